@@ -1,0 +1,44 @@
+# Content steps: each turns sources from content/ into files under ${KS_DATA_DIR}.
+#
+#   ks_add_content(NAME step OUTPUTS out... COMMAND cmd... [DEPENDS dep...])
+#
+# OUTPUTS are paths relative to ${KS_DATA_DIR}. All steps are gathered into the
+# `content` target, which the game, the tests and the benchmarks depend on.
+set_property(GLOBAL PROPERTY KS_CONTENT_OUTPUTS "")
+
+function(ks_add_content)
+  cmake_parse_arguments(C "" "NAME" "OUTPUTS;COMMAND;DEPENDS" ${ARGN})
+  set(outs "")
+  foreach(o IN LISTS C_OUTPUTS)
+    list(APPEND outs "${KS_DATA_DIR}/${o}")
+  endforeach()
+  add_custom_command(OUTPUT ${outs}
+    COMMAND ${C_COMMAND}
+    DEPENDS ${C_DEPENDS}
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+    COMMENT "content: ${C_NAME}"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY KS_CONTENT_OUTPUTS ${outs})
+endfunction()
+
+# Copy files from content/ unchanged: ks_copy_content(NAME n FILES src... DEST dir)
+function(ks_copy_content)
+  cmake_parse_arguments(C "" "NAME;DEST" "FILES" ${ARGN})
+  set(outs "")
+  foreach(f IN LISTS C_FILES)
+    get_filename_component(base "${f}" NAME)
+    set(out "${KS_DATA_DIR}/${C_DEST}/${base}")
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/${f}" "${out}"
+      DEPENDS "${CMAKE_SOURCE_DIR}/${f}"
+      COMMENT "content: ${C_NAME} ${base}"
+      VERBATIM)
+    list(APPEND outs "${out}")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY KS_CONTENT_OUTPUTS ${outs})
+endfunction()
+
+function(ks_finish_content)
+  get_property(outs GLOBAL PROPERTY KS_CONTENT_OUTPUTS)
+  add_custom_target(content ALL DEPENDS ${outs})
+endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+// Packaged read-only data, addressed by resource name ("Levels/Level-5", "Local/Languages").
+// The build writes each resource as one file under the data folder: a name without an
+// extension is stored as "<name>.bytes"; names with an extension (".ogg", ".png") as is.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage.h"
+
+namespace ks {
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path dataFolder);
+
+    // The data folder next to the program ("<exe dir>/data"), or $KEEPSTONE_DATA when set.
+    static std::filesystem::path DefaultFolder(const char* argv0);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::optional<std::filesystem::path> Find(std::string_view name) const;
+    bool Exists(std::string_view name) const { return Find(name).has_value(); }
+    std::optional<Bytes> ReadBytes(std::string_view name) const;
+    std::optional<std::string> ReadText(std::string_view name) const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace ks
