@@ -1,0 +1,26 @@
+#pragma once
+// SVG documents to pixels (librsvg and cairo). Used by the renderer for every picture and
+// by the content tools for contact sheets.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ks {
+
+struct RgbaImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // straight (not premultiplied) RGBA, rows top to bottom
+    bool empty() const { return width == 0 || height == 0; }
+};
+
+// Draws the whole document scaled to fill width x height pixels. Empty image on bad SVG.
+RgbaImage RasterizeSvg(std::string_view svg, int width, int height);
+
+// The document's own size in user units (its width/height or viewBox), or 0x0 when unknown.
+bool SvgIntrinsicSize(std::string_view svg, double& width, double& height);
+
+// Writes an RGBA image as PNG. Returns false on failure.
+bool WritePng(const RgbaImage& image, const std::string& path);
+
+}  // namespace ks
