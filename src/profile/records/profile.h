@@ -1,0 +1,96 @@
+#pragma once
+// Everything the game remembers about one player, saved whole to the player's profile
+// file. The fields below are the saved ones, in their saved order; the values are those of
+// a freshly made profile, before a new game is started on it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "maingame/records/level.h"
+#include "profile/records/profile_castle.h"
+#include "profile/records/profile_enums.h"
+#include "profile/records/profile_level.h"
+#include "profile/records/profile_res.h"
+#include "serial/sequence.h"
+
+namespace ks {
+
+class Profile {
+  public:
+    static constexpr int kMahjongLevels = 100;
+
+    std::optional<std::string> profileName;
+    int currCardSet = 0;
+    int currReverseSet = 2;
+    int currTitleCastleId = 0;
+    ProfileScreen currStandardScreen = ProfileScreen::NONE;
+    ProfileScreen currCollectorsScreen = ProfileScreen::NONE;
+    // The three emerald and coin id lists are kept away from callers in spirit: go through
+    // the profile's operations. They are saved like every other field.
+    serial::List<int> collectedEmeralds;
+    serial::List<int> collectedCoins;
+    serial::List<int> usedEmeralds;
+    serial::List<std::shared_ptr<ProfileLevel>> standardFlowLevels;
+    serial::List<std::shared_ptr<ProfileLevel>> collectorsFlowLevels;
+    serial::List<std::shared_ptr<ProfileCastle>> standardCastles;
+    serial::List<std::shared_ptr<ProfileCastle>> collectorsCastles;
+    serial::List<int> powerUps;
+    serial::List<int> awards;
+    serial::List<int> awaitingAwards;
+    serial::List<int> tipsShowed;
+    int lastStandardLevel = 1;
+    int lastCollectorsLevel = 1;
+    serial::List<int> unlockedBonusSolitaires;
+    serial::List<int> bonusSolitairesAwaitingToUnlock;
+    int currBonusSolitaireLogic = 0;
+    BonusScreenOut bonusSolitaireOut = BonusScreenOut::MAIN_MENU;
+    int currMahjongLevel = 1;
+    BonusScreenOut mahjongOut = BonusScreenOut::MAIN_MENU;
+    serial::List<int> unlockedMahjongGates;
+    serial::List<int> mahjongGatesAwaitingToUnlock;
+    serial::Array<bool> mahjongLevelsPlayed = serial::Array<bool>::Sized(kMahjongLevels);
+    serial::Array<bool> mahjongLevelsUnlocked = serial::Array<bool>::Sized(kMahjongLevels);
+    ProfileFlow flowType = ProfileFlow::STANDARD;
+    ProfileGameMode gameMode = ProfileGameMode::NORMAL;
+    serial::List<int> wildCards;  // rank 0-12 of each held wild card, 13 for a joker
+    int currStandardLevel = 0;
+    int currCollectorsLevel = 0;
+    int currStandardCastle = 0;
+    int currCollectorsCastle = 0;
+    int cash = 0;
+    int levelsSinceWildCard = 0;
+    int levelsSinceJoker = 0;
+    int cashAccumulated = 0;
+    int queensPlayed = 0;
+    int kingsPlayed = 0;
+    int sealsPlayed = 0;
+    int chainsPlayed = 0;
+    int ribbonsPlayed = 0;
+    int bonusGamesWon = 0;
+    int combosOf6Made = 0;
+    int maxComboMade = 0;
+    float timePlayedSec = 0.0f;
+    float timePlayedMin = 0.0f;
+    int stars = 0;
+    int levelsWith3Stars = 0;
+    int icePlayed = 0;
+    std::shared_ptr<Level> standardLevel;  // the level in progress; null: start afresh
+    std::shared_ptr<Level> collectorsLevel;
+    int nextStandardLevelToGo = 0;
+    int nextCollectorsLevelToGo = 0;
+    bool isEndingSceneStandardAvailable = false;
+    bool isEndingSceneCollectorsAvailable = false;
+    bool isStandardMapFirstScrollShowed = false;
+    bool isCollectorsMapFirstScrollShowed = false;
+    bool isEndingSceneStandardShowed = false;
+    bool isEndingSceneCollectorsShowed = false;
+    bool isShopVisited = false;
+    bool isShopTutorialShowed = false;
+    bool isShopTwistShowed = false;
+    bool isFirstTimeOnMainGame = false;
+    bool isLevelReplayed = false;
+    bool isNotAllCastlePopUpToBeShowedSE = false;
+    bool isNotAllCastlePopUpToBeShowedCE = false;
+};
+
+}  // namespace ks

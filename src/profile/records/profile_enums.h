@@ -1,0 +1,22 @@
+#pragma once
+// The profile's enumerations, saved as 32-bit values under these type names.
+#include <cstdint>
+
+namespace ks {
+
+enum class ProfileFlow : std::int32_t { STANDARD = 0, COLLECTORS = 1 };
+
+enum class ProfileGameMode : std::int32_t { NORMAL = 0, TIMED = 1, RELAXED = 2, HARD = 3 };
+
+// The screen of a campaign the player was last on.
+enum class ProfileScreen : std::int32_t {
+    NONE = 0,
+    MAP_SCREEN = 1,
+    CASTLE_SCREEN = 2,
+    MAIN_GAME = 3
+};
+
+// Where a bonus solitaire or mahjong game returns to.
+enum class BonusScreenOut : std::int32_t { MAIN_MENU = 0, MAP = 1 };
+
+}  // namespace ks
