@@ -1,0 +1,19 @@
+#pragma once
+// Sound on SDL_mixer: each voice owns one mixer channel, and every clip is decoded once into
+// memory, so looping, pausing and exact positions need no streaming.
+#include <memory>
+
+#include "engine/audio.h"
+#include "engine/resources.h"
+
+namespace ks {
+
+// Sample rate and layout the device is opened with; the packaged clips are made to match so
+// decoding needs no resampling and a minute of music takes about 2.6 MB.
+inline constexpr int kSdlAudioRate = 22050;
+inline constexpr int kSdlAudioChannels = 1;
+
+// Null when no audio device can be opened; the caller then uses the silent audio.
+std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources);
+
+}  // namespace ks
