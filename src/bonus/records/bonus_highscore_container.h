@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bonus/records/bonus_highscore_data.h"
+#include "serial/record_binding.h"
 #include "serial/sequence.h"
 
 namespace ks {
@@ -17,6 +18,15 @@ struct BonusHighscoreContainer {
     // A new container holds an empty list for every variant.
     serial::Array<std::shared_ptr<BonusHighscoreData>> solitaires =
         serial::Array<std::shared_ptr<BonusHighscoreData>>::Sized(kSolitaires);
+};
+
+template <>
+struct serial::RecordBinding<BonusHighscoreContainer> {
+    static constexpr std::string_view kClassName = "BonusHighscoreContainer";
+    static constexpr auto Fields() {
+        using R = BonusHighscoreContainer;
+        return std::make_tuple(serial::Field("solitaires", &R::solitaires));
+    }
 };
 
 }  // namespace ks

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bonus/records/bonus_highscore_data.h"
+#include "serial/record_binding.h"
 #include "serial/sequence.h"
 
 namespace ks {
@@ -17,6 +18,15 @@ struct MahjongHighscoreContainer {
     // A new container holds an empty list for every layout.
     serial::Array<std::shared_ptr<BonusHighscoreData>> mahjongs =
         serial::Array<std::shared_ptr<BonusHighscoreData>>::Sized(kLayouts);
+};
+
+template <>
+struct serial::RecordBinding<MahjongHighscoreContainer> {
+    static constexpr std::string_view kClassName = "MahjongHighscoreContainer";
+    static constexpr auto Fields() {
+        using R = MahjongHighscoreContainer;
+        return std::make_tuple(serial::Field("mahjongs", &R::mahjongs));
+    }
 };
 
 }  // namespace ks

@@ -3,6 +3,8 @@
 // card's own fields instead; their values exist so the numbering stays the saved one.
 #include <cstdint>
 
+#include "serial/record_binding.h"
+
 namespace ks {
 
 enum class CardCoverType : std::int32_t {
@@ -14,6 +16,11 @@ enum class CardCoverType : std::int32_t {
     BUTTERFLY = 5,
     SEAL = 6,
     SCISSORS = 7,
+};
+
+template <>
+struct serial::EnumBinding<CardCoverType> {
+    static constexpr std::string_view kTypeName = "CardCoverType";
 };
 
 }  // namespace ks

@@ -8,6 +8,7 @@
 #include "maingame/records/level_res.h"
 #include "maingame/records/level_special_card.h"
 #include "maingame/records/serial_played_card.h"
+#include "serial/record_binding.h"
 #include "serial/sequence.h"
 
 namespace ks {
@@ -33,6 +34,30 @@ struct Level {
     bool isLevelPlayed = false;
     int collectedEmeralds = 0;
     int combosMade = 0;
+};
+
+template <>
+struct serial::RecordBinding<Level> {
+    static constexpr std::string_view kClassName = "Level";
+    static constexpr auto Fields() {
+        using R = Level;
+        return std::make_tuple(
+            serial::Field("cards", &R::cards), serial::Field("deck", &R::deck),
+            serial::Field("waste", &R::waste), serial::Field("allEmeralds", &R::allEmeralds),
+            serial::Field("remainingEmeralds", &R::remainingEmeralds),
+            serial::Field("playedCards", &R::playedCards), serial::Field("undos", &R::undos),
+            serial::Field("removeSelected", &R::removeSelected),
+            serial::Field("removeRandom", &R::removeRandom),
+            serial::Field("shuffles", &R::shuffles), serial::Field("cardsPlayed", &R::cardsPlayed),
+            serial::Field("currCombo", &R::currCombo), serial::Field("currMulti", &R::currMulti),
+            serial::Field("decksFliped", &R::decksFliped),
+            serial::Field("cashCollected", &R::cashCollected),
+            serial::Field("emeraldsAtStart", &R::emeraldsAtStart),
+            serial::Field("redeals", &R::redeals),
+            serial::Field("isLevelPlayed", &R::isLevelPlayed),
+            serial::Field("collectedEmeralds", &R::collectedEmeralds),
+            serial::Field("combosMade", &R::combosMade));
+    }
 };
 
 }  // namespace ks

@@ -3,9 +3,16 @@
 // and emerald pieces are subclasses, held in the same lists and saved under their own
 // class names.
 #include "maingame/records/card_cover_type.h"
+#include "serial/record_binding.h"
 #include "serial/sequence.h"
 
 namespace ks {
+
+struct LevelSickleCard;
+struct LevelHammerCard;
+struct LevelKeyCard;
+struct LevelLockCard;
+struct LevelRes;
 
 struct LevelCard {
     LevelCard() = default;
@@ -32,6 +39,28 @@ struct LevelCard {
     bool isButterfly = false;
     bool isWildCard = false;
     bool isForcedFront = false;
+};
+
+template <>
+struct serial::RecordBinding<LevelCard> {
+    static constexpr std::string_view kClassName = "LevelCard";
+    // Where a LevelCard is declared, any of these may stand.
+    using Subclasses =
+        serial::TypeList<LevelSickleCard, LevelHammerCard, LevelKeyCard, LevelLockCard, LevelRes>;
+    static constexpr auto Fields() {
+        using R = LevelCard;
+        return std::make_tuple(
+            serial::Field("color", &R::color), serial::Field("seq", &R::seq),
+            serial::Field("id", &R::id), serial::Field("x", &R::x), serial::Field("y", &R::y),
+            serial::Field("coverType", &R::coverType), serial::Field("rotation", &R::rotation),
+            serial::Field("currRibbons", &R::currRibbons),
+            serial::Field("maxRibbons", &R::maxRibbons),
+            serial::Field("currChains", &R::currChains), serial::Field("maxChains", &R::maxChains),
+            serial::Field("seals", &R::seals), serial::Field("sealsPoint", &R::sealsPoint),
+            serial::Field("maxSeals", &R::maxSeals), serial::Field("isButterfly", &R::isButterfly),
+            serial::Field("isWildCard", &R::isWildCard),
+            serial::Field("isForcedFront", &R::isForcedFront));
+    }
 };
 
 }  // namespace ks

@@ -11,6 +11,7 @@
 #include "profile/records/profile_enums.h"
 #include "profile/records/profile_level.h"
 #include "profile/records/profile_res.h"
+#include "serial/record_binding.h"
 #include "serial/sequence.h"
 
 namespace ks {
@@ -91,6 +92,82 @@ class Profile {
     bool isLevelReplayed = false;
     bool isNotAllCastlePopUpToBeShowedSE = false;
     bool isNotAllCastlePopUpToBeShowedCE = false;
+};
+
+template <>
+struct serial::RecordBinding<Profile> {
+    static constexpr std::string_view kClassName = "Profile";
+    static constexpr auto Fields() {
+        using R = Profile;
+        return std::make_tuple(
+            serial::Field("profileName", &R::profileName),
+            serial::Field("currCardSet", &R::currCardSet),
+            serial::Field("currReverseSet", &R::currReverseSet),
+            serial::Field("currTitleCastleId", &R::currTitleCastleId),
+            serial::Field("currStandardScreen", &R::currStandardScreen),
+            serial::Field("currCollectorsScreen", &R::currCollectorsScreen),
+            serial::Field("collectedEmeralds", &R::collectedEmeralds),
+            serial::Field("collectedCoins", &R::collectedCoins),
+            serial::Field("usedEmeralds", &R::usedEmeralds),
+            serial::Field("standardFlowLevels", &R::standardFlowLevels),
+            serial::Field("collectorsFlowLevels", &R::collectorsFlowLevels),
+            serial::Field("standardCastles", &R::standardCastles),
+            serial::Field("collectorsCastles", &R::collectorsCastles),
+            serial::Field("powerUps", &R::powerUps), serial::Field("awards", &R::awards),
+            serial::Field("awaitingAwards", &R::awaitingAwards),
+            serial::Field("tipsShowed", &R::tipsShowed),
+            serial::Field("lastStandardLevel", &R::lastStandardLevel),
+            serial::Field("lastCollectorsLevel", &R::lastCollectorsLevel),
+            serial::Field("unlockedBonusSolitaires", &R::unlockedBonusSolitaires),
+            serial::Field("bonusSolitairesAwaitingToUnlock", &R::bonusSolitairesAwaitingToUnlock),
+            serial::Field("currBonusSolitaireLogic", &R::currBonusSolitaireLogic),
+            serial::Field("bonusSolitaireOut", &R::bonusSolitaireOut),
+            serial::Field("currMahjongLevel", &R::currMahjongLevel),
+            serial::Field("mahjongOut", &R::mahjongOut),
+            serial::Field("unlockedMahjongGates", &R::unlockedMahjongGates),
+            serial::Field("mahjongGatesAwaitingToUnlock", &R::mahjongGatesAwaitingToUnlock),
+            serial::Field("mahjongLevelsPlayed", &R::mahjongLevelsPlayed),
+            serial::Field("mahjongLevelsUnlocked", &R::mahjongLevelsUnlocked),
+            serial::Field("flowType", &R::flowType), serial::Field("gameMode", &R::gameMode),
+            serial::Field("wildCards", &R::wildCards),
+            serial::Field("currStandardLevel", &R::currStandardLevel),
+            serial::Field("currCollectorsLevel", &R::currCollectorsLevel),
+            serial::Field("currStandardCastle", &R::currStandardCastle),
+            serial::Field("currCollectorsCastle", &R::currCollectorsCastle),
+            serial::Field("cash", &R::cash),
+            serial::Field("levelsSinceWildCard", &R::levelsSinceWildCard),
+            serial::Field("levelsSinceJoker", &R::levelsSinceJoker),
+            serial::Field("cashAccumulated", &R::cashAccumulated),
+            serial::Field("queensPlayed", &R::queensPlayed),
+            serial::Field("kingsPlayed", &R::kingsPlayed),
+            serial::Field("sealsPlayed", &R::sealsPlayed),
+            serial::Field("chainsPlayed", &R::chainsPlayed),
+            serial::Field("ribbonsPlayed", &R::ribbonsPlayed),
+            serial::Field("bonusGamesWon", &R::bonusGamesWon),
+            serial::Field("combosOf6Made", &R::combosOf6Made),
+            serial::Field("maxComboMade", &R::maxComboMade),
+            serial::Field("timePlayedSec", &R::timePlayedSec),
+            serial::Field("timePlayedMin", &R::timePlayedMin), serial::Field("stars", &R::stars),
+            serial::Field("levelsWith3Stars", &R::levelsWith3Stars),
+            serial::Field("icePlayed", &R::icePlayed),
+            serial::Field("standardLevel", &R::standardLevel),
+            serial::Field("collectorsLevel", &R::collectorsLevel),
+            serial::Field("nextStandardLevelToGo", &R::nextStandardLevelToGo),
+            serial::Field("nextCollectorsLevelToGo", &R::nextCollectorsLevelToGo),
+            serial::Field("isEndingSceneStandardAvailable", &R::isEndingSceneStandardAvailable),
+            serial::Field("isEndingSceneCollectorsAvailable", &R::isEndingSceneCollectorsAvailable),
+            serial::Field("isStandardMapFirstScrollShowed", &R::isStandardMapFirstScrollShowed),
+            serial::Field("isCollectorsMapFirstScrollShowed", &R::isCollectorsMapFirstScrollShowed),
+            serial::Field("isEndingSceneStandardShowed", &R::isEndingSceneStandardShowed),
+            serial::Field("isEndingSceneCollectorsShowed", &R::isEndingSceneCollectorsShowed),
+            serial::Field("isShopVisited", &R::isShopVisited),
+            serial::Field("isShopTutorialShowed", &R::isShopTutorialShowed),
+            serial::Field("isShopTwistShowed", &R::isShopTwistShowed),
+            serial::Field("isFirstTimeOnMainGame", &R::isFirstTimeOnMainGame),
+            serial::Field("isLevelReplayed", &R::isLevelReplayed),
+            serial::Field("isNotAllCastlePopUpToBeShowedSE", &R::isNotAllCastlePopUpToBeShowedSE),
+            serial::Field("isNotAllCastlePopUpToBeShowedCE", &R::isNotAllCastlePopUpToBeShowedCE));
+    }
 };
 
 }  // namespace ks

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "serial/record_binding.h"
+
 namespace ks {
 
 struct SettingsSave {
@@ -19,6 +21,28 @@ struct SettingsSave {
     bool isBonusSolitaireTimerOn = true;
     bool isMahjongTimerOn = true;
     std::optional<std::string> langPrefix = std::string();  // empty: no language chosen yet
+};
+
+template <>
+struct serial::RecordBinding<SettingsSave> {
+    static constexpr std::string_view kClassName = "SettingsSave";
+    static constexpr auto Fields() {
+        using R = SettingsSave;
+        return std::make_tuple(
+            serial::Field("musicVolume", &R::musicVolume),
+            serial::Field("soundVolume", &R::soundVolume),
+            serial::Field("ambientVolume", &R::ambientVolume),
+            serial::Field("snowIntencity", &R::snowIntencity),
+            serial::Field("brightness", &R::brightness),
+            serial::Field("isFullscreen", &R::isFullscreen),
+            serial::Field("isCustomCursor", &R::isCustomCursor),
+            serial::Field("isAutoPlay", &R::isAutoPlay),
+            serial::Field("isMahjongLight", &R::isMahjongLight),
+            serial::Field("isTutorial", &R::isTutorial),
+            serial::Field("isBonusSolitaireTimerOn", &R::isBonusSolitaireTimerOn),
+            serial::Field("isMahjongTimerOn", &R::isMahjongTimerOn),
+            serial::Field("langPrefix", &R::langPrefix));
+    }
 };
 
 }  // namespace ks
