@@ -4,7 +4,21 @@
 #
 # OUTPUTS are paths relative to ${KS_DATA_DIR}. All steps are gathered into the
 # `content` target, which the game, the tests and the benchmarks depend on.
-set_property(GLOBAL PROPERTY KS_CONTENT_OUTPUTS "")
+set_property(GLOBAL PROPERTY KS_CONTENT_TARGETS "")
+
+# A custom command's outputs are only known to targets of its own folder, so each step
+# gets a small target next to it, and `content` depends on all of them.
+function(ks_content_target name)
+  string(MAKE_C_IDENTIFIER "content_${name}" target)
+  set(base "${target}")
+  set(i 1)
+  while(TARGET ${target})
+    math(EXPR i "${i} + 1")
+    set(target "${base}_${i}")
+  endwhile()
+  add_custom_target(${target} DEPENDS ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY KS_CONTENT_TARGETS ${target})
+endfunction()
 
 function(ks_add_content)
   cmake_parse_arguments(C "" "NAME" "OUTPUTS;COMMAND;DEPENDS" ${ARGN})
@@ -18,7 +32,7 @@ function(ks_add_content)
     WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
     COMMENT "content: ${C_NAME}"
     VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY KS_CONTENT_OUTPUTS ${outs})
+  ks_content_target("${C_NAME}" ${outs})
 endfunction()
 
 # Copy files from content/ unchanged: ks_copy_content(NAME n FILES src... DEST dir)
@@ -35,10 +49,13 @@ function(ks_copy_content)
       VERBATIM)
     list(APPEND outs "${out}")
   endforeach()
-  set_property(GLOBAL APPEND PROPERTY KS_CONTENT_OUTPUTS ${outs})
+  ks_content_target("${C_NAME}" ${outs})
 endfunction()
 
 function(ks_finish_content)
-  get_property(outs GLOBAL PROPERTY KS_CONTENT_OUTPUTS)
-  add_custom_target(content ALL DEPENDS ${outs})
+  get_property(targets GLOBAL PROPERTY KS_CONTENT_TARGETS)
+  add_custom_target(content ALL)
+  if(targets)
+    add_dependencies(content ${targets})
+  endif()
 endfunction()

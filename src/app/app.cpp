@@ -1,12 +1,93 @@
 #include "app/app.h"
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
+#include <memory>
+
+#include "app/options.h"
+#include "app/screens.h"
+#include "engine/engine.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/sdl_painter.h"
+#include "profile/global_object.h"
 
 namespace ks {
 
-int RunApp(int, char**) {
-    std::printf("keepstone %s\n", KS_VERSION);
-    return 0;
+namespace {
+
+std::filesystem::path DataFolder(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    const std::string pref = PreferencePath();
+    return pref.empty() ? Storage::DefaultFolder() : std::filesystem::path(pref);
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = ParseOptions(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "keepstone: %s\n\n%s", error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    const Options& o = *parsed;
+    if (o.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("Keepstone %s\n", KS_VERSION);
+        return 0;
+    }
+    if (o.seed) Random::Shared().Seed(*o.seed);
+
+    Resources resources(Resources::DefaultFolder(argv[0]));
+    Storage storage(DataFolder(o));
+    const int width = o.width ? o.width : (o.headless ? 1920 : 1280);
+    const int height = o.height ? o.height : (o.headless ? 1080 : 720);
+
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<OffscreenPainter> offscreen;
+    if (o.headless) {
+        if (!o.screenshot.empty()) offscreen = OffscreenPainter::Create(width, height, resources);
+        backend = std::make_unique<HeadlessBackend>(width, height, offscreen.get());
+    } else {
+        WindowOptions w;
+        w.width = width;
+        w.height = height;
+        w.fullscreen = o.fullscreen.value_or(false);
+        w.softwareRenderer = o.softwareRenderer;
+        backend = SdlBackend::Create(w, resources);
+        if (!backend) {
+            std::fprintf(stderr, "keepstone: cannot open a window (try --headless)\n");
+            return 1;
+        }
+    }
+
+    int status = 0;
+    {
+        Engine engine(*backend, resources, storage);
+        engine.events.versionText = KS_VERSION;
+        engine.events.systemLanguage = SystemLanguageName();
+        RegisterScreens();
+        GlobalObject::Create(engine.persistent());
+        engine.LoadScene("TitleScreen");
+        engine.Run(o.frames);
+        if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {
+            std::fprintf(stderr, "keepstone: could not save the screenshot %s\n", o.screenshot.c_str());
+            status = 1;
+        }
+    }
+    backend.reset();
+    offscreen.reset();
+    SDL_Quit();
+    return status;
 }
 
 }  // namespace ks

@@ -1,0 +1,96 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace ks {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: keepstone [options]\n"
+           "\n"
+           "  --help              show this text and exit\n"
+           "  --version           show the version and exit\n"
+           "  --data-dir DIR      keep profiles and settings in DIR instead of the user's data folder\n"
+           "  --seed N            seed the random numbers, so a run can be repeated\n"
+           "  --fullscreen        start in full screen\n"
+           "  --windowed          start in a window\n"
+           "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --software          use the software renderer\n"
+           "  --headless          run without a window\n"
+           "  --frames N          stop after N frames (through the normal quit path)\n"
+           "  --screenshot FILE   save the last drawn frame as PNG when stopping\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--software") {
+            o.softwareRenderer = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames) || o.frames == 0) {
+                error = "--frames needs a positive number, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200 || o.width > 16384 ||
+                o.height > 16384) {
+                error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace ks

@@ -1,0 +1,26 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ks {
+
+struct Options {
+    bool help = false, version = false;
+    std::string dataDir;          // empty: the user's data folder
+    std::optional<uint64_t> seed;
+    std::optional<bool> fullscreen;  // --fullscreen / --windowed; unset: the saved setting
+    bool headless = false;
+    uint64_t frames = 0;          // 0: run until quit
+    std::string screenshot;       // PNG written when the run stops
+    int width = 0, height = 0;    // --size WxH
+    bool softwareRenderer = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+}  // namespace ks

@@ -1,0 +1,57 @@
+#pragma once
+// What the engine needs from a platform: events, a window size, a way to paint, a clock.
+// engine/sdl/ gives a real window; engine/headless/ runs without one.
+#include <memory>
+#include <string>
+
+#include "engine/components.h"
+#include "engine/math.h"
+
+namespace ks {
+
+class Input;
+struct AppEvents;
+struct DrawList;
+class Camera;
+
+// Paints draw lists and measures text. The SDL painter works on a window or off screen.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual void Paint(const DrawList& list, const Camera& camera) = 0;
+    virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+    // Size in pixels of a text drawn with `pixelSize` line height (wrapped at wrapPx if > 0).
+    virtual Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) = 0;
+};
+
+// Platform events as the backend reports them between frames.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Reads pending events into the input state; platform events go to `events` via
+    // the engine's handlers. Returns false when the platform asks to quit.
+    virtual bool PollEvents(Input& input, AppEvents& events, bool& quitRequested) = 0;
+    virtual int windowWidth() const = 0;   // pixels
+    virtual int windowHeight() const = 0;  // pixels
+    // Seconds of the frame about to run (fixed in headless runs).
+    virtual float NextFrameTime() = 0;
+    // Sleep until the next frame is due (a real window only).
+    virtual void WaitForNextFrame() {}
+    // Paint when the picture changed (the engine calls it only then, or when `Expose` says).
+    virtual void Present(const DrawList& list, const Camera& camera) = 0;
+    // True when the window must be repainted even if nothing changed (exposed, resized).
+    virtual bool NeedsRepaint() { return false; }
+    virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+    virtual Painter* painter() { return nullptr; }
+
+    virtual void SetFullscreen(bool) {}
+    virtual bool isFullscreen() const { return false; }
+    // The game's own cursor picture (hot spot in pixels), or the system cursor for null.
+    virtual void SetCursorImage(const ImageRef&, Vec2 /*hotSpot*/) {}
+    virtual void StartTextInput() {}
+    virtual void StopTextInput() {}
+    virtual bool isHeadless() const = 0;
+};
+
+}  // namespace ks

@@ -1,0 +1,255 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/app_events.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_painter.h"
+
+namespace ks {
+
+namespace {
+
+bool MapKey(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_ESCAPE: key = Key::ESCAPE; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::ENTER; return true;
+        case SDLK_z: key = Key::Z; return true;
+        case SDLK_BACKSPACE: key = Key::BACKSPACE; return true;
+        case SDLK_DELETE: key = Key::DELETE; return true;
+        case SDLK_LEFT: key = Key::LEFT; return true;
+        case SDLK_RIGHT: key = Key::RIGHT; return true;
+        case SDLK_UP: key = Key::UP; return true;
+        case SDLK_DOWN: key = Key::DOWN; return true;
+        case SDLK_HOME: key = Key::HOME; return true;
+        case SDLK_END: key = Key::END; return true;
+        case SDLK_SPACE: key = Key::SPACE; return true;
+        case SDLK_TAB: key = Key::TAB; return true;
+        case SDLK_F11: key = Key::F11; return true;
+        default: return false;
+    }
+}
+
+int MapButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_MIDDLE: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, const Resources& resources) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log(std::string("window: cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!b->window_) {
+        Log(std::string("window: cannot open: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(b->window_, 640, 360);
+    b->fullscreen_ = options.fullscreen;
+    if (!options.softwareRenderer)
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+        Log(std::string("window: no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
+    b->painter_ = std::make_unique<SdlPainter>(b->renderer_, resources);
+    // SDL turns text entry on by default; only name fields want it.
+    SDL_StopTextInput();
+    b->UpdateSize();
+    b->lastTick_ = SDL_GetPerformanceCounter();
+    b->frameStart_ = b->lastTick_;
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    painter_.reset();
+    if (cursor_) SDL_FreeCursor(cursor_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+Painter* SdlBackend::painter() { return painter_.get(); }
+
+void SdlBackend::UpdateSize() {
+    SDL_GetWindowSize(window_, &winW_, &winH_);
+    if (SDL_GetRendererOutputSize(renderer_, &drawW_, &drawH_) != 0) {
+        drawW_ = winW_;
+        drawH_ = winH_;
+    }
+}
+
+bool SdlBackend::PollEvents(Input& input, AppEvents& events, bool& quitRequested) {
+    SDL_Event e;
+    // Window points to drawable pixels (they differ on high-DPI screens).
+    const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1.f;
+    const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.f;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quitRequested = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateSize();
+                        repaint_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED: repaint_ = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: events.onFocusGained(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: events.onFocusLost(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: events.onBackground(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        events.onForeground();
+                        repaint_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE: input.SetPointerInWindow(false); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                input.SetPointer({static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                input.SetPointer({static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+                input.SetButton(MapButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_MOUSEWHEEL: input.AddWheel(e.wheel.preciseY); break;
+            case SDL_FINGERDOWN: input.SetTouchCount(input.touchCount() + 1); break;
+            case SDL_FINGERUP: input.SetTouchCount(input.touchCount() > 0 ? input.touchCount() - 1 : 0); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                Key k;
+                if (!MapKey(e.key.keysym.sym, k)) break;
+                const bool down = e.type == SDL_KEYDOWN;
+                if (k == Key::F11 && down && !e.key.repeat) SetFullscreen(!fullscreen_);
+                if (!e.key.repeat || k == Key::BACKSPACE || k == Key::DELETE || k == Key::LEFT || k == Key::RIGHT) {
+                    // Held editing keys repeat as fresh presses.
+                    if (down && e.key.repeat) input.SetKey(k, false);
+                    input.SetKey(k, down);
+                }
+                break;
+            }
+            case SDL_TEXTINPUT: input.AddText(e.text.text); break;
+            default: break;
+        }
+    }
+    return !quitRequested;
+}
+
+float SdlBackend::NextFrameTime() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - lastTick_) /
+                                  static_cast<double>(SDL_GetPerformanceFrequency()));
+    lastTick_ = now;
+    frameStart_ = now;
+    // A stall (a dragged window, a debugger) must not make everything jump.
+    if (dt > 0.1f) dt = 0.1f;
+    if (dt < 0) dt = 0;
+    return dt;
+}
+
+void SdlBackend::WaitForNextFrame() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+    const double left = 1.0 / 60.0 - elapsed;
+    if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+void SdlBackend::Present(const DrawList& list, const Camera& camera) {
+    lastList_ = &list;
+    lastCamera_ = &camera;
+    repaint_ = false;
+    painter_->Paint(list, camera);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::NeedsRepaint() { return repaint_; }
+
+bool SdlBackend::SaveScreenshot(const std::string& pngPath) {
+    if (!lastList_ || !lastCamera_) return false;
+    // The back buffer is undefined after a present, so paint once more before reading.
+    painter_->Paint(*lastList_, *lastCamera_);
+    return painter_->SaveScreenshot(pngPath);
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    UpdateSize();
+    repaint_ = true;
+}
+
+void SdlBackend::SetCursorImage(const ImageRef& image, Vec2 hotSpot) {
+    if (cursor_) {
+        SDL_FreeCursor(cursor_);
+        cursor_ = nullptr;
+    }
+    if (!image) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        return;
+    }
+    SDL_Surface* s = painter_->RenderToSurface(*image, 32, 32);
+    if (!s) return;
+    cursor_ = SDL_CreateColorCursor(s, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
+    SDL_FreeSurface(s);
+    if (cursor_) SDL_SetCursor(cursor_);
+}
+
+void SdlBackend::StartTextInput() { SDL_StartTextInput(); }
+void SdlBackend::StopTextInput() { SDL_StopTextInput(); }
+
+std::string SystemLanguageName() {
+    static const struct {
+        const char* code;
+        const char* name;
+    } names[] = {{"en", "English"},   {"de", "German"},    {"fr", "French"},   {"es", "Spanish"},
+                 {"pl", "Polish"},    {"it", "Italian"},   {"pt", "Portuguese"}, {"nl", "Dutch"},
+                 {"ru", "Russian"},   {"cs", "Czech"},     {"sv", "Swedish"},  {"da", "Danish"},
+                 {"fi", "Finnish"},   {"nb", "Norwegian"}, {"no", "Norwegian"}, {"hu", "Hungarian"},
+                 {"tr", "Turkish"},   {"ja", "Japanese"},  {"zh", "Chinese"},  {"ko", "Korean"},
+                 {"uk", "Ukrainian"}, {"el", "Greek"},     {"ro", "Romanian"}, {"sk", "Slovak"}};
+    std::string result = "English";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            for (const auto& n : names)
+                if (std::strcmp(locales[0].language, n.code) == 0) result = n.name;
+        }
+        SDL_free(locales);
+    }
+    return result;
+}
+
+std::string PreferencePath() {
+    char* p = SDL_GetPrefPath("", "keepstone");
+    if (!p) return {};
+    std::string path = p;
+    SDL_free(p);
+    return path;
+}
+
+}  // namespace ks

@@ -1,0 +1,71 @@
+#pragma once
+// A real window: resizable, high-DPI aware, F11 for full screen, a hardware renderer with
+// a software fallback, and frames paced to 60 per second. Nothing is repainted while the
+// picture stays the same, so a still screen costs almost nothing.
+#include <memory>
+#include <string>
+
+#include "engine/backend.h"
+#include "engine/resources.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+
+namespace ks {
+
+class SdlPainter;
+
+struct WindowOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool softwareRenderer = false;
+    std::string title = "Keepstone";
+};
+
+class SdlBackend : public Backend {
+public:
+    // Null (with a log line) when no window can be opened.
+    static std::unique_ptr<SdlBackend> Create(const WindowOptions& options, const Resources& resources);
+    ~SdlBackend() override;
+
+    bool PollEvents(Input& input, AppEvents& events, bool& quitRequested) override;
+    int windowWidth() const override { return drawW_; }
+    int windowHeight() const override { return drawH_; }
+    float NextFrameTime() override;
+    void WaitForNextFrame() override;
+    void Present(const DrawList& list, const Camera& camera) override;
+    bool NeedsRepaint() override;
+    bool SaveScreenshot(const std::string& pngPath) override;
+    Painter* painter() override;
+    void SetFullscreen(bool on) override;
+    bool isFullscreen() const override { return fullscreen_; }
+    void SetCursorImage(const ImageRef& image, Vec2 hotSpot) override;
+    void StartTextInput() override;
+    void StopTextInput() override;
+    bool isHeadless() const override { return false; }
+    const std::string& rendererName() const { return rendererName_; }
+
+private:
+    SdlBackend() = default;
+    void UpdateSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    SDL_Cursor* cursor_ = nullptr;
+    int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
+    bool fullscreen_ = false, repaint_ = true;
+    uint64_t lastTick_ = 0, frameStart_ = 0;
+    const DrawList* lastList_ = nullptr;
+    const Camera* lastCamera_ = nullptr;
+    std::string rendererName_;
+};
+
+// The device's language as a name ("English", "German"), from SDL's preferred locales.
+std::string SystemLanguageName();
+
+// SDL's preference path for the game's data folder (created when missing), or empty.
+std::string PreferencePath();
+
+}  // namespace ks

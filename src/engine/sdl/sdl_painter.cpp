@@ -1,0 +1,333 @@
+#include "engine/sdl/sdl_painter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/draw_list.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/sdl/svg_rasterizer.h"
+
+namespace ks {
+
+namespace {
+
+constexpr size_t kCacheBudget = 160u << 20;  // bytes of cached pixels before old ones go
+constexpr int kMaxTexture = 4096;
+// DejaVu's line height is about 1.164 times its point size.
+constexpr float kLineToPoint = 1.f / 1.164f;
+
+const char* FontPath(Font font) {
+    switch (font) {
+        case Font::SANS: return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        case Font::SANS_BOLD: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        case Font::SERIF: return "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+        case Font::SERIF_BOLD: return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+        case Font::CONDENSED: return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+        case Font::CONDENSED_BOLD:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+        case Font::SYMBOL: return "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+    }
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+// Sizes are rounded up in steps of about an eighth, so a picture that grows or shrinks a
+// little (a card in flight) reuses its texture instead of being rasterized every frame.
+int Bucket(float px) {
+    int s = static_cast<int>(std::ceil(px));
+    if (s <= 16) return std::max(s, 1) <= 8 ? 8 : 16;
+    int step = 1;
+    while ((step << 4) < s) step <<= 1;
+    s = (s + step - 1) / step * step;
+    return std::min(s, kMaxTexture);
+}
+
+SDL_Color ToSdl(const Color& c, float alpha) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
+}
+
+SDL_Texture* TextureFromRgba(SDL_Renderer* r, const RgbaImage& img) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(img.pixels.data()), img.width, img.height, 32, img.width * 4,
+        SDL_PIXELFORMAT_ABGR8888);  // bytes R, G, B, A on little-endian machines
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const Resources& resources)
+    : renderer_(renderer), resources_(resources) {
+    if (!TTF_WasInit()) TTF_Init();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, s] : resourceImages_) SDL_FreeSurface(s);
+}
+
+TTF_Font* SdlPainter::FontFor(Font font, int pointSize) {
+    pointSize = std::clamp(pointSize, 4, 512);
+    auto key = std::make_pair(static_cast<int>(font), pointSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(FontPath(font), pointSize);
+    if (!f && font != Font::SANS) f = TTF_OpenFont(FontPath(Font::SANS), pointSize);
+    if (!f) Log(std::string("font: cannot open ") + FontPath(font));
+    fonts_[key] = f;
+    return f;
+}
+
+SDL_Surface* SdlPainter::RenderToSurface(const Image& image, int width, int height) {
+    RgbaImage img;
+    if (image.kind() == Image::Kind::SVG) {
+        img = RasterizeSvg(image.svg(), width, height);
+    } else if (auto text = resources_.ReadText(image.resourceName());
+               text && image.resourceName().ends_with(".svg")) {
+        img = RasterizeSvg(*text, width, height);
+    } else {
+        auto path = resources_.Find(image.resourceName());
+        SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
+        if (!loaded) return nullptr;
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        return conv;
+    }
+    if (img.empty()) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width) * 4,
+                    static_cast<size_t>(img.width) * 4);
+    return s;
+}
+
+SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int height) {
+    const bool raster = image.kind() == Image::Kind::RESOURCE && !image.resourceName().ends_with(".svg");
+    // Bitmaps are loaded once at their own size; SVG at the size they are drawn.
+    std::string key = "i" + std::to_string(image.id());
+    if (!raster) key += ":" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Entry e;
+    e.lastFrame = frame_;
+    if (raster) {
+        auto path = resources_.Find(image.resourceName());
+        SDL_Surface* s = path ? IMG_Load(path->c_str()) : nullptr;
+        if (s) {
+            e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            e.width = s->w;
+            e.height = s->h;
+            SDL_FreeSurface(s);
+        } else {
+            Log("image: cannot load " + image.resourceName());
+        }
+    } else {
+        std::string svgText;
+        if (image.kind() == Image::Kind::SVG) {
+            svgText = image.svg();
+        } else if (auto t = resources_.ReadText(image.resourceName())) {
+            svgText = *t;
+        }
+        RgbaImage img = RasterizeSvg(svgText, width, height);
+        if (img.empty()) Log("image: cannot draw " + image.key());
+        e.texture = img.empty() ? nullptr : TextureFromRgba(renderer_, img);
+        e.width = width;
+        e.height = height;
+    }
+    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
+    cachedBytes_ += e.bytes;
+    auto& slot = textures_[key] = e;
+    return slot.texture ? &slot : nullptr;
+}
+
+SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int wrapPx) {
+    const int outlinePx = text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * pixelSize))) : 0;
+    std::string key = "t" + std::to_string(static_cast<int>(text.font)) + ":" + std::to_string(pixelSize) +
+                      ":" + std::to_string(wrapPx) + ":" + std::to_string(outlinePx) + ":" + text.text;
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Entry e;
+    e.lastFrame = frame_;
+    const int point = std::max(4, static_cast<int>(std::lround(static_cast<float>(pixelSize) * kLineToPoint)));
+    TTF_Font* font = FontFor(text.font, point);
+    if (font) {
+        const SDL_Color white{255, 255, 255, 255};
+        auto render = [&](int outline, SDL_Color c) {
+            TTF_SetFontOutline(font, outline);
+            SDL_Surface* s = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), c,
+                                                                         static_cast<Uint32>(wrapPx))
+                                        : TTF_RenderUTF8_Blended(font, text.text.c_str(), c);
+            TTF_SetFontOutline(font, 0);
+            return s;
+        };
+        SDL_Surface* fill = render(0, white);
+        if (fill && outlinePx > 0) {
+            // The outline colour is baked in; the fill stays white so the text colour tints it.
+            const SDL_Color oc = ToSdl(text.outlineColor, 1);
+            SDL_Surface* edge = render(outlinePx, oc);
+            if (edge) {
+                SDL_Rect at{outlinePx, outlinePx, fill->w, fill->h};
+                SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(fill, nullptr, edge, &at);
+                SDL_FreeSurface(fill);
+                fill = edge;
+            }
+        }
+        if (fill) {
+            e.texture = SDL_CreateTextureFromSurface(renderer_, fill);
+            e.width = fill->w;
+            e.height = fill->h;
+            SDL_FreeSurface(fill);
+        }
+    }
+    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
+    cachedBytes_ += e.bytes;
+    auto& slot = textures_[key] = e;
+    return slot.texture ? &slot : nullptr;
+}
+
+Vec2 SdlPainter::MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) {
+    const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    TTF_Font* f = FontFor(font, std::max(4, static_cast<int>(std::lround(static_cast<float>(px) * kLineToPoint))));
+    if (!f || text.empty()) return {0, static_cast<float>(px)};
+    int w = 0, h = 0;
+    if (wrapPx > 0) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrapPx));
+        if (s) {
+            w = s->w;
+            h = s->h;
+            SDL_FreeSurface(s);
+        }
+    } else {
+        TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1, float y1,
+                      const Camera& camera, SDL_Color color, bool flipX, bool flipY) {
+    const Vec2 corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};  // TL, TR, BR, BL
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 s = camera.WorldToScreen(world.Apply(corners[i]));
+        v[i].position = {s.x, s.y};
+        v[i].color = color;
+        v[i].tex_coord = uv[i];
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+void SdlPainter::DrawSprite(const DrawItem& item, const Camera& camera) {
+    const Sprite& s = *item.sprite;
+    const float x0 = -s.pivot.x * s.size.x, x1 = (1 - s.pivot.x) * s.size.x;
+    const float y0 = -s.pivot.y * s.size.y, y1 = (1 - s.pivot.y) * s.size.y;
+    const SDL_Color color = ToSdl(s.color, s.alpha);
+    SDL_Texture* tex = nullptr;
+    if (s.image) {
+        const float ppu = camera.pixelsPerUnit();
+        const float w = item.world.ScaleX() * s.size.x * ppu, h = item.world.ScaleY() * s.size.y * ppu;
+        if (w < 0.5f || h < 0.5f) return;
+        Entry* e = ImageTexture(*s.image, Bucket(w), Bucket(h));
+        if (!e) return;
+        tex = e->texture;
+    }
+    Quad(tex, item.world, x0, y0, x1, y1, camera, color, s.flipX, s.flipY);
+}
+
+void SdlPainter::DrawText(const DrawItem& item, const Camera& camera) {
+    const Text& t = *item.text;
+    const float scale = item.world.ScaleY();
+    const float ppu = camera.pixelsPerUnit() * (scale > 0 ? scale : 1);
+    const int px = static_cast<int>(std::lround(t.size * ppu));
+    if (px < 2) return;
+    const int wrapPx = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * ppu)) : 0;
+    Entry* e = TextTexture(t, px, wrapPx);
+    if (!e) return;
+    const float w = static_cast<float>(e->width) / ppu, h = static_cast<float>(e->height) / ppu;
+    float x0 = -w / 2;
+    if (t.align == TextAlign::LEFT) x0 = 0;
+    if (t.align == TextAlign::RIGHT) x0 = -w;
+    Quad(e->texture, item.world, x0, -h / 2, x0 + w, h / 2, camera, ToSdl(t.color, t.alpha), false, false);
+}
+
+void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
+    ++frame_;
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::SPRITE)
+            DrawSprite(item, camera);
+        else
+            DrawText(item, camera);
+    }
+    Trim();
+}
+
+void SdlPainter::Trim() {
+    if (cachedBytes_ <= kCacheBudget) return;
+    std::vector<std::pair<uint64_t, std::string>> old;
+    for (auto& [k, e] : textures_)
+        if (e.lastFrame + 2 < frame_) old.emplace_back(e.lastFrame, k);
+    std::sort(old.begin(), old.end());
+    for (auto& [when, k] : old) {
+        if (cachedBytes_ <= kCacheBudget * 3 / 4) break;
+        auto it = textures_.find(k);
+        cachedBytes_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+}
+
+bool SdlPainter::SaveScreenshot(const std::string& pngPath) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0;
+    ok = ok && IMG_SavePNG(s, pngPath.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log("screenshot: cannot write " + pngPath);
+    return ok;
+}
+
+std::unique_ptr<OffscreenPainter> OffscreenPainter::Create(int width, int height, const Resources& resources) {
+    std::unique_ptr<OffscreenPainter> p(new OffscreenPainter());
+    p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!p->surface_) return nullptr;
+    p->renderer_ = SDL_CreateSoftwareRenderer(p->surface_);
+    if (!p->renderer_) return nullptr;
+    p->painter_ = std::make_unique<SdlPainter>(p->renderer_, resources);
+    return p;
+}
+
+OffscreenPainter::~OffscreenPainter() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+}  // namespace ks

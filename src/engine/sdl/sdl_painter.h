@@ -1,0 +1,82 @@
+#pragma once
+// Paints draw lists with an SDL renderer (a window's, or a software one off screen).
+// Pictures are rasterized at the pixel size they are drawn at and cached; texts are
+// rendered with SDL_ttf and cached too. Entries unused for a while are dropped when the
+// cache grows past its budget.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend.h"
+#include "engine/draw_list.h"
+#include "engine/resources.h"
+
+namespace ks {
+
+class Image;
+
+class SdlPainter : public Painter {
+public:
+    SdlPainter(SDL_Renderer* renderer, const Resources& resources);
+    ~SdlPainter() override;
+
+    void Paint(const DrawList& list, const Camera& camera) override;
+    bool SaveScreenshot(const std::string& pngPath) override;
+    Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Picture of an image at a pixel size as an SDL surface (for the cursor); caller frees.
+    SDL_Surface* RenderToSurface(const Image& image, int width, int height);
+    size_t cachedBytes() const { return cachedBytes_; }
+    void SetClearColor(SDL_Color c) { clear_ = c; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        size_t bytes = 0;
+        uint64_t lastFrame = 0;
+    };
+    Entry* ImageTexture(const Image& image, int width, int height);
+    Entry* TextTexture(const Text& text, int pixelSize, int wrapPx);
+    TTF_Font* FontFor(Font font, int pointSize);
+    void DrawSprite(const DrawItem& item, const Camera& camera);
+    void DrawText(const DrawItem& item, const Camera& camera);
+    void Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1, float y1,
+              const Camera& camera, SDL_Color color, bool flipX, bool flipY);
+    void Trim();
+
+    SDL_Renderer* renderer_;
+    const Resources& resources_;
+    std::unordered_map<std::string, Entry> textures_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, SDL_Surface*> resourceImages_;
+    size_t cachedBytes_ = 0;
+    uint64_t frame_ = 0;
+    SDL_Color clear_{18, 24, 22, 255};
+};
+
+// A painter that draws into an off-screen surface of the given size (no window needed).
+class OffscreenPainter : public Painter {
+public:
+    static std::unique_ptr<OffscreenPainter> Create(int width, int height, const Resources& resources);
+    ~OffscreenPainter() override;
+    void Paint(const DrawList& list, const Camera& camera) override { painter_->Paint(list, camera); }
+    bool SaveScreenshot(const std::string& pngPath) override { return painter_->SaveScreenshot(pngPath); }
+    Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override {
+        return painter_->MeasureText(text, font, pixelSize, wrapPx);
+    }
+
+private:
+    OffscreenPainter() = default;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+};
+
+}  // namespace ks

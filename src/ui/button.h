@@ -1,0 +1,46 @@
+#pragma once
+// A standard button: a face, a label, a hover and a pressed look, and an action. It reacts
+// only while interactable; screen containers switch that off when they lock.
+#include <functional>
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/node.h"
+#include "ui/value_var.h"
+
+namespace ks {
+
+enum class ButtonLook { PRIMARY, SECONDARY, DANGER, ROUND };
+
+class Button : public Behaviour {
+public:
+    bool interactable = true;
+    std::function<void()> onClick;
+
+    // Builds a button node under parent: size in world units, label shown in the middle.
+    static Button& Create(Node& parent, const std::string& name, const std::string& label, Vec2 size,
+                          ButtonLook look, std::function<void()> onClick);
+    // A round icon button ("close", "pause", "undo", "exit", "back", "ok", "settings").
+    static Button& CreateIcon(Node& parent, const std::string& name, const std::string& icon, float diameter,
+                              std::function<void()> onClick);
+
+    void SetLabel(const std::string& text);
+    Node* label() const { return label_; }
+    bool isHovered() const { return hovered_; }
+
+    void Start() override;
+    void Update(float dt) override;
+    void OnPointerEnter(const PointerEvent&) override;
+    void OnPointerExit(const PointerEvent&) override;
+    void OnPointerPress(const PointerEvent&) override;
+    void OnPointerRelease(const PointerEvent& e) override;
+
+private:
+    Node* label_ = nullptr;
+    Node* hoverLook_ = nullptr;
+    Node* pressedLook_ = nullptr;
+    ValueVar hover_{0, 6}, pressed_{0, 10};
+    bool hovered_ = false, down_ = false;
+};
+
+}  // namespace ks

@@ -1,0 +1,39 @@
+#include "ui/darker.h"
+
+#include "engine/engine.h"
+
+namespace ks {
+
+Darker* Darker::instance = nullptr;
+
+Darker::Darker() { instance = this; }
+Darker::~Darker() {
+    if (instance == this) instance = nullptr;
+}
+
+Darker& Darker::Create(Node& parent, float depth) {
+    Node& n = parent.AddChild("Darker");
+    n.transform.localPosition.z = depth;
+    Sprite& s = n.AddSprite();
+    s.color = Color::Black();
+    s.alpha = 0;
+    n.AddCollider({1, 1}).enabled = false;
+    return n.Add<Darker>();
+}
+
+void Darker::Update(float dt) {
+    show.Update(dt);
+    const Camera& cam = Engine::Get().camera();
+    Node& n = node();
+    // Cover the whole window wherever the parent sits.
+    n.SetWorldPosition({cam.position.x, cam.position.y, n.WorldDepth()});
+    const Vec2 size{cam.width() + 2, cam.height + 2};
+    Sprite* s = n.sprite();
+    s->size = size;
+    s->alpha = 0.65f * show.value;
+    s->visible = show.value > 0;
+    n.collider()->size = size;
+    n.collider()->enabled = show.value > 0;
+}
+
+}  // namespace ks

@@ -1,0 +1,39 @@
+#pragma once
+// The confirmation pop-up: a text, an OK and optionally a Cancel button, an action for each.
+// Escape answers Cancel when there is a Cancel button, else OK, while it is on top and working.
+#include <functional>
+#include <string>
+
+#include "ui/pop_up.h"
+
+namespace ks {
+
+class Button;
+
+class InfoPopUp : public PopUp {
+public:
+    InfoPopUp();
+    ~InfoPopUp() override;
+    static InfoPopUp* instance;
+
+    // Builds the pop-up's panel under parent, belonging to the screen container root.
+    static InfoPopUp& Create(Node& parent, UIContainer& root);
+
+    Button* buttonOK = nullptr;
+    Button* buttonCancel = nullptr;
+    Button* buttonOKCenter = nullptr;
+    Button* buttonCancelCenter = nullptr;
+    Node* text = nullptr;
+    std::function<void()> callbackOK, callbackCancel;
+    bool isOkButton = true, isCancelButton = false;
+
+    // `textKey` is looked up in the text table.
+    void SetData(const std::string& textKey, bool isButtonOK, bool isButtonCancel,
+                 std::function<void()> onOk, std::function<void()> onCancel);
+    void ClickOK();
+    void ClickCancel();
+
+    void UpdateStandard() override;
+};
+
+}  // namespace ks
