@@ -36,6 +36,20 @@ ClipReport Analyze(const Buffer& b, int rate) {
     return r;
 }
 
+double SeamClickRatio(const Buffer& b) {
+    const size_t n = b.size();
+    if (n < 16) return 0;
+    auto at = [&](size_t i) { return static_cast<double>(b[i % n]); };
+    auto kick = [&](size_t i) { return std::abs(at(i + 1) - 2 * at(i) + at(i + n - 1)); };
+    std::vector<double> kicks;
+    kicks.reserve(n);
+    for (size_t i = 1; i + 1 < n; ++i) kicks.push_back(kick(i));
+    const size_t k = kicks.size() * 999 / 1000;
+    std::nth_element(kicks.begin(), kicks.begin() + static_cast<long>(k), kicks.end());
+    const double typical = std::max(kicks[k], 1e-6);
+    return std::max(kick(0), kick(n - 1)) / typical;
+}
+
 namespace {
 void Fft(std::vector<std::complex<double>>& a) {
     const size_t n = a.size();

@@ -23,6 +23,11 @@ struct ClipReport {
 };
 
 ClipReport Analyze(const Buffer& b, int rate);
+
+// How hard the join from the last sample back to the first kicks, against the hardest kicks
+// inside the loop (the 99.9th percentile of the second difference). A clean loop stays near
+// or under 1; a seam that cuts a wave shows as many times that.
+double SeamClickRatio(const Buffer& b);
 double ToDb(double amplitude);
 
 // Spectrogram as a colour picture (PPM): time left to right, 50 Hz at the bottom to half the

@@ -20,7 +20,7 @@ namespace {
 
 // Short sounds can afford a better quality; music stays small at the lowest setting, which
 // at this rate and in mono is still clean for soft instruments.
-constexpr float kSoundQuality = 0.3f;
+constexpr float kSoundQuality = 0.6f;
 constexpr float kMusicQuality = 0.0f;
 
 bool Write(const fs::path& dir, std::string_view name, const Buffer& b, float quality) {
@@ -45,9 +45,9 @@ int Check(const fs::path& file, const char* picture) {
     const ClipReport r = Analyze(data->samples, data->rate);
     std::printf(
         "%-22s %6.2fs peak %5.3f rms %6.1f dB loudest %6.1f dB clipped %d dc %+.4f "
-        "seam %.4f (largest step %.4f, level %+.1f dB) %lld bytes\n",
+        "seam %.4f (largest step %.4f, level %+.1f dB, click %.2f) %lld bytes\n",
         file.stem().string().c_str(), r.seconds, r.peak, r.rmsDb, r.loudestDb, r.clipped,
-        r.dcOffset, r.seamJump, r.largestJump, r.seamLevelDb,
+        r.dcOffset, r.seamJump, r.largestJump, r.seamLevelDb, SeamClickRatio(data->samples),
         static_cast<long long>(fs::file_size(file)));
     if (picture) {
         const int width = std::clamp(static_cast<int>(r.seconds * 200), 200, 1600);

@@ -563,7 +563,10 @@ Buffer MakeSoundEffect(std::string_view name) {
         const float peak = Peak(b);
         const double loud = MaxWindowRms(b, 0.05);
         if (peak > 0 && loud > 0) Scale(b, static_cast<float>(std::min(0.85 / peak, 0.2 / loud)));
-        Fade(b, 0.001, 0.015);
+        Fade(b, 0.002, 0.015);
+        // A few milliseconds of silence first: the codec smears a sharp onset at the very
+        // start of a stream into the first sample, which would click.
+        b.insert(b.begin(), static_cast<size_t>(Samples(0.003)), 0.f);
         return b;
     }
     return {};

@@ -23,9 +23,10 @@ Buffer Bell(double hz, double seconds, double ratio, double index, double tau) {
 
 Buffer Pluck(double hz, double seconds, double brightness, Rng& rng) {
     Buffer b(static_cast<size_t>(Samples(seconds)));
-    // Karplus-Strong: the two-tap average adds half a sample of delay and an all-pass makes
-    // up the fraction, so notes stay in tune with the other instruments.
-    const double period = kRate / hz - 0.5;
+    // Karplus-Strong: averaging the oldest sample with the one after it makes the loop half a
+    // sample shorter than the line, and an all-pass adds the fraction, so notes stay in tune
+    // with the other instruments.
+    const double period = kRate / hz + 0.5;
     const size_t n = std::max<size_t>(2, static_cast<size_t>(period));
     const double frac = period - static_cast<double>(n);
     const double c = (1 - frac) / (1 + frac);

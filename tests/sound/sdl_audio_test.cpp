@@ -1,0 +1,105 @@
+#include "engine/sdl/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "sound/sound_manager.h"
+
+namespace ks {
+namespace {
+
+// Runs on SDL's dummy driver, which consumes audio in real time without a sound card.
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        audio = MakeSdlAudio(Resources(KS_BUILD_DATA_DIR));
+        ASSERT_NE(audio, nullptr) << "the dummy audio driver should always open";
+    }
+    static void Wait(double seconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    std::unique_ptr<Audio> audio;
+};
+
+TEST_F(SdlAudioTest, ClipsLoadFromTheDataFolderAndMissingOnesAreNull) {
+    const ClipRef click = audio->LoadClip("Sounds/click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_GT(click->duration(), 0.01f);
+    EXPECT_LT(click->duration(), 0.5f);
+    EXPECT_EQ(audio->LoadClip("Sounds/click"), click);  // cached
+    const ClipRef music = audio->LoadClip("Music/level1");
+    ASSERT_NE(music, nullptr);
+    EXPECT_GT(music->duration(), 30.f);
+    EXPECT_LT(music->duration(), 90.f);
+    EXPECT_EQ(audio->LoadClip("Sounds/noSuchSound"), nullptr);
+}
+
+TEST_F(SdlAudioTest, ALoopedClipAdvancesPausesAndResumesInPlace) {
+    const ClipRef music = audio->LoadClip("Music/level2");
+    ASSERT_NE(music, nullptr);
+    auto voice = audio->CreateVoice();
+    voice->Play(music, 0.5f, true);
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_TRUE(voice->isLooping());
+    EXPECT_FLOAT_EQ(voice->volume(), 0.5f);
+    Wait(0.4);
+    const float playing = voice->position();
+    EXPECT_GT(playing, 0.2f);
+    EXPECT_LT(playing, 1.0f);
+
+    voice->Pause();
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_TRUE(voice->isPaused());
+    Wait(0.1);  // let a buffer that was being mixed finish
+    const float paused = voice->position();
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(voice->position(), paused);
+
+    voice->Resume();
+    EXPECT_TRUE(voice->isPlaying());
+    Wait(0.3);
+    EXPECT_GT(voice->position(), paused + 0.15f);
+
+    voice->Stop();
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_FLOAT_EQ(voice->position(), 0.f);
+}
+
+TEST_F(SdlAudioTest, AShortClipEndsByItselfAndVoicesPlayTogether) {
+    const ClipRef click = audio->LoadClip("Sounds/click");
+    const ClipRef music = audio->LoadClip("Music/titleMusic");
+    auto a = audio->CreateVoice();
+    auto b = audio->CreateVoice();
+    a->Play(click, 1.f, false);
+    b->Play(music, 1.f, true);
+    EXPECT_TRUE(a->isPlaying());
+    Wait(click->duration() + 0.3);
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_TRUE(b->isPlaying());
+    a->Play(click, 1.f, false);  // a finished voice plays again
+    EXPECT_TRUE(a->isPlaying());
+}
+
+TEST_F(SdlAudioTest, TheSoundManagerRunsOnRealVoices) {
+    SoundManager sm(*audio);
+    ASSERT_NE(sm.titleMusic.clip, nullptr);
+    for (auto name : SoundManager::SoundNames()) EXPECT_NE(*sm.FindSound(name), nullptr) << name;
+    sm.PlayMusic(sm.titleMusic);
+    sm.PlaySound(sm.click);
+    for (int i = 0; i < 30; ++i) {
+        Wait(1.0 / 60);
+        sm.Update(1.f / 60);
+    }
+    auto& music = sm.musicChannels[static_cast<size_t>(sm.actMusicChannel)];
+    EXPECT_TRUE(music.source->isPlaying());
+    EXPECT_FLOAT_EQ(music.volumePer, 1.f);
+    EXPECT_GT(music.source->position(), 0.2f);
+    EXPECT_FALSE(sm.isMusicEnd());
+}
+
+}  // namespace
+}  // namespace ks
