@@ -91,11 +91,11 @@ class Reader {
     std::string String(const char* what) {
         const std::size_t at = pos_;
         std::uint32_t length = 0;
+        // 7 bits per byte, at most 5 bytes, and the value must fit in 31 bits.
         for (int shift = 0;; shift += 7) {
-            if (shift > 28) Fail(at, std::string("length of ") + what + " is longer than 5 bytes");
             const std::uint8_t b = Raw<std::uint8_t>(what);
             if (shift == 28 && (b & 0xF8) != 0) {
-                Fail(at, std::string("length of ") + what + " is over 2^31 - 1");
+                Fail(at, std::string("length of ") + what + " does not fit in 31 bits");
             }
             length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
             if ((b & 0x80) == 0) break;
