@@ -119,11 +119,12 @@ Buffer Ambience() {
         const double gust = 0.55 + 0.25 * std::sin(w * 2 + 0.5) + 0.15 * std::sin(w * 5 + 1.3) +
                             0.05 * std::sin(w * 11);
         if (i % 64 == 0) {
-            windLow.SetLowPass(250 + 350 * gust, 0.7);
-            windHigh.SetBandPass(900 + 900 * gust, 2.5);
+            windLow.SetBandPass(300 + 300 * gust, 0.8);
+            windHigh.SetBandPass(1200 + 1200 * gust, 1.5);
         }
+        // Soft air through leaves rather than a rumble: a band in the low mids, a rustle above.
         const float n = noise[i % loop];
-        out[i] = static_cast<float>((windLow.Run(n) * 0.5 + windHigh.Run(n) * 0.05) * gust);
+        out[i] = static_cast<float>((windLow.Run(n) * 0.12 + windHigh.Run(n) * 0.05) * gust * gust);
     }
 
     // Birds: short songs of chirps, a few per loop, each placed with wrap-around.
@@ -133,7 +134,7 @@ Buffer Ambience() {
         const double base = rng.Range(2600, 4200);
         const int syllables = rng.Int(2, 6);
         const bool trill = rng.Uniform() < 0.35;
-        const float gain = static_cast<float>(rng.Range(0.04, 0.09));
+        const float gain = static_cast<float>(rng.Range(0.02, 0.045));
         double t = start;
         for (int k = 0; k < syllables; ++k) {
             const double len = rng.Range(0.05, 0.12);

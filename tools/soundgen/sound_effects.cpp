@@ -186,12 +186,15 @@ Buffer CardShuffle(Rng& rng, double length, int flicks) {
     for (int k = 0; k < flicks; ++k) {
         const double x = static_cast<double>(k) / flicks;
         const double t = length * 0.85 * (x + 0.08 * std::sin(kPi * x));
-        const float g = static_cast<float>(0.35 + 0.65 * std::sin(kPi * std::min(1.0, x * 1.1)));
-        At(b, t, Tap(rng.Range(2500, 4500), rng.Range(0.002, 0.004), rng), g);
+        const float g = static_cast<float>(0.4 + 0.6 * std::sin(kPi * std::min(1.0, x * 1.1)));
+        // Each flick: a card edge snapping free, bright and only a few milliseconds long.
+        Buffer flick = NoiseBurst(0.012, 1800, 9000, rng.Range(0.0015, 0.003), rng);
+        At(flick, 0, Tap(rng.Range(2500, 4500), 0.002, rng), 0.6f);
+        At(b, t, flick, g);
     }
-    At(b, 0, Swish(length * 0.9, 1500, 3000, 0.8, 0.5, rng), 0.25f);
-    At(b, length * 0.9, Tap(1200, 0.006, rng), 1.0f);
-    At(b, length * 0.9, Thud(180, 0.02, rng), 0.5f);
+    At(b, 0, Swish(length * 0.9, 1500, 3000, 0.8, 0.5, rng), 0.05f);
+    At(b, length * 0.9, Tap(1200, 0.006, rng), 1.5f);
+    At(b, length * 0.9, Thud(180, 0.02, rng), 0.6f);
     return b;
 }
 
