@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <chrono>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -19,6 +20,16 @@
 namespace ks {
 
 namespace {
+
+// SIGTERM and Ctrl+C end the run through the normal quit path, so progress is saved.
+std::atomic<bool> terminateRequested{false};
+extern "C" void OnTerminate(int) { terminateRequested = true; }
+
+struct TerminationWatch : Behaviour {
+    void Update(float) override {
+        if (terminateRequested) Engine::Get().Quit();
+    }
+};
 
 std::filesystem::path DataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -46,6 +57,9 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (o.seed) Random::Shared().Seed(*o.seed);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::signal(SIGTERM, OnTerminate);
+    std::signal(SIGINT, OnTerminate);
 
     Resources resources(Resources::DefaultFolder(argv[0]));
     Storage storage(DataFolder(o));
@@ -76,6 +90,7 @@ int RunApp(int argc, char** argv) {
         engine.events.versionText = KS_VERSION;
         engine.events.systemLanguage = SystemLanguageName();
         RegisterScreens();
+        engine.persistent().AddChild("TerminationWatch").Add<TerminationWatch>();
         GlobalObject::Create(engine.persistent());
         engine.LoadScene("TitleScreen");
         engine.Run(o.frames);

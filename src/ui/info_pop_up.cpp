@@ -60,13 +60,16 @@ void InfoPopUp::SetData(const std::string& textKey, bool isButtonOK, bool isButt
     for (Button* b : {buttonCancel, buttonCancelCenter}) b->SetLabel(UiHooks::Text("Cancel"));
 }
 
+// Pop-ups take input only while working, so a double click cannot answer twice.
 void InfoPopUp::ClickOK() {
+    if (!isWorking()) return;
     UiHooks::Click();
     StartHide();
     if (callbackOK) callbackOK();
 }
 
 void InfoPopUp::ClickCancel() {
+    if (!isWorking()) return;
     UiHooks::Click();
     StartHide();
     if (callbackCancel) callbackCancel();
