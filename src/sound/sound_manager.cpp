@@ -239,9 +239,9 @@ bool SoundManager::isMusicEnd() const {
 }
 
 void SoundManager::PlayAmbient(int) {
-    if (!alive_ || !ambientMainMenu.clip) return;
+    if (!alive_) return;
     ambientChannel->source->Stop();
-    ambientChannel->Play(ambientMainMenu);
+    if (ambientMainMenu.clip) ambientChannel->Play(ambientMainMenu);
 }
 
 void SoundManager::StopAmbient() {
