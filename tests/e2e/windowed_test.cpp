@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "run_game.h"
+
+namespace ks::e2e {
+namespace {
+
+// A virtual X display for the test's lifetime.
+class Xvfb {
+public:
+    Xvfb() {
+        for (int n = 150; n < 250; ++n) {
+            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                continue;
+            display_ = ":" + std::to_string(n);
+            pid_ = fork();
+            if (pid_ == 0) {
+                const int null = open("/dev/null", O_WRONLY);
+                dup2(null, 1);
+                dup2(null, 2);
+                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                       static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            for (int i = 0; i < 100; ++i) {
+                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return;
+        }
+    }
+    ~Xvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ok() const { return pid_ > 0 && kill(pid_, 0) == 0; }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+TEST(Windowed, TheRealProgramDrawsItsTitleScreenInAWindow) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start (scripts/setup installs it)";
+    const auto dir = TempFolder("windowed");
+    const auto shot = dir / "window.png";
+    RunResult r = Run({KS_GAME_BINARY, "--windowed", "--size", "1280x720", "--frames", "150", "--data-dir",
+                       (dir / "data").string(), "--screenshot", shot.string()},
+                      {"DISPLAY=" + x.display()}, 90);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const ImageStats st = ReadPng(shot);
+    ASSERT_GT(st.width, 0) << "no screenshot was written";
+    EXPECT_EQ(st.width, 1280);
+    EXPECT_EQ(st.height, 720);
+    EXPECT_GT(st.distinctColours, 50) << "the window shows a blank or uniform picture";
+    EXPECT_GT(st.brightness, 20);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ks::e2e
