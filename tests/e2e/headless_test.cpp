@@ -10,7 +10,7 @@ const std::string kGame = KS_GAME_BINARY;
 TEST(Headless, RunsAFixedNumberOfFramesAndQuitsCleanly) {
     const auto dir = TempFolder("frames");
     const auto shot = dir / "title.png";
-    RunResult r = Run({kGame, "--headless", "--frames", "150", "--data-dir", (dir / "data").string(), "--screenshot",
+    RunResult r = RunGame({kGame, "--headless", "--frames", "150", "--data-dir", (dir / "data").string(), "--screenshot",
                        shot.string(), "--seed", "7"},
                       {}, 60);
     ASSERT_EQ(r.status, 0) << r.output;
@@ -38,7 +38,7 @@ TEST(Headless, CommandLineMistakesAreReported) {
     for (const Case& c : cases) {
         std::vector<std::string> argv{kGame};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        RunResult r = Run(argv, {}, 20);
+        RunResult r = RunGame(argv, {}, 20);
         EXPECT_EQ(r.status, c.status) << c.args[0] << "\n" << r.output;
         EXPECT_NE(r.output.find(c.expect), std::string::npos) << c.args[0] << "\n" << r.output;
     }

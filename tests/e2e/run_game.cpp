@@ -13,7 +13,7 @@
 
 namespace ks::e2e {
 
-RunResult Run(const std::vector<std::string>& argv, const std::vector<std::string>& env, int timeoutSeconds) {
+RunResult RunGame(const std::vector<std::string>& argv, const std::vector<std::string>& env, int timeoutSeconds) {
     RunResult r;
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return r;

@@ -13,7 +13,7 @@ struct RunResult {
 
 // Runs argv (argv[0] is the program) with extra environment entries ("NAME=value") and a
 // time limit in seconds; a run past its limit is killed and reported with status -1.
-RunResult Run(const std::vector<std::string>& argv, const std::vector<std::string>& env, int timeoutSeconds);
+RunResult RunGame(const std::vector<std::string>& argv, const std::vector<std::string>& env, int timeoutSeconds);
 
 struct ImageStats {
     int width = 0, height = 0;

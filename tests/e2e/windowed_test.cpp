@@ -56,7 +56,7 @@ TEST(Windowed, TheRealProgramDrawsItsTitleScreenInAWindow) {
     ASSERT_TRUE(x.ok()) << "Xvfb did not start (scripts/setup installs it)";
     const auto dir = TempFolder("windowed");
     const auto shot = dir / "window.png";
-    RunResult r = Run({KS_GAME_BINARY, "--windowed", "--size", "1280x720", "--frames", "150", "--data-dir",
+    RunResult r = RunGame({KS_GAME_BINARY, "--windowed", "--size", "1280x720", "--frames", "150", "--data-dir",
                        (dir / "data").string(), "--screenshot", shot.string()},
                       {"DISPLAY=" + x.display()}, 90);
     ASSERT_EQ(r.status, 0) << r.output;
