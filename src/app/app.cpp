@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
@@ -30,6 +32,28 @@ struct TerminationWatch : Behaviour {
         if (terminateRequested) Engine::Get().Quit();
     }
 };
+
+// With KEEPSTONE_TIMING set, the first painted frame reports the monotonic clock and the
+// resident memory, for the start-up benchmark.
+void ReportFirstFrame() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        long rssKb = 0;
+        if (FILE* f = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::sscanf(line, "VmRSS: %ld kB", &rssKb) == 1) break;
+            std::fclose(f);
+        }
+        std::printf("first-frame-monotonic-ns %lld resident-kb %ld\n",
+                    static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, rssKb);
+        std::fflush(stdout);
+    }
+}
 
 std::filesystem::path DataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -91,6 +115,7 @@ int RunApp(int argc, char** argv) {
         engine.events.systemLanguage = SystemLanguageName();
         RegisterScreens();
         engine.persistent().AddChild("TerminationWatch").Add<TerminationWatch>();
+        if (std::getenv("KEEPSTONE_TIMING")) engine.onFramePainted.Connect(&ReportFirstFrame);
         GlobalObject::Create(engine.persistent());
         engine.LoadScene("TitleScreen");
         engine.Run(o.frames);

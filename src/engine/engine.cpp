@@ -127,6 +127,7 @@ void Engine::Draw() {
     forceRepaint_ = false;
     backend_.Present(drawList_, camera());
     ++framesPainted_;
+    onFramePainted();
 }
 
 void Engine::Step() {

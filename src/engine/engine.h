@@ -56,6 +56,8 @@ public:
     const std::string& pendingScene() const { return pendingScene_; }
     // Fired after a screen has been built, before its first frame.
     Signal<Scene&> onSceneLoaded;
+    // Fired after a frame has been painted.
+    Signal<> onFramePainted;
 
     // Remove a node (and its children) at the end of the frame, or after `delay` seconds.
     void Destroy(Node* node, float delay = 0);
