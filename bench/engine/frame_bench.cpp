@@ -14,14 +14,16 @@
 namespace ks {
 namespace {
 
-// Every sprite drifts a little each frame, so every frame really is drawn.
+// Every sprite drifts a little each frame, so every frame really is drawn; one in ten
+// also turns, as cards in flight do.
 struct Drift : Behaviour {
     float phase;
-    explicit Drift(float p) : phase(p) {}
+    bool turns;
+    Drift(float p, bool t) : phase(p), turns(t) {}
     void Update(float dt) override {
         phase += dt;
         node().transform.localPosition.x += std::sin(phase) * 0.01f;
-        node().transform.rotation += dt * 10;
+        if (turns) node().transform.rotation += dt * 40;
     }
 };
 
@@ -41,7 +43,7 @@ void Populate(Scene& s) {
         n.transform.localPosition = {-8.f + static_cast<float>(i % 25) * 0.66f, -4.f + static_cast<float>(i / 25) * 0.42f,
                                      static_cast<float>(i % 7) * 0.1f};
         n.AddSprite(images[static_cast<size_t>(i) % images.size()], {0.9f, 1.26f});
-        n.Add<Drift>(static_cast<float>(i));
+        n.Add<Drift>(static_cast<float>(i), i % 10 == 0);
     }
 }
 

@@ -225,6 +225,39 @@ Vec2 SdlPainter::MeasureText(const std::string& text, Font font, float pixelSize
 
 void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1, float y1,
                       const Camera& camera, SDL_Color color, bool flipX, bool flipY) {
+    const float ppu = camera.pixelsPerUnit();
+    // Most things are drawn upright or only turned; blits are much faster than triangles
+    // (the software renderer especially), so triangles are kept for sheared pictures.
+    const float sx = world.ScaleX(), sy = world.ScaleY();
+    const bool noShear = std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
+    if (noShear && sx > 0 && sy > 0) {
+        const float det = world.Determinant();
+        if (det < 0) flipY = !flipY;  // a mirrored axis: turn the picture over
+        const float angle = std::atan2(world.b, world.a) * 180.f / 3.14159265f;
+        // The box centre in world space, and its size in pixels.
+        const Vec2 centre = world.Apply({(x0 + x1) / 2, (y0 + y1) / 2});
+        const Vec2 c = camera.WorldToScreen(centre);
+        const float w = (x1 - x0) * sx * ppu, h = (y1 - y0) * sy * ppu;
+        const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+        if (!tex) {
+            if (std::fabs(angle) < 0.01f) {
+                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+                return;
+            }
+        } else {
+            SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(tex, color.a);
+            const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+            if (std::fabs(angle) < 0.01f && flip == 0) {
+                SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+            } else {
+                // SDL turns clockwise on screen; our angles turn counter-clockwise with y up.
+                SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            }
+            return;
+        }
+    }
     const Vec2 corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};  // TL, TR, BR, BL
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (flipX) std::swap(u0, u1);
@@ -236,6 +269,10 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0
         v[i].position = {s.x, s.y};
         v[i].color = color;
         v[i].tex_coord = uv[i];
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
