@@ -1,0 +1,30 @@
+#pragma once
+// The language pop-up of the settings: one button per language, the current one ticked.
+// A click changes the language at once; the choice reaches the settings file with the
+// next save.
+#include "ui/pop_up.h"
+
+namespace ks {
+
+class Button;
+class LangSelector;
+
+class LanguagePopUp : public PopUp {
+  public:
+    LanguagePopUp();
+    ~LanguagePopUp() override;
+    static LanguagePopUp* instance;
+
+    // Builds the pop-up's panel under parent, belonging to the screen container root.
+    static LanguagePopUp& Create(Node& parent, UIContainer& root);
+
+    LangSelector* selector = nullptr;
+    Button* closeButton = nullptr;
+
+    void GoClose();
+
+    void OnShow() override;
+    void UpdateStandard() override;
+};
+
+}  // namespace ks
