@@ -188,7 +188,7 @@ void SdlBackend::Present(const DrawList& list, const Camera& camera) {
     SDL_RenderPresent(renderer_);
 }
 
-bool SdlBackend::NeedsRepaint() { return repaint_; }
+bool SdlBackend::NeedsRepaint() { return repaint_ || painter_->WantsRepaint(); }
 
 bool SdlBackend::SaveScreenshot(const std::string& pngPath) {
     if (!lastList_ || !lastCamera_) return false;

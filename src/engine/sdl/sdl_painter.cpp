@@ -288,7 +288,21 @@ void SdlPainter::DrawSprite(const DrawItem& item, const Camera& camera) {
         const float ppu = camera.pixelsPerUnit();
         const float w = item.world.ScaleX() * s.size.x * ppu, h = item.world.ScaleY() * s.size.y * ppu;
         if (w < 0.5f || h < 0.5f) return;
-        Entry* e = ImageTexture(*s.image, Bucket(w), Bucket(h));
+        // A picture drawn at its exact size is a plain copy, the fastest thing a renderer
+        // does. One that is growing or shrinking uses sizes in steps instead, so it is not
+        // rasterized again every frame, and gets its exact size once it has settled.
+        const int W = std::max(1, static_cast<int>(std::lround(w))), H = std::max(1, static_cast<int>(std::lround(h)));
+        auto [it, fresh] = tracks_.try_emplace(&s, Track{W, H, 0, frame_});
+        Track& t = it->second;
+        t.seenFrame = frame_;
+        if (!fresh && (t.w != W || t.h != H)) {
+            t.w = W;
+            t.h = H;
+            t.changedFrame = frame_;
+            settleTicks_ = SDL_GetTicks64();
+        }
+        const bool resizing = !fresh && t.changedFrame > 0 && frame_ - t.changedFrame < 12;
+        Entry* e = resizing ? ImageTexture(*s.image, Bucket(w), Bucket(h)) : ImageTexture(*s.image, std::min(W, kMaxTexture), std::min(H, kMaxTexture));
         if (!e) return;
         tex = e->texture;
     }
@@ -313,6 +327,7 @@ void SdlPainter::DrawText(const DrawItem& item, const Camera& camera) {
 
 void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     ++frame_;
+    if (WantsRepaint()) settleTicks_ = 0;  // this paint draws the settled pictures sharp
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderClear(renderer_);
     for (const DrawItem& item : list.items) {
@@ -324,7 +339,10 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     Trim();
 }
 
+bool SdlPainter::WantsRepaint() const { return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ > 250; }
+
 void SdlPainter::Trim() {
+    if (frame_ % 600 == 0) std::erase_if(tracks_, [&](const auto& kv) { return kv.second.seenFrame + 60 < frame_; });
     if (cachedBytes_ <= kCacheBudget) return;
     std::vector<std::pair<uint64_t, std::string>> old;
     for (auto& [k, e] : textures_)

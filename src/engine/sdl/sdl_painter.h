@@ -33,6 +33,8 @@ public:
     // Picture of an image at a pixel size as an SDL surface (for the cursor); caller frees.
     SDL_Surface* RenderToSurface(const Image& image, int width, int height);
     size_t cachedBytes() const { return cachedBytes_; }
+    // True once pictures that were resizing have settled and can be drawn sharp again.
+    bool WantsRepaint() const;
     void SetClearColor(SDL_Color c) { clear_ = c; }
 
 private:
@@ -56,6 +58,13 @@ private:
     std::unordered_map<std::string, Entry> textures_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, SDL_Surface*> resourceImages_;
+    // Drawn size of each sprite, to tell a resizing picture from a still one.
+    struct Track {
+        int w = 0, h = 0;
+        uint64_t changedFrame = 0, seenFrame = 0;
+    };
+    std::unordered_map<const Sprite*, Track> tracks_;
+    uint64_t settleTicks_ = 0;  // when the last resizing picture changed size; 0 when none
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;
     SDL_Color clear_{18, 24, 22, 255};
