@@ -19,6 +19,7 @@ namespace {
 
 constexpr size_t kCacheBudget = 160u << 20;  // bytes of cached pixels before old ones go
 constexpr int kMaxTexture = 4096;
+constexpr uint64_t kSettleMs = 250;  // a picture whose size held this long is drawn exactly
 // DejaVu's line height is about 1.164 times its point size.
 constexpr float kLineToPoint = 1.f / 1.164f;
 
@@ -295,13 +296,14 @@ void SdlPainter::DrawSprite(const DrawItem& item, const Camera& camera) {
         auto [it, fresh] = tracks_.try_emplace(&s, Track{W, H, 0, frame_});
         Track& t = it->second;
         t.seenFrame = frame_;
+        const uint64_t now = SDL_GetTicks64();
         if (!fresh && (t.w != W || t.h != H)) {
             t.w = W;
             t.h = H;
-            t.changedFrame = frame_;
-            settleTicks_ = SDL_GetTicks64();
+            t.changedTicks = now;
+            settleTicks_ = now;
         }
-        const bool resizing = !fresh && t.changedFrame > 0 && frame_ - t.changedFrame < 12;
+        const bool resizing = t.changedTicks != 0 && now - t.changedTicks < kSettleMs;
         Entry* e = resizing ? ImageTexture(*s.image, Bucket(w), Bucket(h)) : ImageTexture(*s.image, std::min(W, kMaxTexture), std::min(H, kMaxTexture));
         if (!e) return;
         tex = e->texture;
@@ -339,7 +341,7 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     Trim();
 }
 
-bool SdlPainter::WantsRepaint() const { return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ > 250; }
+bool SdlPainter::WantsRepaint() const { return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ >= kSettleMs; }
 
 void SdlPainter::Trim() {
     if (frame_ % 600 == 0) std::erase_if(tracks_, [&](const auto& kv) { return kv.second.seenFrame + 60 < frame_; });

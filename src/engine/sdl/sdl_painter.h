@@ -61,7 +61,7 @@ private:
     // Drawn size of each sprite, to tell a resizing picture from a still one.
     struct Track {
         int w = 0, h = 0;
-        uint64_t changedFrame = 0, seenFrame = 0;
+        uint64_t changedTicks = 0, seenFrame = 0;
     };
     std::unordered_map<const Sprite*, Track> tracks_;
     uint64_t settleTicks_ = 0;  // when the last resizing picture changed size; 0 when none
