@@ -2,8 +2,9 @@
 set(KS_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports string concatenations at -O3 as overlapping copies (a known false alarm).
-  list(APPEND KS_WARNINGS -Wno-restrict)
+  # GCC 12 reports string concatenations at -O3 as overlapping copies, and std::regex and
+  # std::function internals as maybe uninitialized: known false alarms in its headers.
+  list(APPEND KS_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 if(KS_WERROR)
   list(APPEND KS_WARNINGS -Werror)
