@@ -1,5 +1,6 @@
 #include "serial/nrbf_document.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ks::serial {
@@ -51,8 +52,15 @@ bool Value::AsDouble(double& out) const {
 }
 
 const Object* Document::Find(std::int32_t id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : &objects[it->second];
+    const std::vector<std::uint32_t>& table = id >= 0 ? positive_ : negative_;
+    const std::uint64_t slot = id >= 0 ? static_cast<std::uint64_t>(id)
+                                       : static_cast<std::uint64_t>(-static_cast<std::int64_t>(id));
+    if (slot < table.size()) {
+        const std::uint32_t entry = table[slot];
+        return entry == 0 ? nullptr : &objects[entry - 1];
+    }
+    auto it = sparse_.find(id);
+    return it == sparse_.end() ? nullptr : &objects[it->second];
 }
 
 std::string_view Document::LibraryName(std::int32_t id) const {
@@ -64,9 +72,27 @@ std::string_view Document::LibraryName(std::int32_t id) const {
 
 std::int64_t Document::AddObject(const Object& o) {
     const auto index = static_cast<std::uint32_t>(objects.size());
-    if (!byId_.emplace(o.id, index).second) return -1;
+    if (Find(o.id)) return -1;
+    std::vector<std::uint32_t>& table = o.id >= 0 ? positive_ : negative_;
+    const std::uint64_t slot = o.id >= 0
+                                   ? static_cast<std::uint64_t>(o.id)
+                                   : static_cast<std::uint64_t>(-static_cast<std::int64_t>(o.id));
+    // The tables grow only as far as the objects read so far can justify.
+    if (slot < table.size() || slot <= 4 * (objects.size() + 256)) {
+        if (slot >= table.size()) table.resize(std::max<std::uint64_t>(slot + 1, 2 * table.size()));
+        table[slot] = index + 1;
+    } else {
+        sparse_.emplace(o.id, index);
+    }
     objects.push_back(o);
     return index;
+}
+
+void Document::Reserve(std::size_t streamSize) {
+    // Rough shares of a typical stream; only a hint, never a limit.
+    objects.reserve(streamSize / 32);
+    values.reserve(streamSize / 4);
+    positive_.reserve(streamSize / 16);
 }
 
 void Document::Clear() {

@@ -138,8 +138,14 @@ class Document {
     std::int64_t AddObject(const Object& o);
     void Clear();
 
+    void Reserve(std::size_t streamSize);
+
   private:
-    std::unordered_map<std::int32_t, std::uint32_t> byId_;
+    // Ids are nearly dense in real streams, so most live in tables indexed by the id itself
+    // (index + 1, 0 for none); far-off ids go to the map.
+    std::vector<std::uint32_t> positive_;
+    std::vector<std::uint32_t> negative_;
+    std::unordered_map<std::int32_t, std::uint32_t> sparse_;
 };
 
 }  // namespace ks::serial

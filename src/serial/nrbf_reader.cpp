@@ -32,6 +32,7 @@ class Reader {
 
     void Run() {
         doc_.inputSize = bytes_.size();
+        doc_.Reserve(bytes_.size());
         ReadHeader();
         while (true) {
             const std::size_t at = pos_;
@@ -58,10 +59,14 @@ class Reader {
     std::size_t Remaining() const { return bytes_.size() - pos_; }
 
     void Need(std::size_t n, const char* what) {
-        if (n > Remaining()) {
-            Fail(pos_, std::string("truncated: ") + what + " needs " + std::to_string(n) +
-                           " bytes, " + std::to_string(Remaining()) + " left");
+        if (n > Remaining()) [[unlikely]] {
+            Truncated(n, what);
         }
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void Truncated(std::size_t n, const char* what) {
+        Fail(pos_, std::string("truncated: ") + what + " needs " + std::to_string(n) + " bytes, " +
+                       std::to_string(Remaining()) + " left");
     }
 
     template <class T>

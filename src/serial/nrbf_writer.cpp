@@ -1,15 +1,16 @@
 #include "serial/nrbf_writer.h"
 
+#include <bit>
 #include <cstring>
 
 namespace ks::serial {
 
+static_assert(std::endian::native == std::endian::little, "the writer assumes little-endian");
+
 void NrbfWriter::I32(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                               static_cast<std::uint8_t>(u >> 16),
-                               static_cast<std::uint8_t>(u >> 24)};
-    out_.insert(out_.end(), b, b + 4);
+    const std::size_t at = out_.size();
+    out_.resize(at + 4);
+    std::memcpy(out_.data() + at, &v, 4);
 }
 
 void NrbfWriter::F32(float v) {

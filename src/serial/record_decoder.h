@@ -6,12 +6,11 @@
 // that grows with the stream's size, so references cannot multiply a small stream.
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "serial/nrbf_document.h"
@@ -114,7 +113,11 @@ class ShapeOracle : public TypeOracle {
 class RecordDecoder {
   public:
     explicit RecordDecoder(const Document& doc)
-        : doc_(doc), budget_(2 * doc.inputSize + 16384), textBudget_(16 * doc.inputSize + 65536) {}
+        : doc_(doc),
+          budget_(2 * doc.inputSize + 16384),
+          textBudget_(16 * doc.inputSize + 65536),
+          built_(doc.objects.size()),
+          classes_(doc.classes.size()) {}
 
     template <class T>
     void Root(T& out) {
@@ -128,7 +131,7 @@ class RecordDecoder {
             Fail(root->offset, "the root is a " + std::string(doc_.ClassOf(*root).name) +
                                    ", not a " + std::string(want));
         }
-        inProgress_.insert(root->id);
+        built_[Index(*root)].inProgress = true;
         Fill(out, *root);
     }
 
@@ -155,11 +158,29 @@ class RecordDecoder {
         budget_ -= slots;
     }
 
+    std::size_t Index(const Object& o) const {
+        return static_cast<std::size_t>(&o - doc_.objects.data());
+    }
+
+    // A class's name without a namespace, worked out once per class.
+    std::string_view BareNameOf(const Object& o) {
+        ClassCache& c = classes_[o.detail];
+        if (!c.bareKnown) {
+            c.bare = BareClassName(doc_.ClassOf(o).name);
+            c.bareKnown = true;
+        }
+        return c.bare;
+    }
+
     // Binding field index -> member index in the class metadata (or -1), per class.
     template <class R>
     const std::vector<int>& FieldMap(std::uint32_t classIndex) {
-        auto& slot = fieldMaps_[{classIndex, TypeTag<R>()}];
-        if (slot.empty() && FieldCount<R>() > 0) {
+        auto& maps = classes_[classIndex].fieldMaps;
+        for (auto& [tag, map] : maps) {
+            if (tag == TypeTag<R>()) return map;
+        }
+        auto& slot = maps.emplace_back(TypeTag<R>(), std::vector<int>()).second;
+        {
             const ClassInfo& ci = doc_.classes[classIndex];
             slot.assign(FieldCount<R>(), -1);
             ForEachField<R>([&](const auto& f, auto index) {
@@ -295,9 +316,9 @@ class RecordDecoder {
         }
         const Object& o = Target(v, w);
         Spend(1, w);
-        auto cached = built_.find(o.id);
-        if (cached != built_.end()) {
-            out = Cast<R>(cached->second, o, w);
+        Built& built = built_[Index(o)];
+        if (built.object) {
+            out = Cast<R>(built, o, w);
             return;
         }
         if (o.kind != Object::Kind::CLASS) {
@@ -305,30 +326,40 @@ class RecordDecoder {
                                std::string(RecordBinding<R>::kClassName) + " record, found " +
                                std::string(RecordTypeName(o.record)));
         }
-        if (!inProgress_.insert(o.id).second) {
+        if (built.inProgress) {
             Fail(o.offset, w.Describe() + ": object " + std::to_string(o.id) + " contains itself");
         }
-        const std::string_view name = BareClassName(doc_.ClassOf(o).name);
+        built.inProgress = true;
+        const std::string_view name = BareNameOf(o);
         bool made = false;
         ForEachConcrete<R>([&]<class S>(std::type_identity<S>) {
             if (made || name != RecordBinding<S>::kClassName) return;
             auto record = std::make_shared<S>();
             ResetRecord(*record);
             Fill(*record, o);
-            built_.emplace(o.id, Built{record, TypeTag<S>()});
-            out = record;
+            // built_ is sized once, so `built` still refers to this object's entry.
+            built.object = record;
+            built.tag = TypeTag<S>();
+            out = std::move(record);
             made = true;
         });
         if (!made) {
             Fail(o.offset, w.Describe() + ": a " + std::string(doc_.ClassOf(o).name) +
                                " cannot stand for a " + std::string(RecordBinding<R>::kClassName));
         }
-        inProgress_.erase(o.id);
+        built.inProgress = false;
     }
 
     struct Built {
         std::shared_ptr<void> object;
-        const void* tag;
+        const void* tag = nullptr;
+        bool inProgress = false;
+    };
+
+    struct ClassCache {
+        std::string_view bare;
+        bool bareKnown = false;
+        std::deque<std::pair<const void*, std::vector<int>>> fieldMaps;  // stable references
     };
 
     template <class R>
@@ -440,9 +471,8 @@ class RecordDecoder {
     const Document& doc_;
     std::uint64_t budget_;
     std::uint64_t textBudget_;
-    std::unordered_map<std::int32_t, Built> built_;
-    std::unordered_set<std::int32_t> inProgress_;
-    std::unordered_map<MapKey, std::vector<int>, MapKeyHash> fieldMaps_;
+    std::vector<Built> built_;         // by object index
+    std::vector<ClassCache> classes_;  // by class index
 };
 
 }  // namespace ks::serial::detail

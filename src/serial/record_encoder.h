@@ -19,7 +19,7 @@ class RecordEncoder {
   public:
     template <class T>
     std::vector<std::uint8_t> Run(const T& root) {
-        writer_.bytes().reserve(4096);
+        writer_.bytes().reserve(1 << 16);
         writer_.Header(1);
         const std::int32_t rootId = NextId();
         WriteRecord(root, rootId);
@@ -33,8 +33,6 @@ class RecordEncoder {
 
   private:
     using WriteFn = void (*)(RecordEncoder&, const void*, std::int32_t);
-    template <class S>
-    struct ListItems {};
     template <class E>
     struct EmptyItems {};
 
@@ -44,8 +42,7 @@ class RecordEncoder {
         std::int32_t id;
     };
 
-    // An object's identity: its address plus what kind of thing lives there (a record's
-    // first field can share the record's address).
+    // An object's identity: its address plus what kind of thing lives there.
     struct Key {
         const void* address;
         const void* kind;
@@ -77,13 +74,17 @@ class RecordEncoder {
         }
     }
 
-    // Gives the object an id, queueing it to be written if it has none yet.
+    // Gives the object an id and queues it to be written.
+    std::int32_t Queue(const void* object, WriteFn write) {
+        const std::int32_t id = NextId();
+        queue_.push_back({object, write, id});
+        return id;
+    }
+
+    // The same for an object that may be met again: it keeps the id it got first.
     std::int32_t Schedule(Key key, const void* object, WriteFn write) {
         auto [it, isNew] = ids_.emplace(key, 0);
-        if (isNew) {
-            it->second = NextId();
-            queue_.push_back({object, write, it->second});
-        }
+        if (isNew) it->second = Queue(object, write);
         return it->second;
     }
 
@@ -118,10 +119,9 @@ class RecordEncoder {
         if constexpr (S::kKind == SequenceKind::LIST) {
             e.BeginClass(id, ListShape<E>());
             // A new .NET list shares one empty array among all lists of its type.
-            const std::int32_t items =
-                seq.empty()
-                    ? e.Schedule({nullptr, TypeTag<EmptyItems<E>>()}, nullptr, &WriteEmptyFn<E>)
-                    : e.Schedule({p, TypeTag<ListItems<S>>()}, p, &WriteItemsFn<S>);
+            const std::int32_t items = seq.empty() ? e.Schedule({nullptr, TypeTag<EmptyItems<E>>()},
+                                                                nullptr, &WriteEmptyFn<E>)
+                                                   : e.Queue(p, &WriteItemsFn<S>);
             e.writer_.Reference(items);
             e.writer_.I32(static_cast<std::int32_t>(seq.size()));
             e.writer_.I32(static_cast<std::int32_t>(seq.size()));
@@ -203,6 +203,11 @@ class RecordEncoder {
             writer_.Null();
             return;
         }
+        // A record owned by this pointer alone cannot be met again.
+        if (p.use_count() == 1) {
+            writer_.Reference(Queue(p.get(), &WritePointeeFn<R>));
+            return;
+        }
         const void* address = p.get();
         if constexpr (std::is_polymorphic_v<R>) address = dynamic_cast<const void*>(p.get());
         writer_.Reference(Schedule({address, nullptr}, p.get(), &WritePointeeFn<R>));
@@ -215,7 +220,9 @@ class RecordEncoder {
             writer_.Null();
             return;
         }
-        writer_.Reference(Schedule({&seq, TypeTag<S>()}, &seq, &WriteSequenceFn<S>));
+        // A list or array lives inside its record, which is written once: no one else
+        // can refer to it.
+        writer_.Reference(Queue(&seq, &WriteSequenceFn<S>));
     }
 
     NrbfWriter writer_;
