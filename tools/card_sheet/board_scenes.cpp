@@ -52,7 +52,7 @@ std::string BoardScene(int set) {
     scene.Put(CardFaceSvg(set, 3, 4), cutting);
     scene.PutOnCard(ScissorsSvg(set), {1760, 560, w, 0}, 0, 0, w);
     scene.Put(CoinSvg(set), {705, 520, kPieceSize, 0});
-    scene.Put(EmeraldSvg(set, 6), {1045, 560, kPieceSize, 0});
+    scene.Put(EmeraldSvg(set, 6), {1330, 600, kPieceSize, 0});
     scene.Put(SickleSvg(set), {1000, 720, w, -8});
     scene.Put(CardFaceSvg(set, 2, 0), {1100, 820, w, 10});
     // The stock fanned on its tray, and the waste with a wild card on top.

@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     ok &= Write(Pick(all, {"cardClover", "cardTiles", "cardHearts", "cardPikes"}),
                 Layout("Faces", 13, 200, 310), prefix + "faces.png");
     // The same faces as small as a phone board shows them.
-    ok &= Write(Pick(all, {"cardClover", "cardTiles", "cardHearts", "cardPikes"}),
-                Layout("Faces at 64 pixels", 13, 56, 64 + 16 + 20), prefix + "faces_small.png");
+    std::vector<SheetItem> small = Pick(all, {"cardClover", "cardTiles", "cardHearts", "cardPikes"});
+    for (SheetItem& item : small) item.caption.clear();
+    ok &= Write(small, Layout("Faces 64 pixels tall", 13, 62, 64 + 16 + 28), prefix + "faces_small.png");
     ok &= Write(Pick(all, {"cardReverse"}), Layout("Backs (a new profile shows cardReverse 2)", 5, 260, 380),
                 prefix + "backs.png");
     ok &= Write(Pick(all, {"wildCards"}), Layout("Wild cards and the joker", 7, 220, 330),

@@ -6,6 +6,7 @@
 
 #include "art/cards/card_size.h"
 #include "art/cards/card_style.h"
+#include "art/cards/chain_links.h"
 #include "art/cards/drawing.h"
 #include "art/cards/foliage.h"
 #include "art/cards/shapes.h"
@@ -24,28 +25,19 @@ std::string ChainBreakSvg(int set, int frame) {
     frame = std::clamp(frame, 0, kChainBreakFrames - 1);
     const Ids ids(std::string(StyleForSet(set).name) + "-chainbreak-" + std::to_string(frame));
     svg::Document doc(kW, kH);
-    doc.Defs(UserLinearGradient(ids("ring"), 0, -16, 0, 16, {{0, 0xf2f5f8}, {0.5, 0x9aa6b4}, {1, 0x5d6876}}));
+    doc.Defs(UserLinearGradient(ids("ring"), 0, -17, 0, 17, {{0, 0xf4f7fa}, {0.5, 0xa3afbd}, {1, 0x66717f}}));
     const double t = Progress(frame, kChainBreakFrames);
-    const double cy = kH / 2, pitch = 36;
+    const double cy = kH / 2;
     // The last frame keeps a trace, so the effect can end on its own fade.
     const double fade = 1 - 0.85 * Smooth((t - 0.5) / 0.5);
     // Each link flies out from the break, tumbling, and falls.
-    for (int i = -1; i * pitch < kW + pitch; ++i) {
-        const double x = i * pitch + 6;
+    for (int i = -1; (i - 1) * kChainPitch < kW; ++i) {
+        const double x = i * kChainPitch + 5;
         const double away = (x - kW / 2) / (kW / 2);
         const double dx = away * 90 * t + (away < 0 ? -14 : 14) * t;
         const double dy = -50 * t + 220 * t * t * (0.6 + 0.4 * Noise(i, 3));
         const double spin = (i % 2 ? 1 : -1) * (160 + 120 * Noise(i, 4)) * t;
-        std::string link;
-        if (i % 2 == 0) {
-            PathData ring;
-            ring.M(-22, 0).A(22, 15, 0, true, true, 22, 0).A(22, 15, 0, true, true, -22, 0).Z();
-            ring.M(-12, 0).A(12, 6, 0, true, false, 12, 0).A(12, 6, 0, true, false, -12, 0).Z();
-            link = svg::Path(ring.str(), {{"fill", ids.Url("ring")}, {"fill-rule", "evenodd"},
-                                          {"stroke", "#2f3640"}, {"stroke-width", "2"}});
-        } else {
-            link = svg::RoundRect(-24, -5, 48, 10, 5, {{"fill", "#8794a3"}, {"stroke", "#2f3640"}, {"stroke-width", "2"}});
-        }
+        const std::string link = i % 2 == 0 ? ChainRing(ids.Url("ring")) : ChainBar("#94a1b0");
         doc.Add(svg::Group(link, {{"transform", Place(x + dx, cy + dy, spin, 1)}, {"opacity", svg::Num(fade)}}));
     }
     // Sparks at the break, strongest in the first frames.

@@ -5,6 +5,7 @@
 
 #include "art/cards/card_size.h"
 #include "art/cards/card_style.h"
+#include "art/cards/chain_links.h"
 #include "art/cards/drawing.h"
 #include "art/cards/foliage.h"
 #include "art/cards/shapes.h"
@@ -102,37 +103,25 @@ std::string ScissorsSvg(int set) {
 std::string ChainSvg(int set) {
     const Ids ids(std::string(StyleForSet(set).name) + "-chain");
     svg::Document doc(kW, kH);
-    doc.Defs(UserLinearGradient(ids("ring"), 0, -16, 0, 16, {{0, 0xf2f5f8}, {0.5, 0x9aa6b4}, {1, 0x5d6876}}));
-    doc.Defs(UserLinearGradient(ids("bar"), 0, -5, 0, 5, {{0, 0xe4e9ef}, {0.5, 0x8794a3}, {1, 0x4f5a67}}));
-    const double cy = kH / 2, pitch = 36;
+    doc.Defs(UserLinearGradient(ids("ring"), 0, -17, 0, 17, {{0, 0xf4f7fa}, {0.5, 0xa3afbd}, {1, 0x66717f}}));
+    doc.Defs(UserLinearGradient(ids("bar"), 0, -6, 0, 6, {{0, 0xeef2f6}, {0.5, 0x94a1b0}, {1, 0x56616e}}));
+    const double cy = kH / 2;
     std::string shadow, bars, rings;
-    // Links alternate: one seen flat as a ring, the next edge-on as a bar through it.
-    for (int i = -1; i * pitch < kW + pitch; ++i) {
-        const double x = i * pitch + 6;
+    // Links alternate: one seen flat as a ring, the next edge-on as a bar through it. Bars lie
+    // under the rings they pass through, showing only in the rings' openings.
+    for (int i = -1; (i - 1) * kChainPitch < kW; ++i) {
+        const std::string at = Translate(i * kChainPitch + 5, cy);
         if (i % 2 == 0) {
-            PathData ring;
-            ring.M(x - 22, cy).A(22, 15, 0, true, true, x + 22, cy).A(22, 15, 0, true, true, x - 22, cy).Z();
-            ring.M(x - 12, cy).A(12, 6, 0, true, false, x + 12, cy).A(12, 6, 0, true, false, x - 12, cy).Z();
-            rings += svg::Path(ring.str(), {{"fill", ids.Url("ring")},
-                                            {"fill-rule", "evenodd"},
-                                            {"stroke", "#2f3640"},
-                                            {"stroke-width", "2"}});
-            shadow += svg::Path(ring.str(), {{"fill", "#000000"}, {"fill-rule", "evenodd"}});
+            rings += svg::Group(ChainRing(ids.Url("ring")), {{"transform", at}});
+            shadow += svg::Path(ChainRingPath(), {{"fill", "#000000"}, {"fill-rule", "evenodd"}, {"transform", at}});
         } else {
-            bars += svg::RoundRect(x - 24, cy - 5, 48, 10, 5, {{"fill", ids.Url("bar")},
-                                                             {"stroke", "#2f3640"},
-                                                             {"stroke-width", "2"}});
-            shadow += svg::RoundRect(x - 24, cy - 5, 48, 10, 5, {{"fill", "#000000"}});
+            bars += svg::Group(ChainBar(ids.Url("bar")), {{"transform", at}});
+            shadow += svg::RoundRect(-27, -6, 54, 12, 6, {{"fill", "#000000"}, {"transform", at}});
         }
     }
-    doc.Add(svg::Group(shadow, {{"transform", Translate(3, 5)}, {"opacity", "0.3"}}));
-    // Bars lie under the rings they pass through, showing only in the rings' openings.
+    doc.Add(svg::Group(shadow, {{"transform", Translate(3, 6)}, {"opacity", "0.3"}}));
     doc.Add(bars);
     doc.Add(rings);
-    for (int i = 0; i * pitch < kW + pitch; i += 2)
-        doc.Add(svg::Path(PathData().M(i * pitch + 6 - 14, cy - 10).Q(i * pitch + 6, cy - 15, i * pitch + 6 + 14, cy - 10).str(),
-                          {{"fill", "none"}, {"stroke", "#ffffff"}, {"stroke-width", "2"}, {"opacity", "0.8"},
-                           {"stroke-linecap", "round"}}));
     return doc.str();
 }
 

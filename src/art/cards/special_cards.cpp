@@ -71,8 +71,10 @@ std::string KeyAnimSvg(int set, int frame) {
     const Ids ids(std::string(style.name) + "-keyturn-" + std::to_string(frame));
     svg::Document doc(kKeyAnimSize, kKeyAnimSize);
     AddToolDefs(doc, ids, style);
-    // A quarter turn over the frames, easing in and out like a hand turning a key.
-    const double turn = 90 * Smooth(frame / static_cast<double>(kKeyAnimFrames - 1));
+    // Nearly a quarter turn over the frames, starting gently like a hand turning a key; it
+    // keeps moving to the last frame, so no frame is wasted.
+    const double p = frame / static_cast<double>(kKeyAnimFrames - 1);
+    const double turn = 82 * (0.5 * p + 0.5 * Smooth(p));
     doc.Add(svg::Group(KeyMotif(ids, turn),
                        {{"transform", Place(kKeyTipX, kKeyTipY, -kKeyLean, 0.85)}}));
     return doc.str();

@@ -114,7 +114,7 @@ std::string PadlockMotif(const Ids& ids) {
 }
 
 std::string KeyMotif(const Ids& ids, double turnDeg) {
-    const double c = std::max(0.18, std::cos(turnDeg * 3.14159265358979 / 180));
+    const double c = std::max(0.12, std::cos(turnDeg * 3.14159265358979 / 180));
     std::string flat;
     // Bit, shaft and collar; the bit is drawn only while it still faces us.
     PathData bit;
