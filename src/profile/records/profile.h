@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "maingame/records/level.h"
 #include "profile/records/profile_castle.h"
@@ -92,6 +93,130 @@ class Profile {
     bool isLevelReplayed = false;
     bool isNotAllCastlePopUpToBeShowedSE = false;
     bool isNotAllCastlePopUpToBeShowedCE = false;
+
+    // --- Operations (profile_ops.cpp, profile_castles.cpp, profile_game.cpp) ----------------
+    // A flow argument other than STANDARD selects the collector's lists.
+
+    // Levels.
+    ProfileLevel* GetProfileLevel(int levId, ProfileFlow flow);
+    const ProfileLevel* GetProfileLevel(int levId, ProfileFlow flow) const;
+    ProfileLevel& GetProfileLevelWithCreation(int levId, ProfileFlow flow);
+    // A negative id (after a campaign's last level) does nothing.
+    void UnlockLevel(int levId, ProfileFlow flow);
+    // Records a win; resourcesLeft are the coins and emeralds still on the board.
+    void PutWonLevelData(int levelId, ProfileGameMode mode, ProfileFlow flow, int newStars,
+                         int newCardsLeft, int cashEarned,
+                         const std::vector<ProfileRes>& resourcesLeft);
+    bool isLevelPlayed(ProfileFlow flow, int levelId) const;
+    // The level's emeralds by the map data, less those still lying on its board.
+    static int EmeraldsCollected(const ProfileLevel& level);
+    int CountEmeraldsForLevel(ProfileFlow flow, int lev) const;
+    std::string GetLevelLabel() const;
+    void RebuildMyCurrentLevel();
+    void FreeStandardLevel();
+    void FreeCollectorsLevel();
+    // The saved level of the profile's own campaign (none when there is none).
+    std::shared_ptr<Level>& CurrentSavedLevel();
+
+    // Castles.
+    ProfileCastle& GetCastle(ProfileFlow flow, int castleId);
+    ProfileCastle* GetCastleIfExist(ProfileFlow flow, int castleId);
+    const ProfileCastle* GetCastleIfExist(ProfileFlow flow, int castleId) const;
+    ProfileCastle& GetCurrCastle(ProfileFlow flow);
+    void CastleObjectBuild(ProfileFlow flow, int castleId, int objectId);
+    bool isCastleObjectBuild(ProfileFlow flow, int castleId, int objectId) const;
+    void BuiltCastle(ProfileFlow flow, int castleId);
+    void SetCastleCaptionShowed(ProfileFlow flow, int castleId);
+    void SetCastleFullyPlayedOnce(ProfileFlow flow, int castleId);
+    bool isCastleBuilt(ProfileFlow flow, int castleId) const;
+    bool isCastleCaptionShowed(ProfileFlow flow, int castleId) const;
+    bool isCastlePlayedOnceFull(ProfileFlow flow, int castleId) const;
+    bool isCastleBuiltButCaptionNotShowed(ProfileFlow flow, int castleId) const;
+    bool isAllCastlesBuilt(ProfileFlow flow) const;
+    void CheckNextCastle_Standard();
+    void CheckNextCastle_Collectors();
+    int CountBuildingCastleParts() const;
+    int CountCastleObjectsBuild() const;
+    bool isCEUnlocked() const;
+
+    // Emeralds and coins.
+    void AddEmerald(int emeraldId);
+    bool isEmeraldCollected(int resId) const;
+    bool isEmeraldUsed(int em) const;
+    int CountEmeralds() const;
+    void PayWithEmeralds(int v);
+    bool isCoinCollected(int resId) const;
+    bool isResourceCollected(int resId) const;
+
+    // Gold.
+    void AddCash(int c);
+    void PayCash(int c) { cash -= c; }
+    bool CanAfford(int price) const { return cash >= price; }
+    // Any catalogue entry with a `price`.
+    template <class PowerUpT>
+    bool CanAffordPowerUp(const PowerUpT& powerUp) const {
+        return cash >= powerUp.price;
+    }
+
+    // Power-ups.
+    void AddPowerUp(int powerId) { powerUps.push_back(powerId); }
+    bool isPowerUp(int id) const;
+    bool isDeckCounter() const;
+    bool isShufflePowerUp() const;
+    bool isRemoveRandomPowerUp() const;
+    bool isRemoveSelectedPowerUp() const;
+    int GetAvailableUndos() const;
+    int GetAvailableRemoveRandom() const;
+    int GetAvailableRemoveSelected() const;
+    int GetAvailableMoreCards() const;
+    int GetAvailableShuffles() const;
+    int GetAdditionalGold() const;
+    int GetWildCardPossibility() const;
+    int GetJokerPossibility() const;
+    float GetShowUpCardsPercent() const;
+
+    // Wild cards.
+    int CountWildCards() const;
+    int CountJokers() const;
+    void RemoveWildCard(int seq);
+    void RebuildWildCards();
+
+    // Awards.
+    void GiveAward(int awardId) { awaitingAwards.push_back(awardId); }
+    template <class AwardT>
+        requires requires(const AwardT& a) { a.awardId; }
+    void GiveAward(const AwardT& award) {
+        GiveAward(award.awardId);
+    }
+    void RememberAward(int awardId);
+    bool isAward(int awardId) const;
+
+    // Tutorial tips.
+    void AddShowedTip(int tipId) { tipsShowed.push_back(tipId); }
+    bool isTipShowed(int tipId) const;
+
+    // Bonus games and mahjong gates.
+    void UnlockBonusSolitaire(int index) { bonusSolitairesAwaitingToUnlock.push_back(index); }
+    void RemUnlockedBonusSolitaire(int index);
+    bool isBonusSolitaireUnlocked(int index) const;
+    void UnlockMahjong(int gate);
+    void UnlockMahjongLevels(int startingLevel);
+    void RemUnlockedMahjong(int gate);
+    bool isMahjongGateUnlocked(int gate) const;
+    bool isMahjongGateUnlockedButNotAwaiting(int gate) const;
+
+    // Statistics.
+    void CountStats();
+    // Adds a frame's duration; a completed minute resets the seconds (the surplus is dropped).
+    void AddPlayTime(float seconds);
+
+    // Game start and continue. The two queries read the current profile, not this one.
+    void StartNewGame();
+    static bool canContinueStandard();
+    static bool canContinueCollectors();
+
+    // After reading from a file: lists the file lacked become empty.
+    void CheckNewFields();
 };
 
 template <>
