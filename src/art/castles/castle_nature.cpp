@@ -52,12 +52,14 @@ void Cloud(Sketch& s, double cx, double cy, double w, double h, unsigned light, 
         body.Ellipse(x, y, r * 0.95, r * 0.9);
         if (t > 0.15 && t < 0.75) glint.Ellipse(x - r * 0.2, y - r * 0.28, r * 0.55, r * 0.45);
     }
-    under.Rect(cx - w / 2 - h * 0.1, cy - h * 0.1, w + h * 0.2, h * 0.32);
+    // A long low puff along the bottom joins the round ones into one flat-based cloud.
+    under.Ellipse(cx + w * 0.02, cy + h * 0.02, w * 0.47, h * 0.3);
+    body.Ellipse(cx, cy - h * 0.02, w * 0.45, h * 0.27);
     Solid(c, under, shade, Shade::NONE, 0);
     Solid(c, body, light, Shade::NONE, 0);
-    Tint(c, glint, 0xffffff, 0.55);
+    Tint(c, glint, Lighter(light, 0.6), 0.5);
     Pen flat;
-    flat.Rect(cx - w, cy - h * 2, w * 2, h * 2.22);
+    flat.Rect(cx - w, cy - h * 2, w * 2, h * 2.18);
     std::string attrs;
     if (opacity < 1) attrs = "opacity=\"" + Num(opacity) + "\"";
     s.Merge(c, &flat, attrs);
@@ -112,21 +114,24 @@ void Mountains(Sketch& s, const Points& peaks, double yBottom, unsigned color, u
         shade.L(vx + 40, yBottom).L(vx, vy).Z();
         Tint(c, shade, 0x1a2233, 0.2);
         if (snow) {
-            const double depth = (yBottom - py) * 0.22;
+            // Snow above a ragged line below the summit; the clip to the range makes it
+            // follow the ridge.
+            const double depth = std::max(24.0, (yBottom - py) * 0.2);
             Pen cap;
-            cap.M(px, py - 2);
-            const double lx = px - depth * 1.1, rx = px + depth * 1.0;
-            cap.L(rx, py + depth * 0.9);
-            for (int k = 1; k <= 6; ++k) {
-                const double t = static_cast<double>(k) / 6;
-                cap.L(rx + (lx - rx) * t, py + depth * (0.9 - 0.25 * std::sin(t * kPi)) +
-                                              ((k % 2) ? depth * 0.35 : -depth * 0.1));
+            cap.M(px - depth * 2.2, py - 80);
+            cap.L(px + depth * 2.2, py - 80);
+            const int teeth = 7;
+            for (int k = 0; k <= teeth; ++k) {
+                const double t = static_cast<double>(k) / teeth;
+                cap.L(px + depth * 2.2 - depth * 4.4 * t,
+                      py + depth * (0.55 + 0.45 * std::sin(t * kPi)) +
+                          ((k % 2) ? depth * 0.35 : -depth * 0.05) + j.Range(-4, 4));
             }
             cap.Z();
             Solid(c, cap, snow, Shade::NONE, 0);
             Pen capShade;
-            capShade.M(px, py - 2).L(rx, py + depth * 0.9).L(px + depth * 0.15, py + depth * 0.8).Z();
-            Tint(c, capShade, 0x4a5a7a, 0.25);
+            capShade.M(px, py - 2).L(px + depth * 2.2, py + depth * 1.4).L(px + depth * 0.3, py + depth * 1.5).Z();
+            Tint(c, capShade, 0x4a5a7a, 0.22);
         }
     }
     s.Merge(c, &range);
@@ -161,26 +166,53 @@ void Crag(Sketch& s, const Points& outline, const RockColors& col, uint32_t seed
     const Box b = rock.box();
     Solid(s, rock, col.mid, Shade::NONE, 0);
     Sketch c = s.Child();
-    // Upright facets, lit on the left, each a little different.
-    for (double x = b.x0 - facet * 0.5; x < b.x1; x += facet * j.Range(0.6, 1.2)) {
-        const double w = facet * j.Range(0.35, 0.6);
-        const double lean = j.Range(-facet * 0.3, facet * 0.3);
-        Pen lit;
-        lit.Poly({{x, b.y0 - 10}, {x + w, b.y0 - 10}, {x + w * 0.7 + lean, b.y1 + 10},
-                  {x + lean, b.y1 + 10}});
-        Tint(c, lit, col.light, j.Range(0.35, 0.7));
-        Pen dark;
-        dark.Poly({{x + w, b.y0 - 10}, {x + w + facet * 0.18, b.y0 - 10},
-                   {x + w * 0.7 + lean + facet * 0.14, b.y1 + 10}, {x + w * 0.7 + lean, b.y1 + 10}});
-        Tint(c, dark, col.dark, 0.55);
+    // Blocky facets: columns split into cells of their own tone, lit more often on the left
+    // (toward the light) and shaded more often on the right.
+    Pen lit, dark, deep;
+    for (double x = b.x0 - facet * 0.3; x < b.x1; ) {
+        const double w = facet * j.Range(0.45, 1.0);
+        const double side = std::clamp((x - b.x0) / std::max(1.0, b.width()), 0.0, 1.0);
+        for (double y = b.y0 - 10; y < b.y1; ) {
+            const double h = facet * j.Range(0.7, 1.9);
+            const double t0 = j.Range(-0.25, 0.25) * w, t1 = j.Range(-0.25, 0.25) * w;
+            const double lean = j.Range(-0.2, 0.2) * w;
+            const std::initializer_list<std::pair<double, double>> cell = {
+                {x, y + t0}, {x + w, y - t0}, {x + w + lean, y + h + t1}, {x + lean, y + h - t1}};
+            const double roll = j.Next();
+            if (roll < 0.55 - 0.35 * side)
+                lit.Poly(cell);
+            else if (roll > 0.82 - 0.3 * side)
+                dark.Poly(cell);
+            else if (roll > 0.7 - 0.2 * side && roll < 0.74)
+                deep.Poly(cell);
+            y += h;
+        }
+        x += w;
     }
-    // Bedding lines and the shade gathering toward the foot.
-    Pen beds;
-    for (double y = b.y0 + facet * 0.5; y < b.y1; y += facet * j.Range(0.45, 0.8)) {
-        beds.M(b.x0, y);
-        for (double x = b.x0; x <= b.x1; x += facet * 0.5) beds.L(x, y + j.Range(-5, 5));
+    Tint(c, lit, col.light, 0.4);
+    Tint(c, dark, col.dark, 0.38);
+    Tint(c, deep, col.edge, 0.5);
+    Pen cracks;
+    for (int k = 0; k < static_cast<int>(b.width() / facet) + 2; ++k) {
+        double x = j.Range(b.x0, b.x1), y = j.Range(b.y0, b.y1 - facet);
+        cracks.M(x, y);
+        const int n = 2 + static_cast<int>(j.Next() * 3);
+        for (int i = 0; i < n; ++i) {
+            x += j.Range(-facet * 0.25, facet * 0.25);
+            y += facet * j.Range(0.3, 0.8);
+            cracks.L(x, y);
+        }
     }
-    Outline(c, beds, col.dark, 1.6, 0.45);
+    Outline(c, cracks, col.edge, 1.6, 0.55);
+    Pen ledges, ledgeTops;
+    for (int k = 0; k < static_cast<int>(b.height() / facet) + 1; ++k) {
+        const double y = j.Range(b.y0 + facet * 0.3, b.y1);
+        const double x = j.Range(b.x0, b.x1), len = facet * j.Range(0.8, 2.5);
+        ledges.M(x, y).L(x + len * 0.5, y + j.Range(-4, 4)).L(x + len, y + j.Range(-3, 6));
+        ledgeTops.M(x + 2, y - 2.5).L(x + len * 0.5, y - 2.5);
+    }
+    Outline(c, ledges, col.edge, 2, 0.6);
+    Outline(c, ledgeTops, col.light, 2, 0.5);
     const std::string id = c.NewId("rk");
     c.Def(id, LinearGradientDef(id, 0, 0, 0.3, 1,
                                 {{0, 0xffffff, 0.12}, {0.4, 0xffffff, 0}, {1, 0x000000, 0.35}}));
@@ -234,12 +266,15 @@ void Water(Sketch& s, double x0, double y0, double x1, double y1, unsigned near,
 }
 
 void RoundTree(Sketch& s, double x, double yBase, double size, const Leaf& leaf, uint32_t seed) {
-    Jitter j(seed);
     Pen trunk;
     trunk.M(x - size * 0.06, yBase).Q(x - size * 0.03, yBase - size * 0.3, x - size * 0.02, yBase - size * 0.55);
     trunk.L(x + size * 0.03, yBase - size * 0.55).Q(x + size * 0.04, yBase - size * 0.3, x + size * 0.08, yBase).Z();
     Solid(s, trunk, leaf.trunk, Shade::ROUND, Darker(leaf.trunk, 0.5), 1.2);
-    const double cy = yBase - size * 0.78;
+    Canopy(s, x, yBase - size * 0.78, size, leaf, seed);
+}
+
+void Canopy(Sketch& s, double x, double cy, double size, const Leaf& leaf, uint32_t seed) {
+    Jitter j(seed);
     Pen dark, body, light;
     const int n = 7;
     for (int i = 0; i < n; ++i) {

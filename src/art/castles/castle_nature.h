@@ -41,6 +41,8 @@ void Water(Sketch& s, double x0, double y0, double x1, double y1, unsigned near,
            uint32_t seed, double rippleOpacity = 0.35);
 
 void RoundTree(Sketch& s, double x, double yBase, double size, const Leaf& leaf, uint32_t seed);
+// The leafy crown of a round tree alone, centred at (cx, cy).
+void Canopy(Sketch& s, double cx, double cy, double size, const Leaf& leaf, uint32_t seed);
 void Conifer(Sketch& s, double x, double yBase, double h, double w, const Leaf& leaf);
 void Cypress(Sketch& s, double x, double yBase, double h, double w, const Leaf& leaf);
 void Bush(Sketch& s, double x, double yBase, double w, double h, const Leaf& leaf, uint32_t seed);
