@@ -327,12 +327,35 @@ void SdlPainter::DrawText(const DrawItem& item, const Camera& camera) {
     Quad(e->texture, item.world, x0, -h / 2, x0 + w, h / 2, camera, ToSdl(t.color, t.alpha), false, false);
 }
 
+namespace {
+// An opaque plain rectangle over the whole window (the dark layer of a screen change):
+// nothing drawn before it can be seen.
+bool CoversWindow(const DrawItem& item, const Camera& camera) {
+    if (item.kind != DrawItem::Kind::SPRITE || item.sprite->image) return false;
+    const Sprite& s = *item.sprite;
+    if (s.alpha * s.color.a < 0.999f || std::fabs(item.world.b) > 1e-6f || std::fabs(item.world.c) > 1e-6f) return false;
+    const Vec2 lo = item.world.Apply({-s.pivot.x * s.size.x, -s.pivot.y * s.size.y});
+    const Vec2 hi = item.world.Apply({(1 - s.pivot.x) * s.size.x, (1 - s.pivot.y) * s.size.y});
+    const Vec2 a = camera.WorldToScreen({std::min(lo.x, hi.x), std::max(lo.y, hi.y)});
+    const Vec2 b = camera.WorldToScreen({std::max(lo.x, hi.x), std::min(lo.y, hi.y)});
+    return a.x <= 0 && a.y <= 0 && b.x >= static_cast<float>(camera.pixelWidth()) &&
+           b.y >= static_cast<float>(camera.pixelHeight());
+}
+}  // namespace
+
 void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     ++frame_;
     if (WantsRepaint()) settleTicks_ = 0;  // this paint draws the settled pictures sharp
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
+    size_t first = 0;
+    for (size_t i = list.items.size(); i-- > 0;)
+        if (CoversWindow(list.items[i], camera)) {
+            first = i;
+            break;
+        }
+    for (size_t i = first; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (item.kind == DrawItem::Kind::SPRITE)
             DrawSprite(item, camera);
         else
