@@ -46,7 +46,7 @@ TEST(CardSetSequences, EveryFrameDiffersFromTheOneBefore) {
 
 TEST(CardSetSequences, FramesOutsideTheRangeAreSafe) {
     for (const Sequence& seq : kSequences) {
-        if (std::string(seq.name) == "butterfly") continue;  // wraps instead, below
+        if (std::string(seq.name) == "butterfly") continue;           // wraps instead, below
         if (std::string(seq.name).rfind("ribbon", 0) == 0) continue;  // vanishes, below
         EXPECT_EQ(seq.frame(-5), seq.frame(0)) << seq.name;
         EXPECT_EQ(seq.frame(seq.frames + 3), seq.frame(seq.frames - 1)) << seq.name;

@@ -24,15 +24,16 @@ TEST(CardSetImages, EveryListHoldsItsPicturesInIndexOrder) {
         const char* field;
         int count;
     };
-    const Want wants[] = {
-        {"cardClover", 13}, {"cardTiles", 13}, {"cardHearts", 13}, {"cardPikes", 13},
-        {"wildCards", 14}, {"sealImage", 6}, {"ribbon1", 15}, {"ribbon2", 15},
-        {"butterflyImage", 8}, {"blackSealImage1", 8}, {"blackSealImage2", 8},
-        {"redSealImage1", 8}, {"redSealImage2", 8}, {"chainAnimImage", 8}, {"vineAnimImage", 8},
-        {"iceDropletImage", 4}, {"keyAnimImage", 16}, {"res0", 1}, {"res1", 16},
-        {"chainImage", 1}, {"deckImage", 1}, {"comboMeterImage", 1}, {"hammerImage", 1},
-        {"iceImage", 1}, {"bushImage", 1}, {"sickleImage", 1}, {"keyImage", 1},
-        {"lockImage", 1}, {"scissorsImage", 1}};
+    const Want wants[] = {{"cardClover", 13},     {"cardTiles", 13},      {"cardHearts", 13},
+                          {"cardPikes", 13},      {"wildCards", 14},      {"sealImage", 6},
+                          {"ribbon1", 15},        {"ribbon2", 15},        {"butterflyImage", 8},
+                          {"blackSealImage1", 8}, {"blackSealImage2", 8}, {"redSealImage1", 8},
+                          {"redSealImage2", 8},   {"chainAnimImage", 8},  {"vineAnimImage", 8},
+                          {"iceDropletImage", 4}, {"keyAnimImage", 16},   {"res0", 1},
+                          {"res1", 16},           {"chainImage", 1},      {"deckImage", 1},
+                          {"comboMeterImage", 1}, {"hammerImage", 1},     {"iceImage", 1},
+                          {"bushImage", 1},       {"sickleImage", 1},     {"keyImage", 1},
+                          {"lockImage", 1},       {"scissorsImage", 1},   {"cardLight", 1}};
     std::map<std::string, std::vector<int>> seen;
     for (const CardSetImage& im : Images()) seen[im.field].push_back(im.index);
     for (const Want& w : wants) {

@@ -26,11 +26,13 @@ TEST(Covers, IceLetsTheCornerIndexShowThroughButABushHidesTheCard) {
 TEST(Covers, TheLockCardsKeyholeIsAtItsKeyPoint) {
     const RgbaImage lock = test::Raster(LockSvg(0), static_cast<int>(kCardHeight));
     ASSERT_EQ(lock.width, static_cast<int>(kCardWidth));
-    const test::Rgba hole = test::PixelAt(lock, static_cast<int>(kLockKeyPointX), static_cast<int>(kLockKeyPointY));
+    const test::Rgba hole =
+        test::PixelAt(lock, static_cast<int>(kLockKeyPointX), static_cast<int>(kLockKeyPointY));
     EXPECT_EQ(hole.a, 255);
     EXPECT_LT(hole.r + hole.g + hole.b, 3 * 60);
     // Just beside the keyhole is the bright brass of the lock.
-    const test::Rgba brass = test::PixelAt(lock, static_cast<int>(kLockKeyPointX) + 30, static_cast<int>(kLockKeyPointY));
+    const test::Rgba brass = test::PixelAt(lock, static_cast<int>(kLockKeyPointX) + 30,
+                                           static_cast<int>(kLockKeyPointY));
     EXPECT_GT(brass.r + brass.g, 2 * 150);
 }
 
@@ -38,9 +40,12 @@ TEST(Covers, TheTurningKeyHasItsTipAtTheTipPoint) {
     const double lean = kKeyLean * 3.14159265358979 / 180;
     for (int frame : {0, kKeyAnimFrames - 1}) {
         const RgbaImage key = test::Raster(KeyAnimSvg(0, frame), static_cast<int>(kKeyAnimSize));
-        // A little way up the shaft from the tip there is key; a little beyond the tip there is none.
-        const int upX = static_cast<int>(kKeyTipX - 12 * std::sin(lean)), upY = static_cast<int>(kKeyTipY - 12 * std::cos(lean));
-        const int outX = static_cast<int>(kKeyTipX + 14 * std::sin(lean)), outY = static_cast<int>(kKeyTipY + 14 * std::cos(lean));
+        // A little way up the shaft from the tip there is key; a little beyond the tip there is
+        // none.
+        const int upX = static_cast<int>(kKeyTipX - 12 * std::sin(lean)),
+                  upY = static_cast<int>(kKeyTipY - 12 * std::cos(lean));
+        const int outX = static_cast<int>(kKeyTipX + 14 * std::sin(lean)),
+                  outY = static_cast<int>(kKeyTipY + 14 * std::cos(lean));
         EXPECT_GT(test::PixelAt(key, upX, upY).a, 200) << frame;
         EXPECT_EQ(test::PixelAt(key, outX, outY).a, 0) << frame;
     }
@@ -52,7 +57,8 @@ TEST(Covers, SixDistinctSealsAndTheirFragmentColours) {
         EXPECT_TRUE(seen.insert(test::Crop(test::Raster(SealSvg(0, t), 60))).second) << t;
     EXPECT_EQ(SealSvg(0, 0), SealSvg(0, 1));
     EXPECT_EQ(SealSvg(0, 7), SealSvg(0, 1));
-    for (int t = 0; t <= kSealTypes; ++t) EXPECT_EQ(UsesDarkFragments(t), t == 0 || t == 1 || t == 5) << t;
+    for (int t = 0; t <= kSealTypes; ++t)
+        EXPECT_EQ(UsesDarkFragments(t), t == 0 || t == 1 || t == 5) << t;
     EXPECT_TRUE(test::Crop(test::Raster(SealFragmentSvg(0, true, 0, 0), 50)) !=
                 test::Crop(test::Raster(SealFragmentSvg(0, false, 0, 0), 50)));
 }

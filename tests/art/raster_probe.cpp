@@ -12,12 +12,15 @@ struct Span {
 };
 
 Span SpanOf(const RgbaImage& image, Box b) {
-    return {static_cast<int>(std::floor(b.x0 * image.width)), static_cast<int>(std::floor(b.y0 * image.height)),
-            static_cast<int>(std::ceil(b.x1 * image.width)), static_cast<int>(std::ceil(b.y1 * image.height))};
+    return {static_cast<int>(std::floor(b.x0 * image.width)),
+            static_cast<int>(std::floor(b.y0 * image.height)),
+            static_cast<int>(std::ceil(b.x1 * image.width)),
+            static_cast<int>(std::ceil(b.y1 * image.height))};
 }
 
 const uint8_t* At(const RgbaImage& image, int x, int y) {
-    return image.pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+    return image.pixels.data() +
+           (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
 }
 
 }  // namespace
@@ -25,7 +28,8 @@ const uint8_t* At(const RgbaImage& image, int x, int y) {
 RgbaImage Raster(const std::string& svg, int heightPx) {
     double w = 0, h = 0;
     if (!SvgIntrinsicSize(svg, w, h)) return {};
-    return RasterizeSvg(svg, std::max(1, static_cast<int>(std::lround(heightPx * w / h))), heightPx);
+    return RasterizeSvg(svg, std::max(1, static_cast<int>(std::lround(heightPx * w / h))),
+                        heightPx);
 }
 
 bool IsUniform(const RgbaImage& image, Box box) {
@@ -35,7 +39,8 @@ bool IsUniform(const RgbaImage& image, Box box) {
     for (int y = s.y0; y < s.y1; ++y)
         for (int x = s.x0; x < s.x1; ++x) {
             const uint8_t* p = At(image, x, y);
-            if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3]) return false;
+            if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3])
+                return false;
         }
     return true;
 }
@@ -55,7 +60,8 @@ std::string Crop(const RgbaImage& image, Box box) {
     if (image.empty()) return out;
     const Span s = SpanOf(image, box);
     for (int y = s.y0; y < s.y1; ++y)
-        out.append(reinterpret_cast<const char*>(At(image, s.x0, y)), static_cast<size_t>(s.x1 - s.x0) * 4);
+        out.append(reinterpret_cast<const char*>(At(image, s.x0, y)),
+                   static_cast<size_t>(s.x1 - s.x0) * 4);
     return out;
 }
 

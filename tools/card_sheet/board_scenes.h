@@ -8,4 +8,7 @@ namespace ks::tools {
 // their cards, pieces, the stock fan on its tray and the waste.
 std::string BoardScene(int set);
 
+// Every ribbon and chain layout and every seal anchor, each on its own card.
+std::string LayoutScene(int set);
+
 }  // namespace ks::tools

@@ -35,7 +35,8 @@ SheetLayout Layout(const std::string& title, int columns, int w, int h, unsigned
     return l;
 }
 
-bool Write(const std::vector<SheetItem>& items, const SheetLayout& layout, const std::string& path) {
+bool Write(const std::vector<SheetItem>& items, const SheetLayout& layout,
+           const std::string& path) {
     const bool ok = ks::WriteContactSheet(items, layout, path);
     std::printf("%s %s (%zu pictures)\n", ok ? "wrote" : "FAILED", path.c_str(), items.size());
     return ok;
@@ -52,18 +53,22 @@ int main(int argc, char** argv) {
     ok &= Write(Pick(all, {"cardClover", "cardTiles", "cardHearts", "cardPikes"}),
                 Layout("Faces", 13, 200, 310), prefix + "faces.png");
     // The same faces as small as a phone board shows them.
-    std::vector<SheetItem> small = Pick(all, {"cardClover", "cardTiles", "cardHearts", "cardPikes"});
+    std::vector<SheetItem> small =
+        Pick(all, {"cardClover", "cardTiles", "cardHearts", "cardPikes"});
     for (SheetItem& item : small) item.caption.clear();
-    ok &= Write(small, Layout("Faces 64 pixels tall", 13, 62, 64 + 16 + 28), prefix + "faces_small.png");
-    ok &= Write(Pick(all, {"cardReverse"}), Layout("Backs (a new profile shows cardReverse 2)", 5, 260, 380),
+    ok &= Write(small, Layout("Faces 64 pixels tall", 13, 62, 64 + 16 + 28),
+                prefix + "faces_small.png");
+    ok &= Write(Pick(all, {"cardReverse"}),
+                Layout("Backs (a new profile shows cardReverse 2)", 5, 260, 380),
                 prefix + "backs.png");
     ok &= Write(Pick(all, {"wildCards"}), Layout("Wild cards and the joker", 7, 220, 330),
                 prefix + "wild.png");
     ok &= Write(Pick(all, {"sickleImage", "hammerImage", "keyImage", "lockImage", "res0",
                            "deckImage", "comboMeterImage"}),
-                Layout("Special cards, coin, stock tray, combo panel", 7, 260, 360), prefix + "special.png");
-    ok &= Write(Pick(all, {"keyAnimImage", "res1"}), Layout("Key turning; emerald frames", 8, 180, 200),
-                prefix + "special_frames.png");
+                Layout("Special cards, coin, stock tray, combo panel", 7, 260, 360),
+                prefix + "special.png");
+    ok &= Write(Pick(all, {"keyAnimImage", "res1"}),
+                Layout("Key turning; emerald frames", 8, 180, 200), prefix + "special_frames.png");
     ok &= Write(Pick(all, {"iceImage", "bushImage", "scissorsImage", "chainImage", "sealImage"}),
                 Layout("Covers and seals", 5, 260, 380, 0x6f7a72), prefix + "covers.png");
     ok &= Write(Pick(all, {"ribbon1", "ribbon2", "butterflyImage"}),
@@ -76,9 +81,12 @@ int main(int argc, char** argv) {
     const std::string board = ks::tools::BoardScene(set);
     ok &= Write({{board, "board at 1080p: cards about 190 pixels tall"}},
                 Layout("On the board", 1, 1400, 840 + 28 + 16), prefix + "board.png");
+    ok &= Write(
+        {{ks::tools::LayoutScene(set), "ribbons 1 to 7, chains 1 to 4, six seal anchors in use"}},
+        Layout("Cover layouts", 1, 1400, 630 + 28 + 16), prefix + "layouts.png");
     ok &= Write({{board, "small window: cards about 90 pixels tall"}},
                 Layout("", 1, 660, 396 + 28 + 16), prefix + "board_small.png");
-    ok &= Write({{board, "phone: cards about 60 pixels tall"}},
-                Layout("", 1, 440, 264 + 28 + 16), prefix + "board_tiny.png");
+    ok &= Write({{board, "phone: cards about 60 pixels tall"}}, Layout("", 1, 440, 264 + 28 + 16),
+                prefix + "board_tiny.png");
     return ok ? 0 : 1;
 }

@@ -24,7 +24,8 @@ void Scene::Embed(const std::string& picture, const std::string& transform, doub
 
 void Scene::Put(const std::string& picture, const Placement& p) {
     Embed(picture,
-          "translate(" + svg::Num(p.x) + " " + svg::Num(p.y) + ") rotate(" + svg::Num(p.rotation) + ")",
+          "translate(" + svg::Num(p.x) + " " + svg::Num(p.y) + ") rotate(" + svg::Num(p.rotation) +
+              ")",
           p.width);
 }
 

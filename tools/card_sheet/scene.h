@@ -13,7 +13,7 @@ struct Placement {
 };
 
 class Scene {
-public:
+  public:
     Scene(double width, double height, unsigned background);
 
     // A picture centred on the placement, `placement.width` wide.
@@ -27,7 +27,7 @@ public:
 
     std::string str() const { return doc_.str(); }
 
-private:
+  private:
     void Embed(const std::string& picture, const std::string& transform, double width);
     svg::Document doc_;
 };

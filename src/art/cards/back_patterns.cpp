@@ -16,10 +16,11 @@ constexpr double kPi = 3.14159265358979;
 
 std::string PatternDef(const Ids& ids, double w, double h, const std::string& tile) {
     // Offset so the pattern sits symmetrically about the card's centre.
-    const double ox = std::fmod(kCardWidth / 2 - w / 2, w), oy = std::fmod(kCardHeight / 2 - h / 2, h);
-    return "<pattern id=\"" + ids("tile") + "\" patternUnits=\"userSpaceOnUse\" x=\"" + svg::Num(ox) + "\" y=\"" +
-           svg::Num(oy) + "\" width=\"" + svg::Num(w) + "\" height=\"" + svg::Num(h) + "\">" +
-           tile + "</pattern>";
+    const double ox = std::fmod(kCardWidth / 2 - w / 2, w),
+                 oy = std::fmod(kCardHeight / 2 - h / 2, h);
+    return "<pattern id=\"" + ids("tile") + "\" patternUnits=\"userSpaceOnUse\" x=\"" +
+           svg::Num(ox) + "\" y=\"" + svg::Num(oy) + "\" width=\"" + svg::Num(w) + "\" height=\"" +
+           svg::Num(h) + "\">" + tile + "</pattern>";
 }
 
 struct BackLook {
@@ -37,8 +38,9 @@ std::string Compose(const CardStyle& style, const BackLook& look) {
     doc.Defs(PatternDef(ids, look.tileW, look.tileH, look.tile));
     doc.Defs(UserRadialGradient(ids("glow"), kCardWidth / 2, kCardHeight / 2, kCardHeight * 0.62,
                                 {{0, 0xffffff}, {1, 0x000000}}, {0.16, 0.3}));
-    doc.Add(svg::RoundRect(1.5, 2.5, kCardWidth - 3, kCardHeight - 3.5, r,
-                           {{"fill", svg::Hex(Darker(style.ink.edge, 0.35))}, {"opacity", "0.45"}}));
+    doc.Add(
+        svg::RoundRect(1.5, 2.5, kCardWidth - 3, kCardHeight - 3.5, r,
+                       {{"fill", svg::Hex(Darker(style.ink.edge, 0.35))}, {"opacity", "0.45"}}));
     doc.Add(svg::RoundRect(1.5, 1.5, kCardWidth - 3, kCardHeight - 3.5, r,
                            {{"fill", svg::Hex(look.margin)},
                             {"stroke", svg::Hex(style.ink.edge)},
@@ -49,12 +51,15 @@ std::string Compose(const CardStyle& style, const BackLook& look) {
     doc.Add(svg::RoundRect(x, y, w, h, r - 6, {{"fill", ids.Url("tile")}}));
     // Light in the middle, shade at the rim: the pattern reads as a surface, not wallpaper.
     doc.Add(svg::RoundRect(x, y, w, h, r - 6, {{"fill", ids.Url("glow")}}));
-    doc.Add(svg::RoundRect(x + 7, y + 7, w - 14, h - 14, r - 9,
-                           {{"fill", "none"}, {"stroke", svg::Hex(look.line)}, {"stroke-width", "2.6"}}));
-    doc.Add(svg::RoundRect(x + 12, y + 12, w - 24, h - 24, r - 11,
-                           {{"fill", "none"}, {"stroke", svg::Hex(look.line)}, {"stroke-width", "1"}}));
-    doc.Add(svg::RoundRect(x, y, w, h, r - 6,
-                           {{"fill", "none"}, {"stroke", svg::Hex(Darker(look.field, 0.4))}, {"stroke-width", "2"}}));
+    doc.Add(svg::RoundRect(
+        x + 7, y + 7, w - 14, h - 14, r - 9,
+        {{"fill", "none"}, {"stroke", svg::Hex(look.line)}, {"stroke-width", "2.6"}}));
+    doc.Add(
+        svg::RoundRect(x + 12, y + 12, w - 24, h - 24, r - 11,
+                       {{"fill", "none"}, {"stroke", svg::Hex(look.line)}, {"stroke-width", "1"}}));
+    doc.Add(svg::RoundRect(
+        x, y, w, h, r - 6,
+        {{"fill", "none"}, {"stroke", svg::Hex(Darker(look.field, 0.4))}, {"stroke-width", "2"}}));
     doc.Add(look.centre);
     return doc.str();
 }
@@ -64,14 +69,16 @@ std::string Stroke(unsigned c, double w, double opacity = 1) {
            svg::Num(opacity) + "\" fill=\"none\"";
 }
 
-
 // A round medallion with a motif, for the centre of a back.
 std::string Medallion(unsigned field, unsigned line, double radius, const std::string& motif) {
     const double cx = kCardWidth / 2, cy = kCardHeight / 2;
     std::string s;
     s += svg::Circle(cx, cy, radius + 6, {{"fill", svg::Hex(Darker(field, 0.25))}});
-    s += svg::Circle(cx, cy, radius, {{"fill", svg::Hex(field)}, {"stroke", svg::Hex(line)}, {"stroke-width", "3"}});
-    s += svg::Circle(cx, cy, radius - 6, {{"fill", "none"}, {"stroke", svg::Hex(line)}, {"stroke-width", "1"}});
+    s +=
+        svg::Circle(cx, cy, radius,
+                    {{"fill", svg::Hex(field)}, {"stroke", svg::Hex(line)}, {"stroke-width", "3"}});
+    s += svg::Circle(cx, cy, radius - 6,
+                     {{"fill", "none"}, {"stroke", svg::Hex(line)}, {"stroke-width", "1"}});
     s += motif;
     return s;
 }
@@ -111,14 +118,17 @@ std::string BlueRosetteBack(const CardStyle& style) {
                                    {"transform", "rotate(" + svg::Num(i * 45) + " 19 19)"}});
     look.tile += svg::Circle(19, 19, 3.6, {{"fill", svg::Hex(line)}});
     for (auto [x, y] : {std::pair{0.0, 0.0}, {38.0, 0.0}, {0.0, 38.0}, {38.0, 38.0}})
-        look.tile += svg::Path(StarPath(x, y, 4, 5.5, 1.8), {{"fill", svg::Hex(Lighter(petal, 0.3))}});
+        look.tile +=
+            svg::Path(StarPath(x, y, 4, 5.5, 1.8), {{"fill", svg::Hex(Lighter(petal, 0.3))}});
     std::string motif;
     const double cx = kCardWidth / 2, cy = kCardHeight / 2;
     for (int i = 0; i < 12; ++i)
         motif += svg::Ellipse(cx, cy - 20, 6, 15,
                               {{"fill", svg::Hex(i % 2 ? line : Lighter(petal, 0.2))},
-                               {"transform", "rotate(" + svg::Num(i * 30) + " " + svg::Num(cx) + " " + svg::Num(cy) + ")"}});
-    motif += svg::Circle(cx, cy, 8, {{"fill", svg::Hex(line)}, {"stroke", svg::Hex(field)}, {"stroke-width", "2"}});
+                               {"transform", "rotate(" + svg::Num(i * 30) + " " + svg::Num(cx) +
+                                                 " " + svg::Num(cy) + ")"}});
+    motif += svg::Circle(
+        cx, cy, 8, {{"fill", svg::Hex(line)}, {"stroke", svg::Hex(field)}, {"stroke-width", "2"}});
     look.centre = Medallion(field, line, 46, motif);
     return Compose(style, look);
 }
@@ -152,11 +162,16 @@ std::string KeepstoneBack(const CardStyle& style) {
         motif += svg::Line(cx - 26, y, cx + 26, y, {{"stroke", deep}, {"stroke-width", "1.2"}});
         for (int k = 0; k < 3; ++k) {
             const double x = cx - 17 + k * 17 + (row % 2 ? 8.5 : 0);
-            if (x < cx + 24) motif += svg::Line(x, y, x, y + 10, {{"stroke", deep}, {"stroke-width", "1.2"}});
+            if (x < cx + 24)
+                motif += svg::Line(x, y, x, y + 10, {{"stroke", deep}, {"stroke-width", "1.2"}});
         }
     }
     PathData door;
-    door.M(cx - 9, cy + 32).L(cx - 9, cy + 16).A(9, 9, 0, false, true, cx + 9, cy + 16).L(cx + 9, cy + 32).Z();
+    door.M(cx - 9, cy + 32)
+        .L(cx - 9, cy + 16)
+        .A(9, 9, 0, false, true, cx + 9, cy + 16)
+        .L(cx + 9, cy + 32)
+        .Z();
     motif += svg::Path(door.str(), {{"fill", deep}});
     PathData keystone;
     keystone.Poly({{cx - 5, cy + 3}, {cx + 5, cy + 3}, {cx + 3.5, cy + 9}, {cx - 3.5, cy + 9}});
@@ -175,7 +190,8 @@ std::string PlumWaveBack(const CardStyle& style) {
     BackLook look{"wave", 0xf5efe6, field, line, 32, 16, "", ""};
     // Rows of nested arcs, like waves on a pond.
     for (double r : {16.0, 11.0, 6.0}) {
-        const std::string st = Stroke(r == 16 ? Lighter(field, 0.45) : Lighter(field, 0.28), r == 16 ? 1.6 : 1.1);
+        const std::string st =
+            Stroke(r == 16 ? Lighter(field, 0.45) : Lighter(field, 0.28), r == 16 ? 1.6 : 1.1);
         look.tile += "<path d=\"M" + svg::Num(16 - r) + " 16 A" + svg::Num(r) + " " + svg::Num(r) +
                      " 0 0 1 " + svg::Num(16 + r) + " 16\" " + st + "/>";
         look.tile += "<path d=\"M" + svg::Num(-r) + " 8 A" + svg::Num(r) + " " + svg::Num(r) +
@@ -187,7 +203,8 @@ std::string PlumWaveBack(const CardStyle& style) {
     for (int i = 0; i < 6; ++i)
         motif += svg::Ellipse(cx, cy - 17, 8, 17,
                               {{"fill", svg::Hex(i % 2 ? Lighter(field, 0.35) : line)},
-                               {"transform", "rotate(" + svg::Num(i * 60) + " " + svg::Num(cx) + " " + svg::Num(cy) + ")"}});
+                               {"transform", "rotate(" + svg::Num(i * 60) + " " + svg::Num(cx) +
+                                                 " " + svg::Num(cy) + ")"}});
     motif += svg::Circle(cx, cy, 7, {{"fill", svg::Hex(line)}});
     look.centre = Medallion(field, line, 44, motif);
     return Compose(style, look);
@@ -198,7 +215,8 @@ std::string AmberStarBack(const CardStyle& style) {
     BackLook look{"star", 0xf8f1e2, field, line, 30, 30, "", ""};
     look.tile += svg::Rect(0, 0, 15, 15, {{"fill", svg::Hex(Darker(field, 0.12))}});
     look.tile += svg::Rect(15, 15, 15, 15, {{"fill", svg::Hex(Darker(field, 0.12))}});
-    look.tile += svg::Path(StarPath(15, 15, 8, 7, 3), {{"fill", svg::Hex(line)}, {"opacity", "0.9"}});
+    look.tile +=
+        svg::Path(StarPath(15, 15, 8, 7, 3), {{"fill", svg::Hex(line)}, {"opacity", "0.9"}});
     look.tile += svg::Circle(0, 0, 2, {{"fill", svg::Hex(Lighter(field, 0.4))}}) +
                  svg::Circle(30, 0, 2, {{"fill", svg::Hex(Lighter(field, 0.4))}}) +
                  svg::Circle(0, 30, 2, {{"fill", svg::Hex(Lighter(field, 0.4))}}) +

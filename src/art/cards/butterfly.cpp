@@ -24,19 +24,32 @@ std::string WingPair(const Ids& ids) {
     PathData lower;
     lower.M(kBx - 3, kBy + 2).C(kBx - 40, kBy + 4, kBx - 58, kBy + 22, kBx - 48, kBy + 42);
     lower.C(kBx - 38, kBy + 56, kBx - 14, kBy + 44, kBx - 3, kBy + 14).Z();
-    s += svg::Path(lower.str(), {{"fill", ids.Url("lower")}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "2.2"},
+    s += svg::Path(lower.str(), {{"fill", ids.Url("lower")},
+                                 {"stroke", svg::Hex(kLine)},
+                                 {"stroke-width", "2.2"},
                                  {"stroke-linejoin", "round"}});
-    s += svg::Path(upper.str(), {{"fill", ids.Url("upper")}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "2.2"},
+    s += svg::Path(upper.str(), {{"fill", ids.Url("upper")},
+                                 {"stroke", svg::Hex(kLine)},
+                                 {"stroke-width", "2.2"},
                                  {"stroke-linejoin", "round"}});
     // Dark rim with white spots, and veins.
-    s += svg::Path(PathData().M(kBx - 30, kBy - 48).C(kBx - 52, kBy - 54, kBx - 70, kBy - 44, kBx - 70, kBy - 30).str(),
-                   {{"fill", "none"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "7"}, {"stroke-linecap", "round"}});
+    s += svg::Path(PathData()
+                       .M(kBx - 30, kBy - 48)
+                       .C(kBx - 52, kBy - 54, kBx - 70, kBy - 44, kBx - 70, kBy - 30)
+                       .str(),
+                   {{"fill", "none"},
+                    {"stroke", svg::Hex(kLine)},
+                    {"stroke-width", "7"},
+                    {"stroke-linecap", "round"}});
     for (int i = 0; i < 4; ++i)
-        s += svg::Circle(kBx - 36 - i * 10, kBy - 50 + i * 5.5 + (i > 2 ? 4 : 0), 1.8, {{"fill", "#ffffff"}});
+        s += svg::Circle(kBx - 36 - i * 10, kBy - 50 + i * 5.5 + (i > 2 ? 4 : 0), 1.8,
+                         {{"fill", "#ffffff"}});
     for (double a : {-0.6, -0.25, 0.1})
-        s += svg::Line(kBx - 4, kBy - 2, kBx - 4 - 52 * std::cos(a), kBy - 2 + 52 * std::sin(a) - 20,
-                       {{"stroke", svg::Hex(kLine)}, {"stroke-width", "1"}, {"opacity", "0.45"}});
-    s += svg::Circle(kBx - 42, kBy + 26, 6, {{"fill", "#fff3c4"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "1.6"}});
+        s +=
+            svg::Line(kBx - 4, kBy - 2, kBx - 4 - 52 * std::cos(a), kBy - 2 + 52 * std::sin(a) - 20,
+                      {{"stroke", svg::Hex(kLine)}, {"stroke-width", "1"}, {"opacity", "0.45"}});
+    s += svg::Circle(kBx - 42, kBy + 26, 6,
+                     {{"fill", "#fff3c4"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "1.6"}});
     s += svg::Circle(kBx - 42, kBy + 26, 2.5, {{"fill", "#2f74c0"}});
     return s;
 }
@@ -57,19 +70,30 @@ std::string ButterflySvg(int set, int frame) {
     const double bob = -3 * std::sin(phase);
     const std::string wings = WingPair(ids);
     std::string s;
-    s += svg::Group(wings, {{"transform", "translate(" + svg::Num(kBx) + " 0) scale(" + svg::Num(open) +
-                                              " 1) translate(" + svg::Num(-kBx) + " 0)"}});
-    s += svg::Group(wings, {{"transform", "translate(" + svg::Num(kBx) + " 0) scale(" + svg::Num(-open) +
-                                              " 1) translate(" + svg::Num(-kBx) + " 0)"}});
+    s += svg::Group(wings,
+                    {{"transform", "translate(" + svg::Num(kBx) + " 0) scale(" + svg::Num(open) +
+                                       " 1) translate(" + svg::Num(-kBx) + " 0)"}});
+    s += svg::Group(wings,
+                    {{"transform", "translate(" + svg::Num(kBx) + " 0) scale(" + svg::Num(-open) +
+                                       " 1) translate(" + svg::Num(-kBx) + " 0)"}});
     // Body, head and antennae.
-    s += svg::Ellipse(kBx, kBy + 6, 5, 24, {{"fill", "#3a2f45"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "1.6"}});
+    s += svg::Ellipse(kBx, kBy + 6, 5, 24,
+                      {{"fill", "#3a2f45"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "1.6"}});
     for (int i = 0; i < 4; ++i)
         s += svg::Line(kBx - 4, kBy + 2 + i * 7, kBx + 4, kBy + 2 + i * 7,
                        {{"stroke", "#6a5a7a"}, {"stroke-width", "1.2"}});
-    s += svg::Circle(kBx, kBy - 22, 7, {{"fill", "#3a2f45"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "1.6"}});
+    s += svg::Circle(kBx, kBy - 22, 7,
+                     {{"fill", "#3a2f45"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "1.6"}});
     for (int side : {-1, 1}) {
-        s += svg::Path(PathData().M(kBx + side * 2, kBy - 27).C(kBx + side * 6, kBy - 42, kBx + side * 14, kBy - 50, kBx + side * 20, kBy - 52).str(),
-                       {{"fill", "none"}, {"stroke", svg::Hex(kLine)}, {"stroke-width", "1.8"}, {"stroke-linecap", "round"}});
+        s += svg::Path(
+            PathData()
+                .M(kBx + side * 2, kBy - 27)
+                .C(kBx + side * 6, kBy - 42, kBx + side * 14, kBy - 50, kBx + side * 20, kBy - 52)
+                .str(),
+            {{"fill", "none"},
+             {"stroke", svg::Hex(kLine)},
+             {"stroke-width", "1.8"},
+             {"stroke-linecap", "round"}});
         s += svg::Circle(kBx + side * 20, kBy - 52, 3, {{"fill", svg::Hex(kLine)}});
         s += svg::Circle(kBx + side * 3, kBy - 24, 1.8, {{"fill", "#ffffff"}});
     }

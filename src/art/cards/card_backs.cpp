@@ -4,7 +4,9 @@
 
 namespace ks::art {
 
-int CardBackCount(int set) { return static_cast<int>(StyleForSet(set).backs.size()); }
+int CardBackCount(int set) {
+    return static_cast<int>(StyleForSet(set).backs.size());
+}
 
 std::string CardBackSvg(int set, int back) {
     const CardStyle& style = StyleForSet(set);

@@ -29,14 +29,22 @@ std::vector<std::pair<double, double>> PipLayout(int count) {
         }
     };
     switch (count) {
-        case 2: at = {{kCentre, 0}, {kCentre, 1}}; break;
-        case 3: at = {{kCentre, 0}, {kCentre, 0.5}, {kCentre, 1}}; break;
-        case 4: sides({0, 1}); break;
+        case 2:
+            at = {{kCentre, 0}, {kCentre, 1}};
+            break;
+        case 3:
+            at = {{kCentre, 0}, {kCentre, 0.5}, {kCentre, 1}};
+            break;
+        case 4:
+            sides({0, 1});
+            break;
         case 5:
             sides({0, 1});
             at.emplace_back(kCentre, 0.5);
             break;
-        case 6: sides({0, 0.5, 1}); break;
+        case 6:
+            sides({0, 0.5, 1});
+            break;
         case 7:
             sides({0, 0.5, 1});
             at.emplace_back(kCentre, 0.25);
@@ -74,8 +82,9 @@ std::string AcePip(const CardStyle& style, int color) {
     const double cx = kCardWidth / 2, cy = kCardHeight / 2;
     std::string s;
     // A thin gold wreath gives the Ace its weight without another figure.
-    s += svg::Circle(cx, cy, 74,
-                     {{"fill", "none"}, {"stroke", svg::Hex(style.ink.gold)}, {"stroke-width", "3"}});
+    s += svg::Circle(
+        cx, cy, 74,
+        {{"fill", "none"}, {"stroke", svg::Hex(style.ink.gold)}, {"stroke-width", "3"}});
     s += svg::Circle(cx, cy, 67,
                      {{"fill", "none"},
                       {"stroke", svg::Hex(style.ink.gold)},

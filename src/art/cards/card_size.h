@@ -13,7 +13,7 @@ inline constexpr double kCardHeight = 350;
 inline constexpr double kCardCornerRadius = 16;
 
 // Pictures that sit on an anchor point or lie among the cards: square unless noted.
-inline constexpr double kSealSize = 100;
+inline constexpr double kSealSize = 84;
 inline constexpr double kPieceSize = 140;  // coin and emerald
 inline constexpr double kButterflyWidth = 150;
 inline constexpr double kButterflyHeight = 120;

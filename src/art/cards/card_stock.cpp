@@ -7,15 +7,14 @@ namespace ks::art {
 
 void AddCardStock(svg::Document& doc, const Ids& ids, unsigned paper, unsigned shade,
                   unsigned edge) {
-    doc.Defs(UserRadialGradient(ids("stock"), kCardWidth * 0.42, kCardHeight * 0.38, kCardHeight * 0.7,
-                                {{0, paper}, {0.65, paper}, {1, shade}}));
+    doc.Defs(UserRadialGradient(ids("stock"), kCardWidth * 0.42, kCardHeight * 0.38,
+                                kCardHeight * 0.7, {{0, paper}, {0.65, paper}, {1, shade}}));
     // A hairline shadow under the outline keeps the card apart from a card of the same colour.
     doc.Add(svg::RoundRect(1.5, 2.5, kCardWidth - 3, kCardHeight - 3.5, kCardCornerRadius,
                            {{"fill", svg::Hex(Darker(edge, 0.35))}, {"opacity", "0.45"}}));
-    doc.Add(svg::RoundRect(1.5, 1.5, kCardWidth - 3, kCardHeight - 3.5, kCardCornerRadius,
-                           {{"fill", ids.Url("stock")},
-                            {"stroke", svg::Hex(edge)},
-                            {"stroke-width", "3"}}));
+    doc.Add(svg::RoundRect(
+        1.5, 1.5, kCardWidth - 3, kCardHeight - 3.5, kCardCornerRadius,
+        {{"fill", ids.Url("stock")}, {"stroke", svg::Hex(edge)}, {"stroke-width", "3"}}));
 }
 
 std::string CornerMarks(const std::string& topLeftMark) {
@@ -25,8 +24,7 @@ std::string CornerMarks(const std::string& topLeftMark) {
 }
 
 std::string RankMark(const CardStyle& style, std::string_view rank, unsigned fill) {
-    if (rank.size() == 1)
-        return Label(kIndexX, 71, rank, 64, style.indexFont, fill);
+    if (rank.size() == 1) return Label(kIndexX, 71, rank, 64, style.indexFont, fill);
     // Two figures are narrowed and set close, so the "10" keeps the column of the other ranks.
     std::string s;
     const double offsets[2] = {-13.5, 13};

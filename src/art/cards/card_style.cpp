@@ -35,7 +35,9 @@ CardStyle MakeClassic() {
 
 }  // namespace
 
-int CardSetCount() { return 1; }
+int CardSetCount() {
+    return 1;
+}
 
 const CardStyle& StyleForSet(int set) {
     static const CardStyle kClassic = MakeClassic();

@@ -21,14 +21,21 @@ std::string ChainRing(const std::string& fill) {
                                        {"stroke", kSteelLine},
                                        {"stroke-width", "2.2"}}) +
            svg::Path(PathData().M(-15, -11).Q(0, -16.5, 15, -11).str(),
-                     {{"fill", "none"}, {"stroke", "#ffffff"}, {"stroke-width", "2.4"},
-                      {"opacity", "0.85"}, {"stroke-linecap", "round"}});
+                     {{"fill", "none"},
+                      {"stroke", "#ffffff"},
+                      {"stroke-width", "2.4"},
+                      {"opacity", "0.85"},
+                      {"stroke-linecap", "round"}});
 }
 
 std::string ChainBar(const std::string& fill) {
-    return svg::RoundRect(-27, -6, 54, 12, 6, {{"fill", fill}, {"stroke", kSteelLine}, {"stroke-width", "2.2"}}) +
-           svg::Line(-20, -2.5, 20, -2.5, {{"stroke", "#ffffff"}, {"stroke-width", "1.6"}, {"opacity", "0.7"},
-                                          {"stroke-linecap", "round"}});
+    return svg::RoundRect(-27, -6, 54, 12, 6,
+                          {{"fill", fill}, {"stroke", kSteelLine}, {"stroke-width", "2.2"}}) +
+           svg::Line(-20, -2.5, 20, -2.5,
+                     {{"stroke", "#ffffff"},
+                      {"stroke-width", "1.6"},
+                      {"opacity", "0.7"},
+                      {"stroke-linecap", "round"}});
 }
 
 }  // namespace ks::art

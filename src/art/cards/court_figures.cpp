@@ -46,7 +46,9 @@ struct Figure {
     unsigned hair, hairShade;
 };
 
-std::string Fill(unsigned c) { return svg::Hex(c); }
+std::string Fill(unsigned c) {
+    return svg::Hex(c);
+}
 
 std::string Shape(const PathData& p, unsigned fill, unsigned stroke, double width = 1.6) {
     return svg::Path(p.str(), {{"fill", Fill(fill)},
@@ -74,7 +76,12 @@ std::string Robe(const Figure& f) {
     s += svg::Path(shade.str(), {{"fill", Fill(f.robe.robeDark)}, {"opacity", "0.5"}});
     // Front panel in the second colour, edged with the trim.
     PathData front;
-    front.M(x - 16, y + 27).L(x, y + 52).L(x + 16, y + 27).L(x + 24, y + 150).L(x - 24, y + 150).Z();
+    front.M(x - 16, y + 27)
+        .L(x, y + 52)
+        .L(x + 16, y + 27)
+        .L(x + 24, y + 150)
+        .L(x - 24, y + 150)
+        .Z();
     s += Shape(front, f.robe.second, line, 1.4);
     for (int side : {-1, 1}) {
         PathData band;
@@ -96,7 +103,9 @@ std::string Collar(const Figure& f) {
         // Ermine: white fur with black tails.
         PathData fur;
         fur.M(x - 62, y + 40).C(x - 30, y + 26, x + 30, y + 26, x + 66, y + 40);
-        fur.C(x + 58, y + 56, x + 30, y + 50, x, y + 58).C(x - 30, y + 50, x - 54, y + 56, x - 62, y + 40).Z();
+        fur.C(x + 58, y + 56, x + 30, y + 50, x, y + 58)
+            .C(x - 30, y + 50, x - 54, y + 56, x - 62, y + 40)
+            .Z();
         s += Shape(fur, 0xfbf8f0, line, 1.4);
         for (int i = -2; i <= 2; ++i) {
             const double tx = x + i * 22, ty = y + 43 - (i == 0 ? -4 : 0);
@@ -116,7 +125,11 @@ std::string Collar(const Figure& f) {
         }
     } else {
         PathData col;
-        col.M(x - 30, y + 30).Q(x, y + 48, x + 30, y + 30).L(x + 22, y + 44).Q(x, y + 56, x - 22, y + 44).Z();
+        col.M(x - 30, y + 30)
+            .Q(x, y + 48, x + 30, y + 30)
+            .L(x + 22, y + 44)
+            .Q(x, y + 56, x - 22, y + 44)
+            .Z();
         s += Shape(col, f.robe.trim, line, 1.2);
     }
     return s;
@@ -125,9 +138,9 @@ std::string Collar(const Figure& f) {
 std::string Brooch(const Figure& f) {
     const double x = kHx, y = kHy + 62;
     std::string s;
-    s += svg::Circle(x, y, 11.5, {{"fill", "#fffaf0"},
-                                  {"stroke", Fill(f.style.ink.goldDark)},
-                                  {"stroke-width", "2.4"}});
+    s += svg::Circle(
+        x, y, 11.5,
+        {{"fill", "#fffaf0"}, {"stroke", Fill(f.style.ink.goldDark)}, {"stroke-width", "2.4"}});
     s += Pip(f.style, f.color, x, y, 13, f.style.SuitInk(f.color));
     return s;
 }
@@ -138,8 +151,9 @@ std::string Face(const Figure& f) {
     std::string s;
     // Neck, then the face.
     s += svg::Rect(x - 8, y + 14, 16, 16, {{"fill", Fill(ink.skinShade)}});
-    s += svg::Ellipse(x, y, 21, 25,
-                      {{"fill", Fill(ink.skin)}, {"stroke", Fill(ink.black)}, {"stroke-width", "1.5"}});
+    s += svg::Ellipse(
+        x, y, 21, 25,
+        {{"fill", Fill(ink.skin)}, {"stroke", Fill(ink.black)}, {"stroke-width", "1.5"}});
     // Eyes with a spark of light, brows, a small nose, cheeks and a smile.
     for (int side : {-1, 1}) {
         const double ex = x + side * 8;
@@ -151,7 +165,8 @@ std::string Face(const Figure& f) {
                                     {"stroke", Fill(Darker(f.hair, 0.35))},
                                     {"stroke-width", "1.8"},
                                     {"stroke-linecap", "round"}});
-        s += svg::Circle(x + side * 12.5, y + 9, 4.2, {{"fill", Fill(ink.cheek)}, {"opacity", "0.55"}});
+        s += svg::Circle(x + side * 12.5, y + 9, 4.2,
+                         {{"fill", Fill(ink.cheek)}, {"opacity", "0.55"}});
     }
     PathData nose;
     nose.M(x + 0.5, y + 1).Q(x + 3.5, y + 7, x - 1, y + 8);
@@ -175,7 +190,8 @@ std::string KingHead(const Figure& f) {
     // Side locks behind the face.
     for (int side : {-1, 1}) {
         PathData lock;
-        lock.M(x + side * 16, y - 16).C(x + side * 34, y - 8, x + side * 32, y + 14, x + side * 24, y + 22);
+        lock.M(x + side * 16, y - 16)
+            .C(x + side * 34, y - 8, x + side * 32, y + 14, x + side * 24, y + 22);
         lock.C(x + side * 20, y + 12, x + side * 20, y, x + side * 16, y - 6).Z();
         s += Shape(lock, f.hair, ink.black, 1.2);
     }
@@ -184,11 +200,17 @@ std::string KingHead(const Figure& f) {
     PathData beard;
     beard.M(x - 21, y + 4).C(x - 22, y + 30, x - 8, y + 44, x, y + 46);
     beard.C(x + 8, y + 44, x + 22, y + 30, x + 21, y + 4);
-    beard.C(x + 14, y + 18, x + 8, y + 22, x, y + 22).C(x - 8, y + 22, x - 14, y + 18, x - 21, y + 4).Z();
+    beard.C(x + 14, y + 18, x + 8, y + 22, x, y + 22)
+        .C(x - 8, y + 22, x - 14, y + 18, x - 21, y + 4)
+        .Z();
     s += Shape(beard, f.hair, ink.black, 1.3);
     PathData stache;
-    stache.M(x, y + 11).C(x - 6, y + 8, x - 13, y + 10, x - 16, y + 16).C(x - 10, y + 13, x - 5, y + 15, x, y + 14);
-    stache.C(x + 5, y + 15, x + 10, y + 13, x + 16, y + 16).C(x + 13, y + 10, x + 6, y + 8, x, y + 11).Z();
+    stache.M(x, y + 11)
+        .C(x - 6, y + 8, x - 13, y + 10, x - 16, y + 16)
+        .C(x - 10, y + 13, x - 5, y + 15, x, y + 14);
+    stache.C(x + 5, y + 15, x + 10, y + 13, x + 16, y + 16)
+        .C(x + 13, y + 10, x + 6, y + 8, x, y + 11)
+        .Z();
     s += Shape(stache, f.hairShade, ink.black, 1.0);
     // Crown: a gold band with five points and jewels.
     PathData crown;
@@ -197,8 +219,10 @@ std::string KingHead(const Figure& f) {
     s += Shape(crown, ink.gold, ink.goldDark, 1.6);
     s += svg::Rect(x - 25, y - 24, 50, 8, {{"fill", Fill(ink.goldDark)}});
     for (double px : {-28.0, -8.0, 8.0, 28.0})
-        s += svg::Circle(x + px, y + (px == -28 || px == 28 ? -47 : -53), 3.2, {{"fill", Fill(ink.gold)}, {"stroke", Fill(ink.goldDark)}});
-    s += svg::Circle(x, y - 20, 3.4, {{"fill", Fill(f.style.SuitInk(f.color) == ink.red ? 0x2e6fb0 : 0xc0392b)}});
+        s += svg::Circle(x + px, y + (px == -28 || px == 28 ? -47 : -53), 3.2,
+                         {{"fill", Fill(ink.gold)}, {"stroke", Fill(ink.goldDark)}});
+    s += svg::Circle(x, y - 20, 3.4,
+                     {{"fill", Fill(f.style.SuitInk(f.color) == ink.red ? 0x2e6fb0 : 0xc0392b)}});
     s += svg::Circle(x - 15, y - 20, 2.4, {{"fill", "#2e9e6a"}});
     s += svg::Circle(x + 15, y - 20, 2.4, {{"fill", "#2e9e6a"}});
     return s;
@@ -208,9 +232,12 @@ std::string QueenHairBack(const Figure& f) {
     const double x = kHx, y = kHy;
     PathData hair;
     hair.M(x, y - 30).C(x - 34, y - 30, x - 36, y + 4, x - 32, y + 30);
-    hair.C(x - 30, y + 46, x - 40, y + 56, x - 46, y + 62).C(x - 24, y + 62, x - 14, y + 44, x - 12, y + 22);
+    hair.C(x - 30, y + 46, x - 40, y + 56, x - 46, y + 62)
+        .C(x - 24, y + 62, x - 14, y + 44, x - 12, y + 22);
     hair.L(x + 12, y + 22).C(x + 14, y + 44, x + 24, y + 62, x + 46, y + 62);
-    hair.C(x + 40, y + 56, x + 30, y + 46, x + 32, y + 30).C(x + 36, y + 4, x + 34, y - 30, x, y - 30).Z();
+    hair.C(x + 40, y + 56, x + 30, y + 46, x + 32, y + 30)
+        .C(x + 36, y + 4, x + 34, y - 30, x, y - 30)
+        .Z();
     return Shape(hair, f.hair, f.style.ink.black, 1.3);
 }
 
@@ -222,23 +249,34 @@ std::string QueenHead(const Figure& f) {
     for (int side : {-1, 1}) {
         PathData lash;
         lash.M(x + side * 10, y - 2.5).L(x + side * 13.5, y - 5.5);
-        s += svg::Path(lash.str(), {{"stroke", "#2a1f1a"}, {"stroke-width", "1.4"}, {"stroke-linecap", "round"}});
+        s += svg::Path(
+            lash.str(),
+            {{"stroke", "#2a1f1a"}, {"stroke-width", "1.4"}, {"stroke-linecap", "round"}});
     }
     // Fringe parted in the middle.
     PathData fringe;
-    fringe.M(x - 22, y - 2).C(x - 24, y - 22, x - 12, y - 27, x, y - 26).C(x - 6, y - 18, x - 14, y - 10, x - 22, y - 2).Z();
-    fringe.M(x + 22, y - 2).C(x + 24, y - 22, x + 12, y - 27, x, y - 26).C(x + 6, y - 18, x + 14, y - 10, x + 22, y - 2).Z();
+    fringe.M(x - 22, y - 2)
+        .C(x - 24, y - 22, x - 12, y - 27, x, y - 26)
+        .C(x - 6, y - 18, x - 14, y - 10, x - 22, y - 2)
+        .Z();
+    fringe.M(x + 22, y - 2)
+        .C(x + 24, y - 22, x + 12, y - 27, x, y - 26)
+        .C(x + 6, y - 18, x + 14, y - 10, x + 22, y - 2)
+        .Z();
     s += Shape(fringe, f.hair, ink.black, 1.2);
     // Earrings.
     for (int side : {-1, 1})
-        s += svg::Circle(x + side * 21, y + 10, 2.8, {{"fill", Fill(ink.gold)}, {"stroke", Fill(ink.goldDark)}, {"stroke-width", "0.8"}});
+        s += svg::Circle(
+            x + side * 21, y + 10, 2.8,
+            {{"fill", Fill(ink.gold)}, {"stroke", Fill(ink.goldDark)}, {"stroke-width", "0.8"}});
     // A small crown with a jewel, sitting on the hair.
     PathData crown;
     crown.M(x - 18, y - 24).L(x - 20, y - 40).L(x - 10, y - 32).L(x, y - 48).L(x + 10, y - 32);
     crown.L(x + 20, y - 40).L(x + 18, y - 24).Q(x, y - 29, x - 18, y - 24).Z();
     s += Shape(crown, ink.gold, ink.goldDark, 1.5);
     s += svg::Circle(x, y - 49, 3, {{"fill", Fill(ink.gold)}, {"stroke", Fill(ink.goldDark)}});
-    s += svg::Circle(x, y - 31, 3.2, {{"fill", Fill(f.style.SuitInk(f.color) == ink.red ? 0x2e6fb0 : 0xc0392b)}});
+    s += svg::Circle(x, y - 31, 3.2,
+                     {{"fill", Fill(f.style.SuitInk(f.color) == ink.red ? 0x2e6fb0 : 0xc0392b)}});
     return s;
 }
 
@@ -249,7 +287,8 @@ std::string JackHead(const Figure& f) {
     // Curls peeking out below the cap.
     for (int side : {-1, 1}) {
         PathData curl;
-        curl.M(x + side * 14, y - 18).C(x + side * 30, y - 16, x + side * 30, y + 6, x + side * 22, y + 14);
+        curl.M(x + side * 14, y - 18)
+            .C(x + side * 30, y - 16, x + side * 30, y + 6, x + side * 22, y + 14);
         curl.C(x + side * 20, y + 4, x + side * 18, y - 6, x + side * 12, y - 10).Z();
         s += Shape(curl, f.hair, ink.black, 1.2);
     }
@@ -260,17 +299,22 @@ std::string JackHead(const Figure& f) {
     feather.M(0, 0).C(-6, -18, -26, -30, -50, -24);
     feather.Q(-44, -16, -40, -16).Q(-36, -9, -30, -11).Q(-26, -4, -20, -6).Q(-15, 0, -10, -2);
     feather.Q(-5, 3, 0, 0).Z();
-    const std::string plume =
-        Shape(feather, Lighter(f.robe.second, 0.35), ink.black, 1.2) +
-        svg::Path(PathData().M(-2, -2).C(-10, -16, -26, -24, -46, -22).str(),
-                  {{"fill", "none"}, {"stroke", Fill(Darker(f.robe.second, 0.3))}, {"stroke-width", "1.1"}});
+    const std::string plume = Shape(feather, Lighter(f.robe.second, 0.35), ink.black, 1.2) +
+                              svg::Path(PathData().M(-2, -2).C(-10, -16, -26, -24, -46, -22).str(),
+                                        {{"fill", "none"},
+                                         {"stroke", Fill(Darker(f.robe.second, 0.3))},
+                                         {"stroke-width", "1.1"}});
     s += svg::Group(plume, {{"transform", Place(x + 12, y - 38, 0, -0.8, 0.8)}});
     PathData cap;
     cap.M(x - 26, y - 14).C(x - 34, y - 36, x - 10, y - 50, x + 12, y - 46);
     cap.C(x + 30, y - 42, x + 34, y - 26, x + 26, y - 16).Q(x, y - 24, x - 26, y - 14).Z();
     s += Shape(cap, f.robe.robe, ink.black, 1.5);
     PathData brim;
-    brim.M(x - 27, y - 13).Q(x, y - 26, x + 27, y - 15).L(x + 26, y - 21).Q(x, y - 31, x - 27, y - 20).Z();
+    brim.M(x - 27, y - 13)
+        .Q(x, y - 26, x + 27, y - 15)
+        .L(x + 26, y - 21)
+        .Q(x, y - 31, x - 27, y - 20)
+        .Z();
     s += Shape(brim, f.robe.trim, ink.black, 1.2);
     return s;
 }
@@ -280,7 +324,9 @@ std::string Sceptre(const Figure& f) {
     const auto& ink = f.style.ink;
     const double rx = kHx + 68;
     std::string s;
-    s += svg::Rect(rx - 3.5, kHy - 30, 7, 150, {{"fill", Fill(ink.gold)}, {"stroke", Fill(ink.goldDark)}, {"stroke-width", "1.4"}});
+    s += svg::Rect(
+        rx - 3.5, kHy - 30, 7, 150,
+        {{"fill", Fill(ink.gold)}, {"stroke", Fill(ink.goldDark)}, {"stroke-width", "1.4"}});
     for (double by : {kHy - 28, kHy + 14, kHy + 46})
         s += svg::Rect(rx - 6, by, 12, 5, {{"fill", Fill(ink.goldDark)}, {"rx", "2"}});
     s += Pip(f.style, f.color, rx, kHy - 42, 34, ink.goldDark);
@@ -291,7 +337,8 @@ std::string Sceptre(const Figure& f) {
 std::string Halberd(const Figure& f) {
     const double rx = kHx + 68;
     std::string s;
-    s += svg::Rect(rx - 3, kHy - 50, 6, 180, {{"fill", "#8a5a35"}, {"stroke", "#5b3a22"}, {"stroke-width", "1.2"}});
+    s += svg::Rect(rx - 3, kHy - 50, 6, 180,
+                   {{"fill", "#8a5a35"}, {"stroke", "#5b3a22"}, {"stroke-width", "1.2"}});
     PathData blade;
     blade.M(rx + 3, kHy - 40).C(rx + 26, kHy - 44, rx + 30, kHy - 22, rx + 26, kHy - 8);
     blade.C(rx + 18, kHy - 14, rx + 10, kHy - 16, rx + 3, kHy - 14).Z();
@@ -310,17 +357,29 @@ std::string Rose(const Figure& f) {
     std::string s;
     PathData stem;
     stem.M(fx, fy + 6).C(fx + 3, fy + 18, fx + 8, fy + 28, fx + 12, fy + 38);
-    s += svg::Path(stem.str(), {{"fill", "none"}, {"stroke", "#3b7d3a"}, {"stroke-width", "2.6"}, {"stroke-linecap", "round"}});
+    s += svg::Path(stem.str(), {{"fill", "none"},
+                                {"stroke", "#3b7d3a"},
+                                {"stroke-width", "2.6"},
+                                {"stroke-linecap", "round"}});
     PathData leaf;
-    leaf.M(fx + 4, fy + 20).C(fx - 6, fy + 16, fx - 12, fy + 20, fx - 14, fy + 25).C(fx - 6, fy + 27, fx, fy + 25, fx + 4, fy + 20).Z();
+    leaf.M(fx + 4, fy + 20)
+        .C(fx - 6, fy + 16, fx - 12, fy + 20, fx - 14, fy + 25)
+        .C(fx - 6, fy + 27, fx, fy + 25, fx + 4, fy + 20)
+        .Z();
     s += Shape(leaf, 0x4f9a4c, 0x2f5e2e, 1.0);
     const unsigned petal = f.style.SuitInk(f.color) == ink.red ? 0xe0475a : 0xf2c14e;
     for (int i = 0; i < 5; ++i) {
         const double a = i * 72.0;
-        s += svg::Group(svg::Ellipse(0, -6, 5.6, 8, {{"fill", Fill(petal)}, {"stroke", Fill(Darker(petal, 0.4))}, {"stroke-width", "0.9"}}),
+        s += svg::Group(svg::Ellipse(0, -6, 5.6, 8,
+                                     {{"fill", Fill(petal)},
+                                      {"stroke", Fill(Darker(petal, 0.4))},
+                                      {"stroke-width", "0.9"}}),
                         {{"transform", Place(fx, fy, a, 1)}});
     }
-    s += svg::Circle(fx, fy, 4.6, {{"fill", Fill(Darker(petal, 0.2))}, {"stroke", Fill(Darker(petal, 0.45))}, {"stroke-width", "0.9"}});
+    s += svg::Circle(fx, fy, 4.6,
+                     {{"fill", Fill(Darker(petal, 0.2))},
+                      {"stroke", Fill(Darker(petal, 0.45))},
+                      {"stroke-width", "0.9"}});
     return s;
 }
 
@@ -331,9 +390,15 @@ std::string RightHand(const Figure& f, double hx, double hy) {
     sleeve.M(kHx + 48, kHy + 36).C(kHx + 66, kHy + 40, hx + 8, hy - 22, hx + 8, hy - 4);
     sleeve.L(hx - 8, hy + 2).C(hx - 10, hy - 10, kHx + 50, kHy + 58, kHx + 40, kHy + 54).Z();
     s += Shape(sleeve, f.robe.robe, f.style.ink.black, 1.4);
-    s += svg::Path(PathData().Poly({{hx + 9, hy - 5}, {hx - 9, hy + 2}, {hx - 10, hy - 3}, {hx + 8, hy - 10}}).str(),
-                   {{"fill", Fill(f.robe.trim)}, {"stroke", Fill(f.style.ink.black)}, {"stroke-width", "1"}});
-    s += svg::Ellipse(hx, hy + 4, 7.5, 6.5, {{"fill", Fill(f.style.ink.skin)}, {"stroke", Fill(f.style.ink.black)}, {"stroke-width", "1.3"}});
+    s += svg::Path(
+        PathData()
+            .Poly({{hx + 9, hy - 5}, {hx - 9, hy + 2}, {hx - 10, hy - 3}, {hx + 8, hy - 10}})
+            .str(),
+        {{"fill", Fill(f.robe.trim)}, {"stroke", Fill(f.style.ink.black)}, {"stroke-width", "1"}});
+    s += svg::Ellipse(hx, hy + 4, 7.5, 6.5,
+                      {{"fill", Fill(f.style.ink.skin)},
+                       {"stroke", Fill(f.style.ink.black)},
+                       {"stroke-width", "1.3"}});
     return s;
 }
 
@@ -343,7 +408,10 @@ std::string LeftHand(const Figure& f, double hx, double hy) {
     sleeve.M(kHx - 48, kHy + 36).C(kHx - 66, kHy + 44, hx - 10, hy - 16, hx - 8, hy - 2);
     sleeve.L(hx + 8, hy + 1).C(hx + 6, hy - 10, kHx - 50, kHy + 58, kHx - 40, kHy + 54).Z();
     s += Shape(sleeve, f.robe.robe, f.style.ink.black, 1.4);
-    s += svg::Ellipse(hx, hy + 4, 7.5, 6.5, {{"fill", Fill(f.style.ink.skin)}, {"stroke", Fill(f.style.ink.black)}, {"stroke-width", "1.3"}});
+    s += svg::Ellipse(hx, hy + 4, 7.5, 6.5,
+                      {{"fill", Fill(f.style.ink.skin)},
+                       {"stroke", Fill(f.style.ink.black)},
+                       {"stroke-width", "1.3"}});
     return s;
 }
 
@@ -398,15 +466,17 @@ std::string CourtPanel(const CardStyle& style, int color, int seq, const Ids& id
     HairFor(f);
     const unsigned tint = Mix(Mix(style.ink.paper, style.ink.gold, 0.16), f.robe.robe, 0.05);
     doc.Defs("<clipPath id=\"" + ids("frame") + "\"><path d=\"" + FramePath() + "\"/></clipPath>");
-    doc.Defs("<clipPath id=\"" + ids("upper") + "\"><path d=\"" + UpperHalfPath() + "\"/></clipPath>");
+    doc.Defs("<clipPath id=\"" + ids("upper") + "\"><path d=\"" + UpperHalfPath() +
+             "\"/></clipPath>");
     doc.Defs(UserLinearGradient(ids("panel"), 0, kY0, 0, kCardHeight / 2,
                                 {{0, Lighter(tint, 0.5)}, {1, tint}}));
     // A faint lattice on the panel, in the suit's robe colour.
-    doc.Defs("<pattern id=\"" + ids("lattice") + "\" patternUnits=\"userSpaceOnUse\" width=\"14\" height=\"14\">" +
+    doc.Defs("<pattern id=\"" + ids("lattice") +
+             "\" patternUnits=\"userSpaceOnUse\" width=\"14\" height=\"14\">" +
              svg::Path("M0 7 L7 0 L14 7 L7 14 Z", {{"fill", "none"},
-                                                  {"stroke", svg::Hex(f.robe.robe)},
-                                                  {"stroke-width", "0.8"},
-                                                  {"opacity", "0.16"}}) +
+                                                   {"stroke", svg::Hex(f.robe.robe)},
+                                                   {"stroke-width", "0.8"},
+                                                   {"opacity", "0.16"}}) +
              "</pattern>");
     const std::string half =
         svg::Group(svg::Rect(0, 0, kCardWidth, kCardHeight, {{"fill", ids.Url("panel")}}) +
@@ -419,7 +489,9 @@ std::string CourtPanel(const CardStyle& style, int color, int seq, const Ids& id
     std::string s = svg::Group(half + mirrored, {{"clip-path", ids.Url("frame")}});
     // The seam between the halves, and the frame in the suit's ink with a gold inner line.
     s += svg::Line(0, kCardHeight / 2 + kSlant, kCardWidth, kCardHeight / 2 - kSlant,
-                   {{"stroke", svg::Hex(style.ink.goldDark)}, {"stroke-width", "2"}, {"clip-path", ids.Url("frame")}});
+                   {{"stroke", svg::Hex(style.ink.goldDark)},
+                    {"stroke-width", "2"},
+                    {"clip-path", ids.Url("frame")}});
     s += svg::Path(FramePath(), {{"fill", "none"},
                                  {"stroke", svg::Hex(style.SuitInk(color))},
                                  {"stroke-width", "3"},

@@ -16,8 +16,12 @@ PathData& PathData::Cmd(char c, std::initializer_list<double> values) {
     return *this;
 }
 
-PathData& PathData::M(double x, double y) { return Cmd('M', {x, y}); }
-PathData& PathData::L(double x, double y) { return Cmd('L', {x, y}); }
+PathData& PathData::M(double x, double y) {
+    return Cmd('M', {x, y});
+}
+PathData& PathData::L(double x, double y) {
+    return Cmd('L', {x, y});
+}
 PathData& PathData::Q(double x1, double y1, double x, double y) {
     return Cmd('Q', {x1, y1, x, y});
 }
@@ -28,7 +32,9 @@ PathData& PathData::A(double rx, double ry, double rot, bool large, bool sweep, 
                       double y) {
     return Cmd('A', {rx, ry, rot, large ? 1.0 : 0.0, sweep ? 1.0 : 0.0, x, y});
 }
-PathData& PathData::Z() { return Cmd('Z', {}); }
+PathData& PathData::Z() {
+    return Cmd('Z', {});
+}
 
 PathData& PathData::Circle(double cx, double cy, double r) {
     M(cx - r, cy);
@@ -97,19 +103,17 @@ std::string Stops(const std::vector<std::pair<double, unsigned>>& stops,
 std::string UserLinearGradient(std::string_view id, double x1, double y1, double x2, double y2,
                                const std::vector<std::pair<double, unsigned>>& stops,
                                const std::vector<double>& opacities) {
-    return "<linearGradient id=\"" + std::string(id) +
-           "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + svg::Num(x1) + "\" y1=\"" +
-           svg::Num(y1) + "\" x2=\"" + svg::Num(x2) + "\" y2=\"" + svg::Num(y2) + "\">" +
-           Stops(stops, opacities) + "</linearGradient>";
+    return "<linearGradient id=\"" + std::string(id) + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" +
+           svg::Num(x1) + "\" y1=\"" + svg::Num(y1) + "\" x2=\"" + svg::Num(x2) + "\" y2=\"" +
+           svg::Num(y2) + "\">" + Stops(stops, opacities) + "</linearGradient>";
 }
 
 std::string UserRadialGradient(std::string_view id, double cx, double cy, double r,
                                const std::vector<std::pair<double, unsigned>>& stops,
                                const std::vector<double>& opacities) {
-    return "<radialGradient id=\"" + std::string(id) +
-           "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + svg::Num(cx) + "\" cy=\"" +
-           svg::Num(cy) + "\" r=\"" + svg::Num(r) + "\">" + Stops(stops, opacities) +
-           "</radialGradient>";
+    return "<radialGradient id=\"" + std::string(id) + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
+           svg::Num(cx) + "\" cy=\"" + svg::Num(cy) + "\" r=\"" + svg::Num(r) + "\">" +
+           Stops(stops, opacities) + "</radialGradient>";
 }
 
 std::string BlankDocument(double width, double height) {

@@ -11,7 +11,7 @@ namespace ks::art {
 
 // Builds SVG path data with short, stable numbers.
 class PathData {
-public:
+  public:
     PathData& M(double x, double y);
     PathData& L(double x, double y);
     PathData& Q(double x1, double y1, double x, double y);
@@ -24,7 +24,7 @@ public:
     PathData& Poly(const std::vector<std::pair<double, double>>& pts);
     const std::string& str() const { return d_; }
 
-private:
+  private:
     PathData& Cmd(char c, std::initializer_list<double> values);
     std::string d_;
 };
@@ -33,12 +33,14 @@ private:
 // together in one document (contact sheets, composed previews) without their gradients,
 // patterns and clips taking each other's place.
 class Ids {
-public:
+  public:
     explicit Ids(std::string prefix) : prefix_(std::move(prefix)) {}
-    std::string operator()(std::string_view name) const { return prefix_ + "-" + std::string(name); }
+    std::string operator()(std::string_view name) const {
+        return prefix_ + "-" + std::string(name);
+    }
     std::string Url(std::string_view name) const { return "url(#" + (*this)(name) + ")"; }
 
-private:
+  private:
     std::string prefix_;
 };
 
@@ -49,8 +51,12 @@ std::string Place(double x, double y, double rotateDeg, double sx, double sy);
 
 // Colour helpers on 0xRRGGBB.
 unsigned Mix(unsigned a, unsigned b, double t);
-inline unsigned Lighter(unsigned c, double t) { return Mix(c, 0xffffff, t); }
-inline unsigned Darker(unsigned c, double t) { return Mix(c, 0x000000, t); }
+inline unsigned Lighter(unsigned c, double t) {
+    return Mix(c, 0xffffff, t);
+}
+inline unsigned Darker(unsigned c, double t) {
+    return Mix(c, 0x000000, t);
+}
 
 // Text in one of the bundled fonts; family is e.g. "DejaVu Sans Condensed".
 std::string Label(double x, double y, std::string_view text, double size, std::string_view family,

@@ -22,9 +22,15 @@ struct V3 {
     double x, y, z;
 };
 
-V3 Sub(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 Sub(V3 a, V3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+V3 Cross(V3 a, V3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dot(V3 a, V3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 V3 Norm(V3 a) {
     const double l = std::sqrt(Dot(a, a));
     return l > 0 ? V3{a.x / l, a.y / l, a.z / l} : a;
@@ -33,11 +39,25 @@ V3 Norm(V3 a) {
 // A tower emblem like the one on the house back, for the coin's face.
 std::string KeepEmblem(double cx, double cy, double s, const std::string& fill) {
     PathData keep;
-    keep.M(cx - 13 * s, cy + 16 * s).L(cx - 13 * s, cy - 7 * s).L(cx - 16 * s, cy - 7 * s).L(cx - 16 * s, cy - 16 * s);
-    keep.L(cx - 10 * s, cy - 16 * s).L(cx - 10 * s, cy - 11 * s).L(cx - 3 * s, cy - 11 * s).L(cx - 3 * s, cy - 16 * s);
-    keep.L(cx + 3 * s, cy - 16 * s).L(cx + 3 * s, cy - 11 * s).L(cx + 10 * s, cy - 11 * s).L(cx + 10 * s, cy - 16 * s);
-    keep.L(cx + 16 * s, cy - 16 * s).L(cx + 16 * s, cy - 7 * s).L(cx + 13 * s, cy - 7 * s).L(cx + 13 * s, cy + 16 * s);
-    keep.L(cx + 5 * s, cy + 16 * s).L(cx + 5 * s, cy + 8 * s).A(5 * s, 5 * s, 0, false, false, cx - 5 * s, cy + 8 * s);
+    keep.M(cx - 13 * s, cy + 16 * s)
+        .L(cx - 13 * s, cy - 7 * s)
+        .L(cx - 16 * s, cy - 7 * s)
+        .L(cx - 16 * s, cy - 16 * s);
+    keep.L(cx - 10 * s, cy - 16 * s)
+        .L(cx - 10 * s, cy - 11 * s)
+        .L(cx - 3 * s, cy - 11 * s)
+        .L(cx - 3 * s, cy - 16 * s);
+    keep.L(cx + 3 * s, cy - 16 * s)
+        .L(cx + 3 * s, cy - 11 * s)
+        .L(cx + 10 * s, cy - 11 * s)
+        .L(cx + 10 * s, cy - 16 * s);
+    keep.L(cx + 16 * s, cy - 16 * s)
+        .L(cx + 16 * s, cy - 7 * s)
+        .L(cx + 13 * s, cy - 7 * s)
+        .L(cx + 13 * s, cy + 16 * s);
+    keep.L(cx + 5 * s, cy + 16 * s)
+        .L(cx + 5 * s, cy + 8 * s)
+        .A(5 * s, 5 * s, 0, false, false, cx - 5 * s, cy + 8 * s);
     keep.L(cx - 5 * s, cy + 16 * s).Z();
     return svg::Path(keep.str(), {{"fill", fill}});
 }
@@ -53,23 +73,36 @@ std::string CoinSvg(int set) {
     doc.Defs(UserRadialGradient(ids("face"), kC - 16, kC - 18, 64,
                                 {{0, 0xfff3c0}, {0.5, 0xf2c24c}, {1, 0xc0861c}}));
     doc.Add(svg::Circle(kC + 3, kC + 4, 60, {{"fill", "#000000"}, {"opacity", "0.28"}}));
-    doc.Add(svg::Circle(kC, kC, 60, {{"fill", ids.Url("rim")}, {"stroke", "#6e4708"}, {"stroke-width", "2.4"}}));
+    doc.Add(svg::Circle(
+        kC, kC, 60, {{"fill", ids.Url("rim")}, {"stroke", "#6e4708"}, {"stroke-width", "2.4"}}));
     // Milled edge.
-    doc.Add(svg::Circle(kC, kC, 56.5, {{"fill", "none"}, {"stroke", "#a06a12"}, {"stroke-width", "4"},
-                                       {"stroke-dasharray", "2.2 2.2"}, {"opacity", "0.8"}}));
-    doc.Add(svg::Circle(kC, kC, 48, {{"fill", ids.Url("face")}, {"stroke", "#8a5a0c"}, {"stroke-width", "2"}}));
-    doc.Add(svg::Circle(kC, kC, 42, {{"fill", "none"}, {"stroke", "#fff3c0"}, {"stroke-width", "1.4"}, {"opacity", "0.8"}}));
+    doc.Add(svg::Circle(kC, kC, 56.5,
+                        {{"fill", "none"},
+                         {"stroke", "#a06a12"},
+                         {"stroke-width", "4"},
+                         {"stroke-dasharray", "2.2 2.2"},
+                         {"opacity", "0.8"}}));
+    doc.Add(svg::Circle(kC, kC, 48,
+                        {{"fill", ids.Url("face")}, {"stroke", "#8a5a0c"}, {"stroke-width", "2"}}));
+    doc.Add(svg::Circle(
+        kC, kC, 42,
+        {{"fill", "none"}, {"stroke", "#fff3c0"}, {"stroke-width", "1.4"}, {"opacity", "0.8"}}));
     // Struck emblem: a dark offset under a light face reads as relief.
     doc.Add(KeepEmblem(kC + 1.5, kC + 2, 1.6, "#9a6410"));
     doc.Add(KeepEmblem(kC, kC, 1.6, "#ffe48a"));
     for (int i = 0; i < 5; ++i) {
         const double a = -kPi / 2 + (i - 2) * 0.42;
-        doc.Add(svg::Path(StarPath(kC + 36 * std::cos(a), kC + 36 * std::sin(a) + 72 * 0, 5, 4, 1.8),
-                          {{"fill", "#fff3c0"}, {"opacity", i == 2 ? "0" : "0.9"}}));
+        doc.Add(
+            svg::Path(StarPath(kC + 36 * std::cos(a), kC + 36 * std::sin(a) + 72 * 0, 5, 4, 1.8),
+                      {{"fill", "#fff3c0"}, {"opacity", i == 2 ? "0" : "0.9"}}));
     }
-    doc.Add(svg::Path(PathData().M(kC - 44, kC - 10).A(46, 46, 0, false, true, kC - 12, kC - 44).str(),
-                      {{"fill", "none"}, {"stroke", "#ffffff"}, {"stroke-width", "4"}, {"opacity", "0.55"},
-                       {"stroke-linecap", "round"}}));
+    doc.Add(
+        svg::Path(PathData().M(kC - 44, kC - 10).A(46, 46, 0, false, true, kC - 12, kC - 44).str(),
+                  {{"fill", "none"},
+                   {"stroke", "#ffffff"},
+                   {"stroke-width", "4"},
+                   {"opacity", "0.55"},
+                   {"stroke-linecap", "round"}}));
     doc.Add(Twinkle(kC + 30, kC - 34, 20, "#ffffff", 0.95));
     return doc.str();
 }
@@ -118,19 +151,25 @@ std::string EmeraldSvg(int set, int frame) {
     for (const Face& f : faces) {
         V3 normal = Norm(Cross(Sub(f.pts[1], f.pts[0]), Sub(f.pts[2], f.pts[0])));
         V3 mid{0, 0, 0};
-        for (const V3& v : f.pts) mid = {mid.x + v.x / f.pts.size(), mid.y + v.y / f.pts.size(), mid.z + v.z / f.pts.size()};
+        for (const V3& v : f.pts)
+            mid = {mid.x + v.x / f.pts.size(), mid.y + v.y / f.pts.size(),
+                   mid.z + v.z / f.pts.size()};
         if (Dot(normal, Sub(mid, centre)) < 0) normal = {-normal.x, -normal.y, -normal.z};
         if (normal.z <= 0.02) continue;  // facing away
         const double diffuse = std::max(0.0, -Dot(normal, light));
         const V3 half = Norm({eye.x - light.x, eye.y - light.y, eye.z - light.z});
         const double spec = std::pow(std::max(0.0, Dot(normal, half)), 24);
         const double b = std::clamp(0.16 + 0.42 * diffuse + f.tone + 0.75 * spec, 0.0, 1.0);
-        const unsigned fill = b < 0.6 ? Mix(0x07502f, 0x27c472, b / 0.6) : Mix(0x27c472, 0xe6fff2, (b - 0.6) / 0.4);
+        const unsigned fill =
+            b < 0.6 ? Mix(0x07502f, 0x27c472, b / 0.6) : Mix(0x27c472, 0xe6fff2, (b - 0.6) / 0.4);
         std::vector<std::pair<double, double>> pts;
         for (const V3& v : f.pts) pts.emplace_back(ox + v.x * scale, oy + v.y * scale);
         const std::string d = PathData().Poly(pts).str();
         gem += svg::Path(d, {{"fill", svg::Hex(fill)}});
-        edges += svg::Path(d, {{"fill", "none"}, {"stroke", "#c8ffe0"}, {"stroke-width", "1"}, {"opacity", "0.55"},
+        edges += svg::Path(d, {{"fill", "none"},
+                               {"stroke", "#c8ffe0"},
+                               {"stroke-width", "1"},
+                               {"opacity", "0.55"},
                                {"stroke-linejoin", "round"}});
     }
     // Shadow, the gem, its facet edges, and an outline that holds it together on any table.
@@ -155,18 +194,22 @@ std::string EmeraldSvg(int set, int frame) {
             hull.push_back(all[cur]);
             size_t next = (cur + 1) % all.size();
             for (size_t i = 0; i < all.size(); ++i) {
-                const double cross = (all[next].first - all[cur].first) * (all[i].second - all[cur].second) -
-                                     (all[next].second - all[cur].second) * (all[i].first - all[cur].first);
+                const double cross =
+                    (all[next].first - all[cur].first) * (all[i].second - all[cur].second) -
+                    (all[next].second - all[cur].second) * (all[i].first - all[cur].first);
                 if (cross < 0) next = i;
             }
             cur = next;
         } while (cur != start && hull.size() <= all.size());
         outline = PathData().Poly(hull).str();
     }
-    doc.Add(svg::Path(outline, {{"fill", "none"}, {"stroke", "#053321"}, {"stroke-width", "2.4"},
+    doc.Add(svg::Path(outline, {{"fill", "none"},
+                                {"stroke", "#053321"},
+                                {"stroke-width", "2.4"},
                                 {"stroke-linejoin", "round"}}));
     const double glint = std::sin(kPi * p);
-    doc.Add(Twinkle(ox - 18 + 40 * p, oy - 22 + 4 * std::sin(kPi * p), 8 + 26 * glint, "#ffffff", 0.4 + 0.6 * glint));
+    doc.Add(Twinkle(ox - 18 + 40 * p, oy - 22 + 4 * std::sin(kPi * p), 8 + 26 * glint, "#ffffff",
+                    0.4 + 0.6 * glint));
     (void)rim;
     return doc.str();
 }

@@ -9,7 +9,6 @@ namespace ks::art {
 std::string StarPath(double cx, double cy, int n, double outer, double inner, double turn = 0);
 
 // A four-pointed twinkle, filled with `fill` (an SVG colour).
-std::string Twinkle(double cx, double cy, double size, const std::string& fill,
-                    double opacity = 1);
+std::string Twinkle(double cx, double cy, double size, const std::string& fill, double opacity = 1);
 
 }  // namespace ks::art

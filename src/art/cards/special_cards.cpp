@@ -27,18 +27,22 @@ std::string ToolCard(const CardStyle& style, const ToolTheme& theme,
     AddToolDefs(doc, ids, style);
     doc.Defs(UserRadialGradient(ids("halo"), kCardWidth / 2, kCardHeight / 2, 120,
                                 {{0, 0xffffff}, {1, theme.paper}}, {0.95, 0}));
-    doc.Add(svg::RoundRect(9, 9, kCardWidth - 18, kCardHeight - 19, kCardCornerRadius - 5,
-                           {{"fill", "none"}, {"stroke", svg::Hex(theme.band)}, {"stroke-width", "7"}}));
-    doc.Add(svg::RoundRect(16, 16, kCardWidth - 32, kCardHeight - 33, kCardCornerRadius - 8,
-                           {{"fill", "none"}, {"stroke", svg::Hex(style.ink.gold)}, {"stroke-width", "1.4"}}));
+    doc.Add(svg::RoundRect(
+        9, 9, kCardWidth - 18, kCardHeight - 19, kCardCornerRadius - 5,
+        {{"fill", "none"}, {"stroke", svg::Hex(theme.band)}, {"stroke-width", "7"}}));
+    doc.Add(svg::RoundRect(
+        16, 16, kCardWidth - 32, kCardHeight - 33, kCardCornerRadius - 8,
+        {{"fill", "none"}, {"stroke", svg::Hex(style.ink.gold)}, {"stroke-width", "1.4"}}));
     doc.Add(svg::Circle(kCardWidth / 2, kCardHeight / 2, 120, {{"fill", ids.Url("halo")}}));
     doc.Add(motif(ids));
     // The corner copy keeps the card readable when others lie over it.
-    const std::string icon = svg::Circle(kIndexX + 4, 58, 28, {{"fill", svg::Hex(theme.paper)},
-                                                              {"stroke", svg::Hex(theme.band)},
-                                                              {"stroke-width", "3"}}) +
-                             svg::Group(motif(ids), {{"transform", Place(kIndexX + 4, 58, 0, 0.25) +
-                                                                       " " + Translate(-theme.motifX, -theme.motifY)}});
+    const std::string icon =
+        svg::Circle(kIndexX + 4, 58, 28,
+                    {{"fill", svg::Hex(theme.paper)},
+                     {"stroke", svg::Hex(theme.band)},
+                     {"stroke-width", "3"}}) +
+        svg::Group(motif(ids), {{"transform", Place(kIndexX + 4, 58, 0, 0.25) + " " +
+                                                  Translate(-theme.motifX, -theme.motifY)}});
     doc.Add(CornerMarks(icon));
     return doc.str();
 }

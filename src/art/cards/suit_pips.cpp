@@ -30,8 +30,8 @@ std::string ClassicPipPath(int color) {
     return p.str();
 }
 
-std::string Pip(const CardStyle& style, int color, double cx, double cy, double size,
-                unsigned fill, bool upsideDown) {
+std::string Pip(const CardStyle& style, int color, double cx, double cy, double size, unsigned fill,
+                bool upsideDown) {
     return svg::Path(style.pip(color),
                      {{"transform", Place(cx, cy, upsideDown ? 180 : 0, size / 100.0)},
                       {"fill", svg::Hex(fill)}});

@@ -10,7 +10,7 @@ namespace ks::art {
 std::string ClassicPipPath(int color);
 
 // A pip of the style, centred on (cx, cy), `size` units tall, optionally upside down.
-std::string Pip(const CardStyle& style, int color, double cx, double cy, double size,
-                unsigned fill, bool upsideDown = false);
+std::string Pip(const CardStyle& style, int color, double cx, double cy, double size, unsigned fill,
+                bool upsideDown = false);
 
 }  // namespace ks::art
