@@ -120,6 +120,17 @@ void NrbfWriter::ArraySingleString(std::int32_t id, std::int32_t length) {
     I32(length);
 }
 
+void NrbfWriter::ArraySingleObject(std::int32_t id, std::int32_t length) {
+    Record(RecordType::ARRAY_SINGLE_OBJECT);
+    I32(id);
+    I32(length);
+}
+
+void NrbfWriter::MemberPrimitiveTyped(PrimitiveType type) {
+    Record(RecordType::MEMBER_PRIMITIVE_TYPED);
+    U8(static_cast<std::uint8_t>(type));
+}
+
 void NrbfWriter::ClassArray(std::int32_t id, std::int32_t length, std::string_view className,
                             std::int32_t libraryId) {
     Record(RecordType::BINARY_ARRAY);

@@ -43,6 +43,9 @@ class NrbfWriter {
     void Nulls(std::uint32_t n);
     void ArraySinglePrimitive(std::int32_t id, std::int32_t length, PrimitiveType type);
     void ArraySingleString(std::int32_t id, std::int32_t length);
+    void ArraySingleObject(std::int32_t id, std::int32_t length);
+    // A boxed primitive where an object is expected; the raw value follows (I32, F32, Bool).
+    void MemberPrimitiveTyped(PrimitiveType type);
     // A single-dimension BinaryArray whose items are instances of a class of our library.
     void ClassArray(std::int32_t id, std::int32_t length, std::string_view className,
                     std::int32_t libraryId);

@@ -74,6 +74,8 @@ class Sequence {
     void resize(std::size_t n) { items().resize(n); }
     void reserve(std::size_t n) { items_.reserve(n); }
 
+    // Elements compare with their own ==, so records held by pointer compare by identity;
+    // serial::DeepEqual compares what they hold.
     friend bool operator==(const Sequence& a, const Sequence& b) {
         return a.null_ == b.null_ && a.items_ == b.items_;
     }

@@ -104,7 +104,12 @@ TEST(Writer, WhatItWritesReadsBack) {
     w.Nulls(299);
     w.ClassWithId(4, 1);
     w.I32(7);
-    w.Null();
+    w.Reference(5);
+    w.ArraySingleObject(5, 3);
+    w.MemberPrimitiveTyped(PrimitiveType::SINGLE);
+    w.F32(2.5f);
+    w.ObjectString(6, "six");
+    w.Reference(6);
     w.MessageEnd();
 
     Document doc;
@@ -121,6 +126,14 @@ TEST(Writer, WhatItWritesReadsBack) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(doc.ClassOf(*second).name, "C");
     EXPECT_EQ(doc.ValuesOf(*second)[0].i, 7);
+    const Object* objects = doc.Find(5);
+    ASSERT_NE(objects, nullptr);
+    const auto items = doc.ValuesOf(*objects);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].primitive, PrimitiveType::SINGLE);
+    EXPECT_EQ(items[0].f, 2.5f);
+    EXPECT_EQ(doc.TextOf(*doc.Find(items[1].id)), "six");
+    EXPECT_EQ(items[2].id, 6);
 }
 
 }  // namespace

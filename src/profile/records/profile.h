@@ -27,8 +27,8 @@ class Profile {
     int currTitleCastleId = 0;
     ProfileScreen currStandardScreen = ProfileScreen::NONE;
     ProfileScreen currCollectorsScreen = ProfileScreen::NONE;
-    // The three emerald and coin id lists are kept away from callers in spirit: go through
-    // the profile's operations. They are saved like every other field.
+    // Emerald and coin bookkeeping: the profile's own operations keep these three lists
+    // consistent, so other code should go through them. Saved like every other field.
     serial::List<int> collectedEmeralds;
     serial::List<int> collectedCoins;
     serial::List<int> usedEmeralds;
