@@ -62,6 +62,29 @@ std::string KeepEmblem(double cx, double cy, double s, const std::string& fill) 
     return svg::Path(keep.str(), {{"fill", fill}});
 }
 
+// The convex hull of the points, by gift wrapping (a gem has only a few dozen).
+std::vector<std::pair<double, double>> ConvexHull(
+    const std::vector<std::pair<double, double>>& pts) {
+    std::vector<std::pair<double, double>> hull;
+    if (pts.empty()) return hull;
+    size_t start = 0;
+    for (size_t i = 1; i < pts.size(); ++i)
+        if (pts[i].first < pts[start].first) start = i;
+    size_t cur = start;
+    do {
+        hull.push_back(pts[cur]);
+        size_t next = (cur + 1) % pts.size();
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const double cross =
+                (pts[next].first - pts[cur].first) * (pts[i].second - pts[cur].second) -
+                (pts[next].second - pts[cur].second) * (pts[i].first - pts[cur].first);
+            if (cross < 0) next = i;
+        }
+        cur = next;
+    } while (cur != start && hull.size() <= pts.size());
+    return hull;
+}
+
 }  // namespace
 
 std::string CoinSvg(int set) {
@@ -90,11 +113,11 @@ std::string CoinSvg(int set) {
     // Struck emblem: a dark offset under a light face reads as relief.
     doc.Add(KeepEmblem(kC + 1.5, kC + 2, 1.6, "#9a6410"));
     doc.Add(KeepEmblem(kC, kC, 1.6, "#ffe48a"));
-    for (int i = 0; i < 5; ++i) {
-        const double a = -kPi / 2 + (i - 2) * 0.42;
-        doc.Add(
-            svg::Path(StarPath(kC + 36 * std::cos(a), kC + 36 * std::sin(a) + 72 * 0, 5, 4, 1.8),
-                      {{"fill", "#fff3c0"}, {"opacity", i == 2 ? "0" : "0.9"}}));
+    // Four small stars over the tower, two on each side of the top.
+    for (int i : {-2, -1, 1, 2}) {
+        const double a = -kPi / 2 + i * 0.42;
+        doc.Add(svg::Path(StarPath(kC + 36 * std::cos(a), kC + 36 * std::sin(a), 5, 4, 1.8),
+                          {{"fill", "#fff3c0"}, {"opacity", "0.9"}}));
     }
     doc.Add(
         svg::Path(PathData().M(kC - 44, kC - 10).A(46, 46, 0, false, true, kC - 12, kC - 44).str(),
@@ -158,8 +181,8 @@ std::string EmeraldSvg(int set, int frame) {
         if (normal.z <= 0.02) continue;  // facing away
         const double diffuse = std::max(0.0, -Dot(normal, light));
         const V3 half = Norm({eye.x - light.x, eye.y - light.y, eye.z - light.z});
-        const double spec = std::pow(std::max(0.0, Dot(normal, half)), 24);
-        const double b = std::clamp(0.16 + 0.42 * diffuse + f.tone + 0.75 * spec, 0.0, 1.0);
+        const double shine = std::pow(std::max(0.0, Dot(normal, half)), 24);
+        const double b = std::clamp(0.16 + 0.42 * diffuse + f.tone + 0.75 * shine, 0.0, 1.0);
         const unsigned fill =
             b < 0.6 ? Mix(0x07502f, 0x27c472, b / 0.6) : Mix(0x27c472, 0xe6fff2, (b - 0.6) / 0.4);
         std::vector<std::pair<double, double>> pts;
@@ -172,37 +195,16 @@ std::string EmeraldSvg(int set, int frame) {
                                {"opacity", "0.55"},
                                {"stroke-linejoin", "round"}});
     }
-    // Shadow, the gem, its facet edges, and an outline that holds it together on any table.
-    std::vector<std::pair<double, double>> rim;
-    for (const V3& v : girdle) rim.emplace_back(v.x, v.y);
+    // Shadow, the gem and its facet edges.
     doc.Add(svg::Ellipse(kC + 3, kC + 58, 36, 7, {{"fill", "#000000"}, {"opacity", "0.25"}}));
     doc.Add(gem);
     doc.Add(edges);
-    std::string outline;
-    {
-        // The silhouette: every projected point's hull, found by gift wrapping.
-        std::vector<std::pair<double, double>> all;
-        for (const V3& v : girdle) all.emplace_back(ox + v.x * scale, oy + v.y * scale);
-        for (const V3& v : table) all.emplace_back(ox + v.x * scale, oy + v.y * scale);
-        all.emplace_back(ox + apex.x * scale, oy + apex.y * scale);
-        std::vector<std::pair<double, double>> hull;
-        size_t start = 0;
-        for (size_t i = 1; i < all.size(); ++i)
-            if (all[i].first < all[start].first) start = i;
-        size_t cur = start;
-        do {
-            hull.push_back(all[cur]);
-            size_t next = (cur + 1) % all.size();
-            for (size_t i = 0; i < all.size(); ++i) {
-                const double cross =
-                    (all[next].first - all[cur].first) * (all[i].second - all[cur].second) -
-                    (all[next].second - all[cur].second) * (all[i].first - all[cur].first);
-                if (cross < 0) next = i;
-            }
-            cur = next;
-        } while (cur != start && hull.size() <= all.size());
-        outline = PathData().Poly(hull).str();
-    }
+    // The silhouette holds the gem together on any table.
+    std::vector<std::pair<double, double>> all;
+    for (const V3& v : girdle) all.emplace_back(ox + v.x * scale, oy + v.y * scale);
+    for (const V3& v : table) all.emplace_back(ox + v.x * scale, oy + v.y * scale);
+    all.emplace_back(ox + apex.x * scale, oy + apex.y * scale);
+    const std::string outline = PathData().Poly(ConvexHull(all)).str();
     doc.Add(svg::Path(outline, {{"fill", "none"},
                                 {"stroke", "#053321"},
                                 {"stroke-width", "2.4"},
@@ -210,7 +212,6 @@ std::string EmeraldSvg(int set, int frame) {
     const double glint = std::sin(kPi * p);
     doc.Add(Twinkle(ox - 18 + 40 * p, oy - 22 + 4 * std::sin(kPi * p), 8 + 26 * glint, "#ffffff",
                     0.4 + 0.6 * glint));
-    (void)rim;
     return doc.str();
 }
 
