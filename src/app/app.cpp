@@ -15,9 +15,14 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
+#include "castles/castle_object_price_manager.h"
 #include "profile/global_object.h"
+#include "profile/profile_manager.h"
+#include "sound/sound_manager.h"
+#include "texts/text_manager.h"
 
 namespace ks {
 
@@ -110,15 +115,33 @@ int RunApp(int argc, char** argv) {
 
     int status = 0;
     {
-        Engine engine(*backend, resources, storage);
+        // Headless runs have no sound device to open; a window falls back to silence when
+        // its device cannot be opened.
+        std::unique_ptr<Audio> audio = o.headless ? nullptr : MakeSdlAudio(resources);
+        Engine engine(*backend, resources, storage, std::move(audio));
         engine.events.versionText = KS_VERSION;
         engine.events.systemLanguage = SystemLanguageName();
         RegisterScreens();
         engine.persistent().AddChild("TerminationWatch").Add<TerminationWatch>();
         if (std::getenv("KEEPSTONE_TIMING")) engine.onFramePainted.Connect(&ReportFirstFrame);
-        GlobalObject::Create(engine.persistent());
+
+        // The run-wide objects: settings, languages and texts first (the first player is
+        // named from the texts), then the players, the sound and the castle price tables.
+        GlobalObject::StartOptions start;
+        start.fullscreen = o.fullscreen;
+        GlobalObject& global = GlobalObject::Create(engine.persistent(), start);
+        ProfileManager profiles(engine.storage());
+        profiles.Awake();
+        profiles.Start(TextManager::GetText("BaseName"));
+        auto sound = std::make_unique<SoundManager>(engine.audio());
+        sound->SetVolumes(&global.volumes());
+        CastleObjectPriceManager prices;
+        if (prices.Awake()) prices.Start(engine.resources());
+
         engine.LoadScene("TitleScreen");
         engine.Run(o.frames);
+        // The voices belong to the engine's audio, which goes with the engine.
+        sound.reset();
         if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {
             std::fprintf(stderr, "keepstone: could not save the screenshot %s\n", o.screenshot.c_str());
             status = 1;

@@ -1,35 +1,277 @@
 #include "profile/global_object.h"
 
+#include <string>
+
+#include "art/ui/ui_art.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "profile/constants.h"
+#include "profile/map_data_loader.h"
+#include "profile/price_tables.h"
+#include "profile/profile_manager.h"
+#include "profile/records/profile_hooks.h"
+#include "serial/record_codec.h"
+#include "sound/sound_manager.h"
+#include "texts/lang_localize.h"
+#include "texts/language.h"
+#include "texts/text_manager.h"
+#include "texts/text_tag.h"
 #include "ui/info_pop_up.h"
 #include "ui/scene_fader.h"
+#include "ui/ui_hooks.h"
 
 namespace ks {
+
+namespace {
+// The built-in debug access code; the global object's setting starts from it.
+constexpr std::string_view kDefaultDebugAccessCode = "W5T2N9MB";
+}  // namespace
 
 GlobalObject* GlobalObject::instance = nullptr;
 bool QuitPreventer::isQuitAllowed = false;
 
-GlobalObject::GlobalObject() { instance = this; }
+GlobalObject::GlobalObject() : debugAccessCode(kDefaultDebugAccessCode) { volumes_.g = this; }
+
 GlobalObject::~GlobalObject() {
     if (instance == this) instance = nullptr;
 }
 
-GlobalObject& GlobalObject::Create(Node& persistentRoot) {
+GlobalObject& GlobalObject::Create(Node& persistentRoot, const StartOptions& options) {
+    if (instance) return *instance;  // a later copy would replace the first one's state
     Node& n = persistentRoot.AddChild("GlobalObject");
     GlobalObject& g = n.Add<GlobalObject>();
-    g.fader = &SceneFader::Create(n);
-    QuitPreventer::RunOnStart();
+    g.StartRun(options);
     return g;
 }
 
-void GlobalObject::Start() {}
+void GlobalObject::StartRun(const StartOptions& options) {
+    instance = this;
+    QuitPreventer::RunOnStart();
+    LoadMapData();
+    bonusSolitairePrice = PriceTables::BonusSolitairePrices();
+    mahjongLevelPrice = PriceTables::MahjongLevelPrices();
+    mahjongGatesPrice = PriceTables::MahjongGatePrices();
+    cursorSprite = Image::FromSvg("cursor", art::CursorSvg());
+    // The screen starts fully dark and clears in one second.
+    fader = &SceneFader::Create(node());
+    fader->onSceneLoaded = [](Scene&) { TextManager::OnSceneLoaded(); };
+
+    auto& hooks = ProfileHooks::Shared();
+    hooks.log = [](std::string_view line) { Log(line); };
+    hooks.levelEmeralds = [this](ProfileFlow flow, int levelId) {
+        return GetLevelEmeralds(flow, levelId);
+    };
+    hooks.onNewGame = [this] { isTutorial = true; };
+
+    LoadSettings();
+    StartTexts();
+    UiHooks::Shared().click = [] {
+        if (SoundManager::instance) SoundManager::instance->PlayClick();
+    };
+
+    // The engine's loop already runs at 60 frames a second and sleeps between frames.
+    Backend& backend = Engine::Get().backend();
+    if (options.fullscreen) isFullscreen = *options.fullscreen;
+    backend.SetFullscreen(isFullscreen);
+    backendFullscreen_ = backend.isFullscreen();
+    ApplyCursor();
+    ConnectEvents();
+    Log("settings: " + std::to_string(musicVolume));
+}
+
+void GlobalObject::LoadMapData() {
+    const Resources& res = Engine::Get().resources();
+    levelData_Standard = MapDataLoader::Load(res, kStandardMapData, false);
+    if (Constants::isCE) levelData_Collectors = MapDataLoader::Load(res, kCollectorsMapData, true);
+}
+
+void GlobalObject::StartTexts() {
+    Engine& engine = Engine::Get();
+    TextManager::resources = &engine.resources();
+    langPrefix = Language::Init(engine.resources(), langPrefix, engine.events.systemLanguage);
+    TextManager::Init();
+    UiHooks::Shared().text = [](std::string_view k) { return TextManager::GetText(k); };
+    LangLocalize::versionText = engine.events.versionText;
+    LangLocalize::currentLevelNumber = [] {
+        const Profile* p = ProfileManager::profile;
+        if (!p) return 0;
+        return p->flowType == ProfileFlow::COLLECTORS ? p->currCollectorsLevel
+                                                      : p->currStandardLevel;
+    };
+    Language::onPrefixChosen = [](const std::string& prefix) {
+        if (instance) instance->langPrefix = prefix;
+    };
+}
+
+void GlobalObject::ConnectEvents() {
+    AppEvents& ev = Engine::Get().events;
+    eventTokens_.push_back(ev.onBackground.Connect([this] { SaveAll(); }));
+    eventTokens_.push_back(ev.onQuitting.Connect([this] { SaveAll(); }));
+    eventTokens_.push_back(ev.onFocusLost.Connect([] {
+        if (SoundManager::instance) SoundManager::instance->PauseMusic();
+    }));
+    eventTokens_.push_back(ev.onFocusGained.Connect([] {
+        if (SoundManager::instance) SoundManager::instance->ResumeMusic();
+    }));
+}
+
+void GlobalObject::OnDestroy() {
+    if (Engine* e = Engine::Current()) {
+        AppEvents& ev = e->events;
+        // Tokens are unique per signal, so each is taken off the signal it came from.
+        if (eventTokens_.size() == 4) {
+            ev.onBackground.Disconnect(eventTokens_[0]);
+            ev.onQuitting.Disconnect(eventTokens_[1]);
+            ev.onFocusLost.Disconnect(eventTokens_[2]);
+            ev.onFocusGained.Disconnect(eventTokens_[3]);
+        }
+    }
+    eventTokens_.clear();
+    auto& hooks = ProfileHooks::Shared();
+    hooks.levelEmeralds = nullptr;
+    hooks.onNewGame = nullptr;
+    if (Language::onPrefixChosen) Language::onPrefixChosen = nullptr;
+}
+
+// --- Screens -------------------------------------------------------------------------------
 
 void GlobalObject::ChangeScene(const std::string& sceneName) {
     if (fader) fader->ChangeScene(sceneName);
 }
 
 bool GlobalObject::isFading() { return instance && SceneFader::isFading(); }
+
+InfoPopUp* GlobalObject::infoPopUp() const { return InfoPopUp::instance; }
+
+// --- Settings ------------------------------------------------------------------------------
+
+SettingsSave GlobalObject::ToSettingsSave() const {
+    SettingsSave s;
+    s.musicVolume = musicVolume;
+    s.soundVolume = soundVolume;
+    s.ambientVolume = ambientVolume;
+    s.snowIntencity = snowIntencity;
+    s.brightness = brightness;
+    s.isFullscreen = isFullscreen;
+    s.isCustomCursor = isCustomCursor;
+    s.isAutoPlay = isAutoPlay;
+    s.isMahjongLight = isMahjongLight;
+    s.isTutorial = isTutorial;
+    s.isBonusSolitaireTimerOn = isBonusSolitaireTimer;
+    s.isMahjongTimerOn = isMahjongTimerOn;
+    s.langPrefix = langPrefix;
+    return s;
+}
+
+void GlobalObject::FromSettingsSave(const SettingsSave& s) {
+    musicVolume = s.musicVolume;
+    soundVolume = s.soundVolume;
+    ambientVolume = s.ambientVolume;
+    snowIntencity = s.snowIntencity;
+    brightness = s.brightness;
+    isFullscreen = s.isFullscreen;
+    isCustomCursor = s.isCustomCursor;
+    isAutoPlay = s.isAutoPlay;
+    isMahjongLight = s.isMahjongLight;
+    isTutorial = s.isTutorial;
+    isBonusSolitaireTimer = s.isBonusSolitaireTimerOn;
+    isMahjongTimerOn = s.isMahjongTimerOn;
+    langPrefix = s.langPrefix.value_or("");
+}
+
+bool GlobalObject::LoadSettings() {
+    Storage& storage = Engine::Get().storage();
+    if (!storage.Exists(kSettingsFile)) SaveSettings();
+    const auto bytes = storage.Read(kSettingsFile);
+    SettingsSave s;
+    std::string error;
+    if (!bytes || !serial::Decode(*bytes, s, &error)) {
+        const auto aside = bytes ? storage.KeepAside(kSettingsFile) : std::nullopt;
+        Log("settings: " + std::string(kSettingsFile) + " is unreadable (" +
+            (bytes ? error : std::string("cannot be read")) + "); new settings are used" +
+            (aside ? ", the old file is kept as " + *aside : std::string()));
+        FromSettingsSave(SettingsSave{});
+        SaveSettings();
+        return false;
+    }
+    FromSettingsSave(s);
+    return true;
+}
+
+bool GlobalObject::SaveSettings() {
+    return Engine::Get().storage().Write(kSettingsFile, serial::Encode(ToSettingsSave()));
+}
+
+void GlobalObject::SaveAll() {
+    if (dontSaveThisTime) return;
+    if (ProfileManager::instance) ProfileManager::instance->Save();
+    SaveSettings();
+}
+
+int GlobalObject::GetLevelEmeralds(ProfileFlow flow, int levelId) const {
+    const std::vector<MapLevelData>* data = nullptr;
+    int index = -1;
+    if (flow == ProfileFlow::COLLECTORS) {
+        data = &levelData_Collectors;
+        index = levelId - MapDataLoader::kFirstCollectorsLevel;
+    } else if (flow == ProfileFlow::STANDARD) {
+        data = &levelData_Standard;
+        index = levelId - 1;
+    }
+    if (!data || index < 0 || index >= static_cast<int>(data->size())) return 0;
+    return (*data)[static_cast<size_t>(index)].emeralds;
+}
+
+// --- Desktop: full screen and cursor --------------------------------------------------------
+
+void GlobalObject::SetFullscreen(bool on) {
+    isFullscreen = on;
+    Backend& backend = Engine::Get().backend();
+    backend.SetFullscreen(on);
+    backendFullscreen_ = backend.isFullscreen();
+}
+
+void GlobalObject::SetCustomCursor(bool on) {
+    isCustomCursor = on;
+    ApplyCursor();
+}
+
+void GlobalObject::KeepFullscreenInStep() {
+    // The window's own full-screen key switches the backend; the setting follows it.
+    const bool now = Engine::Get().backend().isFullscreen();
+    if (now == backendFullscreen_) return;
+    backendFullscreen_ = now;
+    isFullscreen = now;
+}
+
+void GlobalObject::ApplyCursor() {
+    if (isCustomCursor == cursorShown_) return;
+    cursorShown_ = isCustomCursor;
+    Engine::Get().backend().SetCursorImage(isCustomCursor ? cursorSprite : ImageRef{},
+                                           kCursorHotSpot);
+}
+
+// --- Debug access --------------------------------------------------------------------------
+
+bool GlobalObject::isDebugCode(std::string_view name) {
+    const std::string code = instance ? instance->debugAccessCode
+                                      : std::string(kDefaultDebugAccessCode);
+    if (code.empty()) return false;
+    return ToUpperAscii(TrimWhitespace(name)) == ToUpperAscii(code);
+}
+
+void GlobalObject::SwitchOnDebugMode() { Constants::isCheatsOn = true; }
+
+// --- Every frame ----------------------------------------------------------------------------
+
+void GlobalObject::Update(float dt) {
+    ApplyCursor();
+    KeepFullscreenInStep();
+    if (Profile* p = ProfileManager::profile) p->AddPlayTime(dt);
+    if (SoundManager::instance) SoundManager::instance->Update(dt);
+}
+
+// --- Quitting --------------------------------------------------------------------------------
 
 void QuitPreventer::RunOnStart() {
     isQuitAllowed = false;
