@@ -6,18 +6,6 @@
 
 namespace ks {
 
-namespace {
-
-const serial::List<std::shared_ptr<ProfileCastle>>* CastleList(const Profile& p, ProfileFlow flow) {
-    switch (flow) {
-        case ProfileFlow::STANDARD: return &p.standardCastles;
-        case ProfileFlow::COLLECTORS: return &p.collectorsCastles;
-    }
-    return nullptr;  // a flow value outside the enumeration answers "not built"
-}
-
-}  // namespace
-
 int CastlePriceTable::FindMaximumPhase(const CastlePriceCastle& castle) {
     int highest = 0;
     for (const auto& part : castle.castleObjects)
@@ -27,14 +15,7 @@ int CastlePriceTable::FindMaximumPhase(const CastlePriceCastle& castle) {
 
 bool CastlePriceTable::isCastleObjectBuild(ProfileFlow flow, const CastlePriceCastle& castle,
                                            int objectId) const {
-    const auto* list = CastleList(profile_, flow);
-    if (!list) return false;
-    for (const auto& c : *list) {
-        if (!c || c->castleId != castle.castleId) continue;
-        const auto& built = c->objectsBuild;
-        return std::find(built.begin(), built.end(), objectId) != built.end();
-    }
-    return false;
+    return profile_.isCastleObjectBuild(flow, castle.castleId, objectId);
 }
 
 bool CastlePriceTable::isCastlePhaseDone(ProfileFlow flow, const CastlePriceCastle& castle,
@@ -58,7 +39,7 @@ bool CastlePriceTable::isAnyCastlePartBuildable(ProfileFlow flow, int castleId) 
     if (!castle) return false;
     const int phase = FindCastlePhase(flow, *castle);
     Log("Highest phase: " + std::to_string(phase));
-    const int emeralds = CountEmeralds(profile_);
+    const int emeralds = profile_.CountEmeralds();
     for (const auto& part : castle->castleObjects) {
         if (!part || part->layer != phase) continue;
         if (isCastleObjectBuild(flow, *castle, part->objectId)) continue;
@@ -81,11 +62,6 @@ const CastlePriceCastle* CastlePriceTable::CastleFor(ProfileFlow flow, int castl
     const long long index = flow == ProfileFlow::STANDARD ? castleId - 1LL : castleId - 6LL;
     if (index < 0 || index >= static_cast<long long>(container_.castles.size())) return nullptr;
     return container_.castles[static_cast<size_t>(index)].get();
-}
-
-int CastlePriceTable::CountEmeralds(const Profile& profile) {
-    return static_cast<int>(profile.collectedEmeralds.size()) -
-           static_cast<int>(profile.usedEmeralds.size());
 }
 
 }  // namespace ks

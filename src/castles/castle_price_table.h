@@ -33,9 +33,6 @@ public:
     // collector's; null when the position is outside the table.
     const CastlePriceCastle* CastleFor(ProfileFlow flow, int castleId) const;
 
-    // The player's spendable emeralds.
-    static int CountEmeralds(const Profile& profile);
-
 private:
     const CastlePriceContainer& container_;
     const Profile& profile_;

@@ -5,16 +5,20 @@
 //       converts every picture; fails (exit 1) when a source and the art disagree
 //   castle_converter --write-coords content/castles
 //       authors' step: writes each picture's coordinates file from the art as drawn
+//   castle_converter --write-prices content/castles --maps content/maps
+//       authors' step: sets every castle's prices from the emeralds the levels hold
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "art/castles/castle_art.h"
 #include "castle_converter.h"
+#include "castle_price_design.h"
 #include "castle_sources.h"
 #include "castles/castle_picture_format.h"
 #include "engine/log.h"
@@ -77,6 +81,73 @@ int WriteCoords(const fs::path& content) {
     return 0;
 }
 
+// Emeralds per level of one campaign, from its map texts; when they are missing, the plan's
+// expectation (standard: 1 to 3 a level, more every fifth and tenth; collector's: 2 to 5).
+std::vector<int> LevelEmeralds(const fs::path& maps, bool ce, bool* fromMaps) {
+    std::string text;
+    std::vector<int> out;
+    if (ReadFile(maps / (ce ? "CE" : "standard") / "MapLevelsEmeralds.txt", text)) {
+        std::istringstream in(text);
+        for (int v; in >> v;) out.push_back(v);
+        *fromMaps = true;
+        return out;
+    }
+    *fromMaps = false;
+    const int levels = ce ? 120 : 200;
+    for (int l = 1; l <= levels; ++l) {
+        int e = ce ? 2 + (l > 60) : (l == 1 ? 0 : 1 + (l > 60) + (l > 130));
+        e += l % 10 == 0 ? 2 : (l % 5 == 0 ? 1 : 0);
+        out.push_back(std::min(5, e));
+    }
+    return out;
+}
+
+int WritePrices(const fs::path& content, const fs::path& maps) {
+    // Both campaigns as one road: the collector's castles follow the standard ones.
+    std::vector<std::vector<int>> shares;
+    for (bool ce : {false, true}) {
+        bool fromMaps = false;
+        const std::vector<int> emeralds = LevelEmeralds(maps, ce, &fromMaps);
+        std::printf("%s campaign: %zu levels, %d emeralds (%s)\n", ce ? "collector's" : "standard",
+                    emeralds.size(), std::accumulate(emeralds.begin(), emeralds.end(), 0),
+                    fromMaps ? "from the map texts" : "assumed, no map texts yet");
+        for (auto& share : ks::CastleShares(emeralds, ce ? 3 : 5)) shares.push_back(std::move(share));
+    }
+    const std::vector<int> totals = ks::CastleTotals(shares, ks::CastlePriceDesign{});
+    for (int id = 1; id <= 8; ++id) {
+        const ks::CastleSourceInfo* src = ks::FindCastleSource(id);
+        const ks::art::CastleArt art = ks::art::BuildCastleArt(id);
+        std::vector<std::string> names;
+        std::map<std::string, ks::CastlePricePart> parts;
+        for (const auto& sp : art.sprites) {
+            if (!ks::CastleConverter::isPartImage(sp.name)) continue;
+            const std::string name = ks::CastleConverter::PartName(sp.name);
+            if (!parts.count(name)) {
+                names.push_back(name);
+                parts[name].phase = ks::CastleConverter::PhaseOf(name);
+                parts[name].area = 0;
+            }
+            parts[name].area += static_cast<double>(sp.width) * sp.height;
+        }
+        std::vector<ks::CastlePricePart> ordered;
+        for (const std::string& n : names) ordered.push_back(parts[n]);
+        const int total = totals[static_cast<size_t>(id - 1)];
+        const std::vector<int> prices = ks::PartPrices(ordered, total, id == 1 ? 1 : 0);
+        std::string text;
+        for (int p : prices) text += std::to_string(p) + "\n";
+        const fs::path path = content / src->folder / "prices.txt";
+        if (!WriteFile(path, text)) {
+            std::fprintf(stderr, "castle_converter: cannot write %s\n", path.string().c_str());
+            return 1;
+        }
+        int share = 0;
+        for (int e : shares[static_cast<size_t>(id - 1)]) share += e;
+        std::printf("  castle %d: %zu parts, %d emeralds (its levels hold %d)\n", id, prices.size(),
+                    total, share);
+    }
+    return 0;
+}
+
 int Convert(const fs::path& content, const fs::path& data, bool verbose) {
     int lines = 0;
     if (!verbose) ks::SetLogSink([&](std::string_view) { ++lines; });
@@ -129,7 +200,7 @@ int Convert(const fs::path& content, const fs::path& data, bool verbose) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content, data, writeCoords;
+    std::string content, data, writeCoords, writePrices, maps = "content/maps";
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -139,16 +210,22 @@ int main(int argc, char** argv) {
             data = argv[++i];
         } else if (a == "--write-coords" && i + 1 < argc) {
             writeCoords = argv[++i];
+        } else if (a == "--write-prices" && i + 1 < argc) {
+            writePrices = argv[++i];
+        } else if (a == "--maps" && i + 1 < argc) {
+            maps = argv[++i];
         } else if (a == "--verbose") {
             verbose = true;
         } else {
             std::fprintf(stderr,
                          "usage: castle_converter --content DIR --data DIR [--verbose]\n"
-                         "       castle_converter --write-coords DIR\n");
+                         "       castle_converter --write-coords DIR\n"
+                         "       castle_converter --write-prices DIR [--maps DIR]\n");
             return 2;
         }
     }
     if (!writeCoords.empty()) return WriteCoords(writeCoords);
+    if (!writePrices.empty()) return WritePrices(writePrices, maps);
     if (content.empty() || data.empty()) {
         std::fprintf(stderr, "castle_converter: --content and --data are needed\n");
         return 2;

@@ -216,10 +216,10 @@ CastleArt BuildHillFort() {
         const RoundTowerSpec t{i == 0 ? 536.0 : 1384.0, 58, 452, 796, true, 1.16, 3, true, true};
         Sketch tower;
         const TowerTop top = RoundTower(tower, t, kStone);
-        c.Add(i == 0 ? "l2_tower_w" : "l2_tower_e", tower);
+        c.Add(i == 0 ? "l2_tower_west" : "l2_tower_east", tower);
         Sketch roof;
         ConeRoof(roof, t.cx, top.yWalk - 2, top.radius * 1.12, 168, kRoof);
-        c.Add(i == 0 ? "l3_roof_w" : "l3_roof_e", roof);
+        c.Add(i == 0 ? "l3_roof_west" : "l3_roof_east", roof);
         Sketch flag;
         Flag(flag, t.cx, top.yWalk - 2 - 168 + 8, 72, kRed, kGold, i == 0 ? -1 : 1);
         c.Add(i == 0 ? "l4_flags_d" : "l4_flags_e", flag);
