@@ -443,7 +443,12 @@ class MahjongSearch {
 
 MahjongSolveResult MahjongSolver::Solve(const std::vector<int>& kinds) const {
     MahjongSolveResult result;
-    if (static_cast<int>(kinds.size()) != n_) {
+    // A deal that does not fit the layout, or holds kinds the game has no picture for,
+    // cannot be cleared.
+    const bool kindsValid = std::all_of(kinds.begin(), kinds.end(), [](int k) {
+        return k >= 0 && k < MahjongLayout::kKindCount;
+    });
+    if (static_cast<int>(kinds.size()) != n_ || !kindsValid) {
         result.outcome = MahjongSolveOutcome::UNSOLVABLE;
         return result;
     }

@@ -21,12 +21,13 @@ struct MahjongSolveResult {
 
 class MahjongSolver {
   public:
+    // The layout must outlive the solver.
     explicit MahjongSolver(const MahjongLayout& layout);
 
     // Positions searched before giving up.
     int64_t nodeLimit = 200000;
 
-    // kinds[i] is the kind of tile i. Tiles are all on the table at the start.
+    // kinds[i] is the kind of tile i (0..41). Tiles are all on the table at the start.
     MahjongSolveResult Solve(const std::vector<int>& kinds) const;
 
   private:

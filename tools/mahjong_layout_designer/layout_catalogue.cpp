@@ -43,8 +43,12 @@ void Turtle(LayoutSketch& s) {
 }
 
 void Pyramid(LayoutSketch& s) {
-    s.Rect(0, 0, 0, 11, 7);
-    s.PileAligned(0, 2, 1, 1);
+    s.Rect(0, 0, 0, 9, 8);
+    s.PileAligned(0, 3, 1, 1);
+    // Two capstones on the top block, and a stone at each side of the base.
+    Row(s, 4, 7, 7, 2);
+    s.Add(0, -2, 7);
+    s.Add(0, 18, 7);
 }
 
 void StepPyramid(LayoutSketch& s) {
@@ -71,8 +75,9 @@ void FourPyramids(LayoutSketch& s) {
 }
 
 void Ziggurat(LayoutSketch& s) {
-    s.Rect(0, 0, 0, 12, 6);
-    s.PileAligned(0, 2, 2, 0);
+    s.Rect(0, 0, 0, 11, 8);
+    s.Rect(1, 4, 2, 7, 6);
+    s.Rect(2, 8, 4, 3, 4);
 }
 
 void Diamond(LayoutSketch& s) {
@@ -386,16 +391,16 @@ void Cat(LayoutSketch& s) {
 void Owl(LayoutSketch& s) {
     s.Mask(0, 0, 0,
            {
-               "##........##",
-               "############",
-               "##..####..##",
-               "############",
-               ".##########.",
-               ".####..####.",
-               "..########..",
-               "...##..##...",
+               "###........###",
+               "##############",
+               "###..####..###",
+               "##############",
+               ".############.",
+               ".#####..#####.",
+               "..##########..",
+               "....##..##....",
            });
-    s.PileAligned(0, 3, 1, 0);
+    s.PileAligned(0, 2, 1, 0);
 }
 
 void Elephant(LayoutSketch& s) {
@@ -576,16 +581,17 @@ void LetterM(LayoutSketch& s) {
 
 // ---- spirals ----------------------------------------------------------------------------
 
+// Gaps in the walls keep the rows short enough to work through.
 void SquareSpiral(LayoutSketch& s) {
     s.Mask(0, 0, 0,
            {
-               "##############",
+               "######.#######",
                ".............#",
-               "############.#",
+               "#####.######.#",
                "#..........#.#",
-               "#.######...#.#",
+               "#.###.##...#.#",
                "#.#........#.#",
-               "#.##########.#",
+               "#.#####.####.#",
                "#............#",
            });
     s.PileAligned(0, 2, 0, 0);
@@ -726,7 +732,7 @@ const std::vector<LayoutDesign>& LayoutCatalogue() {
         {"Step Pyramid", StepPyramid, TrimOrder::TOP_EDGE},
         {"Twin Pyramids", TwinPyramids, TrimOrder::TOP_CENTRE},
         {"Four Pyramids", FourPyramids, TrimOrder::TOP_EDGE},
-        {"Ziggurat", Ziggurat, TrimOrder::TOP_EDGE},
+        {"Ziggurat", Ziggurat, TrimOrder::TOP_CENTRE},
         {"Diamond", Diamond, TrimOrder::TOP_CENTRE},
         {"Triangle", Triangle, TrimOrder::TOP_EDGE},
         {"Arch Bridge", ArchBridge, TrimOrder::TOP_EDGE},
