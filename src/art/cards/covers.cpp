@@ -80,7 +80,7 @@ std::string ScissorsSvg(int set) {
     std::string blades, handles;
     for (int side : {-1, 1}) {
         PathData blade;
-        blade.M(-7, 0).C(-8, -40, -4, -86, 0, -104).C(5, -86, 9, -40, 7, 0).Z();
+        blade.M(-9, 0).C(-10, -40, -5, -86, 0, -104).C(7, -86, 12, -40, 9, 0).Z();
         blades += svg::Group(svg::Path(blade.str(), {{"fill", ids.Url("blade")},
                                                      {"stroke", outline},
                                                      {"stroke-width", "2.2"},
@@ -105,10 +105,10 @@ std::string ScissorsSvg(int set) {
     const std::string pin =
         svg::Circle(0, 0, 6, {{"fill", "#e8b447"}, {"stroke", outline}, {"stroke-width", "2"}});
     const std::string all = handles + blades + pin;
-    doc.Add(svg::Group(all, {{"transform", Place(kW / 2 + 5, kH * 0.62 + 5, -30, 1.05)},
+    doc.Add(svg::Group(all, {{"transform", Place(kW / 2 + 5, kH * 0.6 + 5, -30, 1.2)},
                              {"opacity", "0.25"},
                              {"fill", "#000000"}}));
-    doc.Add(svg::Group(all, {{"transform", Place(kW / 2, kH * 0.62, -30, 1.05)}}));
+    doc.Add(svg::Group(all, {{"transform", Place(kW / 2, kH * 0.6, -30, 1.2)}}));
     return doc.str();
 }
 

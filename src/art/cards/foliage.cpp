@@ -13,14 +13,15 @@ std::string Leaf(double length, unsigned fill, unsigned vein) {
         .C(w * 1.3, -l * 0.25, w * 1.1, -l * 0.75, 0, -l)
         .C(-w * 1.1, -l * 0.75, -w * 1.3, -l * 0.25, 0, 0)
         .Z();
-    return svg::Path(p.str(), {{"fill", svg::Hex(fill)},
-                               {"stroke", svg::Hex(Darker(fill, 0.45))},
-                               {"stroke-width", "1"}}) +
-           svg::Path(PathData().M(0, -l * 0.05).Q(w * 0.3, -l * 0.5, 0, -l * 0.88).str(),
-                     {{"fill", "none"},
-                      {"stroke", svg::Hex(vein)},
-                      {"stroke-width", "1.1"},
-                      {"opacity", "0.8"}});
+    const std::string blade = svg::Path(p.str(), {{"fill", svg::Hex(fill)},
+                                                  {"stroke", svg::Hex(Darker(fill, 0.45))},
+                                                  {"stroke-width", "1"}});
+    if (vein == fill) return blade;
+    return blade + svg::Path(PathData().M(0, -l * 0.05).Q(w * 0.3, -l * 0.5, 0, -l * 0.88).str(),
+                             {{"fill", "none"},
+                              {"stroke", svg::Hex(vein)},
+                              {"stroke-width", "1.1"},
+                              {"opacity", "0.8"}});
 }
 
 std::string LeafCluster(double cx, double cy, double w, double h, int seed, double leafScale) {
@@ -42,7 +43,8 @@ std::string LeafCluster(double cx, double cy, double w, double h, int seed, doub
                 const double angle = -70 + Noise(seed + 3, k) * 140;
                 const int shade = layer * 2 + (Noise(seed + 4, k) < 0.5 ? 0 : 1);
                 const unsigned fill = kLeafGreens[shade];
-                s += svg::Group(Leaf(len, fill, Lighter(fill, 0.45)),
+                // Leaves at the back are mostly hidden, so they go without veins.
+                s += svg::Group(Leaf(len, fill, layer == 0 ? fill : Lighter(fill, 0.45)),
                                 {{"transform", Place(x, y, angle, 1)}});
             }
         }

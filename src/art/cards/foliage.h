@@ -4,7 +4,8 @@
 
 namespace ks::art {
 
-// One leaf with its stem at the origin, pointing up, `length` long.
+// One leaf with its stem at the origin, pointing up, `length` long; a vein the colour of the
+// leaf is left out.
 std::string Leaf(double length, unsigned fill, unsigned vein);
 
 // A dense mound of leaves filling a w x h box centred on (cx, cy), with a few berries.
