@@ -56,6 +56,9 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 
 // The picture as the castle screen shows it with layers 1 to maxPhase built.
 std::string Compose(const ks::Castle& c, int maxPhase) {
+    // A sheet nests many pictures in one document, so ids are made unique across all of them.
+    static int picture = 0;
+    ++picture;
     ks::svg::Document doc(c.width, c.height);
     int k = 0;
     const float top = c.centerY + c.height / 2;
@@ -69,7 +72,7 @@ std::string Compose(const ks::Castle& c, int maxPhase) {
         const auto close = inner.find('>');
         if (close == std::string::npos) continue;
         inner = inner.substr(close + 1);
-        const std::string prefix = "e" + std::to_string(k++) + "_";
+        const std::string prefix = "p" + std::to_string(picture) + "e" + std::to_string(k++) + "_";
         ReplaceAll(inner, "id=\"", "id=\"" + prefix);
         ReplaceAll(inner, "url(#", "url(#" + prefix);
         const double x = e->x - e->width / 2.0, y = top - e->y - e->height / 2.0;

@@ -60,13 +60,36 @@ std::string CastleIcon(const std::vector<const CastleSprite*>& images, int size)
     doc.Add(svg::RoundRect(2, 2, sz - 4, sz - 4, sz * 0.14,
                            {{"fill", "url(#iconBg)"}, {"stroke", "#6b5430"}, {"stroke-width", "3"}}));
     Box all;
-    for (const CastleSprite* sp : images)
+    double covered = 0;
+    for (const CastleSprite* sp : images) {
         all.Add(Box::Of(sp->x - sp->width / 2.0, sp->y - sp->height / 2.0, sp->x + sp->width / 2.0,
                         sp->y + sp->height / 2.0));
+        covered += static_cast<double>(sp->width) * sp->height;
+    }
     if (all.empty()) return doc.str();
     const double room = sz - sz * 0.2;
     // Small parts are enlarged, but not so far that they turn into blurs.
-    const double scale = std::min({room / all.width(), room / all.height(), 2.2});
+    const double maxScale = 2.2;
+    if (images.size() > 1 && all.width() * all.height() > 2.5 * covered) {
+        // Images spread over the picture (flags on every tower) would shrink to specks, so
+        // they are set side by side in a grid instead, all at one scale.
+        const int n = static_cast<int>(images.size());
+        const int cols = n <= 3 ? n : static_cast<int>(std::ceil(std::sqrt(n)));
+        const int rows = (n + cols - 1) / cols;
+        const double cw = room / cols, ch = room / rows;
+        double scale = maxScale;
+        for (const CastleSprite* sp : images)
+            scale = std::min({scale, cw * 0.92 / sp->width, ch * 0.92 / sp->height});
+        for (int k = 0; k < n; ++k) {
+            const CastleSprite& sp = *images[static_cast<size_t>(k)];
+            const double cx = (sz - room) / 2 + cw * (k % cols + 0.5);
+            const double cy = (sz - room) / 2 + ch * (k / cols + 0.5);
+            doc.Add(Nest(sp, cx - sp.width * scale / 2, cy - sp.height * scale / 2, sp.width * scale,
+                         sp.height * scale, "i" + std::to_string(k) + sp.name + "_"));
+        }
+        return doc.str();
+    }
+    const double scale = std::min({room / all.width(), room / all.height(), maxScale});
     const double ox = (sz - all.width() * scale) / 2 - all.x0 * scale;
     const double oy = (sz - all.height() * scale) / 2 - all.y0 * scale;
     doc.Add(svg::Ellipse(sz / 2, (sz + all.height() * scale) / 2 - 2, all.width() * scale * 0.42,
@@ -75,7 +98,9 @@ std::string CastleIcon(const std::vector<const CastleSprite*>& images, int size)
     for (const CastleSprite* sp : images) {
         const double x = (sp->x - sp->width / 2.0) * scale + ox;
         const double y = (sp->y - sp->height / 2.0) * scale + oy;
-        doc.Add(Nest(*sp, x, y, sp->width * scale, sp->height * scale, "i" + std::to_string(k++) + "_"));
+        // Named after the image, so icons shown side by side in one document keep apart.
+        doc.Add(Nest(*sp, x, y, sp->width * scale, sp->height * scale,
+                     "i" + std::to_string(k++) + sp->name + "_"));
     }
     return doc.str();
 }

@@ -288,9 +288,13 @@ CastleArt BuildRoyalCitadel() {
         c.Add(i == 0 ? "l4_flags_g" : "l4_flags_h", flag);
     }
     {
-        Sketch s;
-        for (double x : {520.0, 660.0, 1260.0, 1400.0}) Banner(s, x, 740, 34, 84, kCrimson, kGold);
-        c.Add("l4_banners", s);
+        const char* names[] = {"l4_banners_a", "l4_banners_b", "l4_banners_c", "l4_banners_d"};
+        int k = 0;
+        for (double x : {520.0, 660.0, 1260.0, 1400.0}) {
+            Sketch s;
+            Banner(s, x, 740, 34, 84, kCrimson, kGold);
+            c.Add(names[k++], s);
+        }
     }
     {
         Sketch s;
@@ -310,21 +314,23 @@ CastleArt BuildRoyalCitadel() {
         c.Add("l1_ramp", s);
     }
     {
-        Sketch s;
-        for (double x : {880.0, 1040.0}) Lantern(s, x, 748, 10, kLit);
-        for (double x : {420.0, 700.0, 1220.0, 1500.0}) Lantern(s, x, 724, 8, kLit);
-        Lantern(s, 860, 900, 9, kLit);
-        Lantern(s, 1060, 900, 9, kLit);
-        c.Add("l4_lights", s);
-    }
-    {
-        Sketch s;
-        for (int i = 0; i < 2; ++i) {
-            const double d = i == 0 ? -1 : 1;
-            Cypress(s, 960 + d * 170, 950, 120, 28, kDusk);
-            RoundTree(s, 960 + d * 240, 960, 110, kDusk, 66 + i);
+        // Lamps at the gate, along the wall walk and at the foot of the ramp.
+        const double lamps[][3] = {{880, 748, 10}, {1040, 748, 10}, {420, 724, 8},
+                                   {1500, 724, 8}, {860, 900, 9},  {1060, 900, 9}};
+        char name[] = "l4_lights_a";
+        for (const auto& l : lamps) {
+            Sketch s;
+            Lantern(s, l[0], l[1], l[2], kLit);
+            c.Add(name, s);
+            ++name[10];
         }
-        c.Add("l4_garden", s);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const double d = i == 0 ? -1 : 1;
+        Sketch s;
+        Cypress(s, 960 + d * 170, 950, 120, 28, kDusk);
+        RoundTree(s, 960 + d * 240, 960, 110, kDusk, 66 + i);
+        c.Add(i == 0 ? "l4_garden_a" : "l4_garden_b", s);
     }
     {
         Sketch s;

@@ -276,32 +276,44 @@ CastleArt BuildForestCastle() {
     }
     {
         Sketch s;
-        RopeBridge(s, 1346, 536, 1584, 524, 34, kWood);
         RopeBridge(s, 656, 560, 840, 570, 18, kWood);
-        c.Add("l4_walkways", s);
+        c.Add("l4_walkways_a", s);
+        Sketch t;
+        RopeBridge(t, 1346, 536, 1584, 524, 34, kWood);
+        c.Add("l4_walkways_b", t);
     }
     {
+        char name[] = "l4_lanterns_a";
+        for (double x : {900.0, 1020.0, 1590.0, 1770.0}) {
+            Sketch s;
+            Lantern(s, x, x > 1500 ? 540 : 660, 8, kLit);
+            c.Add(name, s);
+            ++name[12];
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
         Sketch s;
-        for (double x : {900.0, 1020.0, 1590.0, 1770.0}) Lantern(s, x, x > 1500 ? 540 : 660, 8, kLit);
-        c.Add("l4_lanterns", s);
+        Banner(s, i == 0 ? 720 : 1140, i == 0 ? 664 : 714, 28, i == 0 ? 62 : 56, kGreen, kGold);
+        c.Add(i == 0 ? "l4_banners_a" : "l4_banners_b", s);
     }
     {
+        // Flowers by the gate; a vegetable patch and beehives to the right.
         Sketch s;
-        Banner(s, 720, 664, 28, 62, kGreen, kGold);
-        Banner(s, 1140, 714, 28, 56, kGreen, kGold);
-        c.Add("l4_banners", s);
-    }
-    {
-        Sketch s;
-        Bed(s, 1120, 1330, 880, 16, 0x6b4a2a);
+        Bed(s, 560, 820, 880, 14, 0x5a8a34);
+        Flowers(s, 570, 810, 860, 878, 50, {0xf2d24a, 0xffffff, 0xd86a8a}, 91);
+        c.Add("l4_garden_a", s);
+        Sketch t;
+        Bed(t, 1120, 1330, 880, 16, 0x6b4a2a);
         Pen rows;
         for (double x = 1136; x < 1320; x += 16) rows.Ellipse(x, 868, 6, 6);
-        Solid(s, rows, 0x5f9a3a, Shade::NONE, 0x2f5a1e, 1);
+        Solid(t, rows, 0x5f9a3a, Shade::NONE, 0x2f5a1e, 1);
         Pen hives;
         hives.Ellipse(1370, 862, 14, 16).Ellipse(1404, 864, 12, 14);
-        Solid(s, hives, 0xd9a84a, Shade::ROUND, 0x6a4a1a, 1.2);
-        Flowers(s, 560, 820, 858, 880, 40, {0xf2d24a, 0xffffff, 0xd86a8a}, 91);
-        c.Add("l4_garden", s);
+        Solid(t, hives, 0xd9a84a, Shade::ROUND, 0x6a4a1a, 1.2);
+        Pen bands;
+        bands.M(1358, 858).L(1382, 858).M(1356, 866).L(1384, 866).M(1394, 860).L(1414, 860);
+        Outline(t, bands, 0x6a4a1a, 1.4);
+        c.Add("l4_garden_b", t);
     }
     {
         Sketch s;

@@ -324,8 +324,10 @@ CastleArt BuildMountainKeep() {
     {
         Sketch s;
         Banner(s, 652, 700, 30, 70, kGreen, kGold);
-        Banner(s, 1080, 500, 30, 64, kGreen, kGold);
         c.Add("l4_banners_b", s);
+        Sketch t;
+        Banner(t, 1080, 500, 30, 64, kGreen, kGold);
+        c.Add("l4_banners_c", t);
     }
     {
         Sketch s;

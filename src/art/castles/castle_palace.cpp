@@ -225,11 +225,10 @@ CastleArt BuildWhitePalace() {
         Solid(s, sun, kGold, Shade::ROUND, 0x7a5a1a, 1.2);
         c.Add("l1_portico", s);
     }
-    {
+    for (int i = 0; i < 2; ++i) {
         Sketch s;
-        Banner(s, 882, 664, 24, 80, 0x2f5fa8, kGold);
-        Banner(s, 1038, 664, 24, 80, 0x2f5fa8, kGold);
-        c.Add("l4_banners", s);
+        Banner(s, i == 0 ? 882 : 1038, 664, 24, 80, 0x2f5fa8, kGold);
+        c.Add(i == 0 ? "l4_banners_a" : "l4_banners_b", s);
     }
     for (int i = 0; i < 2; ++i) {
         const double dir = i == 0 ? -1 : 1;

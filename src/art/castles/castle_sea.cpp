@@ -198,8 +198,10 @@ CastleArt BuildSeaFortress() {
         c.Add("l3_cannons_a", s);
         Sketch t;
         Cannon(t, 520, 720, 40, -1);
-        Cannon(t, 1030, 720, 40, 1);
         c.Add("l3_cannons_b", t);
+        Sketch u;
+        Cannon(u, 1030, 720, 40, 1);
+        c.Add("l3_cannons_c", u);
     }
     {
         Sketch s;
@@ -320,9 +322,13 @@ CastleArt BuildSeaFortress() {
     {
         Sketch s;
         Banner(s, 700, 740, 30, 76, kNavy, kWhite);
-        Banner(s, 1020, 740, 30, 76, kNavy, kWhite);
-        Flag(s, 1502, 800, 70, kNavy, kWhite, 1);
-        c.Add("l4_banners", s);
+        c.Add("l4_banners_a", s);
+        Sketch t;
+        Banner(t, 1020, 740, 30, 76, kNavy, kWhite);
+        c.Add("l4_banners_b", t);
+        Sketch u;
+        Flag(u, 1502, 800, 70, kNavy, kWhite, 1);
+        c.Add("l4_banners_c", u);
     }
     {
         Sketch s;

@@ -219,25 +219,28 @@ CastleArt BuildSkyCastle() {
         SkyBridge(t, 1376, 740, 1520, 652);
         c.Add("l4_bridges_b", t);
     }
-    {
+    for (int i = 0; i < 2; ++i) {
+        // Hanging gardens on the platform, one to each side of the gate.
+        const double x0 = i == 0 ? 556 : 1070, x1 = i == 0 ? 850 : 1380;
         Sketch s;
-        for (double x : {560.0, 680.0, 1240.0, 1370.0}) Bush(s, x, 730, 70, 26, kLeaf, 807 + static_cast<uint32_t>(x));
+        for (double x : {x0 + 10, x0 + 130, x1 - 60}) Bush(s, x, 730, 70, 26, kLeaf, 807 + static_cast<uint32_t>(x));
         Pen vines;
-        for (double x = 560; x < 1380; x += 38) {
-            if (x > 850 && x < 1080) continue;
-            vines.M(x, 760).Q(x + 8, 790, x - 2, 820 + std::fmod(x, 30));
-        }
+        for (double x = x0 + 4; x < x1; x += 38) vines.M(x, 760).Q(x + 8, 790, x - 2, 820 + std::fmod(x, 30));
         Outline(s, vines, 0x3f8a5a, 3, 0.9);
-        Flowers(s, 560, 1380, 724, 736, 60, {0xffb0d0, 0xffffff, 0xffe080}, 808);
-        c.Add("l4_gardens", s);
+        Flowers(s, x0, x1, 724, 736, 30, {0xffb0d0, 0xffffff, 0xffe080}, 808 + i);
+        c.Add(i == 0 ? "l4_gardens_a" : "l4_gardens_b", s);
     }
     {
-        Sketch s;
-        Crystal(s, 470, 420, 60, kCrystal, 0.1);
-        Crystal(s, 1460, 380, 52, 0xc0a0ff, -0.1);
-        Crystal(s, 1800, 560, 40, kCrystal, 0);
-        Crystal(s, 120, 600, 44, 0xc0a0ff, 0);
-        c.Add("l4_crystals", s);
+        const double crystals[][3] = {{470, 420, 60}, {1460, 380, 52}, {1800, 560, 40}, {120, 600, 44}};
+        char name[] = "l4_crystals_a";
+        int k = 0;
+        for (const auto& cr : crystals) {
+            Sketch s;
+            Crystal(s, cr[0], cr[1], cr[2], k % 2 ? 0xc0a0ff : kCrystal, 0);
+            c.Add(name, s);
+            ++name[12];
+            ++k;
+        }
     }
     {
         Sketch s;
