@@ -213,9 +213,10 @@ class RecordDecoder {
 
     const Object& Target(const Value& v, const Where& w) {
         const Object* o = doc_.Find(v.id);
-        if (!o)
+        if (!o) {
             Fail(w.object.offset,
                  w.Describe() + ": reference to missing object " + std::to_string(v.id));
+        }
         return *o;
     }
 
@@ -260,8 +261,16 @@ class RecordDecoder {
             out = v.f;  // exact, NaN payloads included
             return;
         }
-        if (!v.AsDouble(d))
+        if (!v.AsDouble(d)) {
             Fail(w.object.offset, w.Describe() + ": expected a Single, found " + Found(v));
+        }
+        // Out of float's range the conversion is undefined; IEEE rounding would give infinity.
+        constexpr double kMax = std::numeric_limits<float>::max();
+        if (d > kMax || d < -kMax) {
+            out = d > 0 ? std::numeric_limits<float>::infinity()
+                        : -std::numeric_limits<float>::infinity();
+            return;
+        }
         out = static_cast<float>(d);
     }
 

@@ -8,6 +8,7 @@
 #include "nrbf_json.h"
 #include "record_json.h"
 #include "serial/nrbf_reader.h"
+#include "serial/nrbf_writer.h"
 #include "serial/record_codec.h"
 
 namespace ks::serial {
@@ -73,6 +74,26 @@ TEST(Dump, StreamTreeShowsSharedObjectsOnce) {
     EXPECT_EQ(emeralds[0], nlohmann::json({{"$ref", cards[7]["$id"]}}));
     EXPECT_EQ(cards[0]["$members"]["coverType"]["$members"]["value__"], 1);
     EXPECT_EQ(j["trailing_bytes_after_MessageEnd"], 0);
+}
+
+// A value record that refers to itself still prints once, then by reference.
+TEST(Dump, SelfReferenceStaysFinite) {
+    NrbfWriter w;
+    w.Header(1);
+    w.ArraySingleObject(1, 1);
+    ClassShape shape;
+    shape.name = "A";
+    shape.system = true;
+    shape.memberNames = {"m"};
+    shape.memberTypes = {MemberType{}};
+    w.ClassRecord(-2, shape, 0);
+    w.Reference(-2);
+    w.MessageEnd();
+    Document doc;
+    ReadError error;
+    ASSERT_TRUE(ReadNrbf(w.bytes(), doc, &error)) << error.ToString();
+    const auto j = nlohmann::json::parse(DocumentToJson(doc, "self").dump());
+    EXPECT_EQ(j["root"]["$items"][0]["$members"]["m"], nlohmann::json({{"$ref", -2}}));
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ class TreePrinter {
                 const Object* o = doc_.Find(v.id);
                 if (!o) return Json{{"$ref", v.id}, {"$missing", true}};
                 if (o->kind == Object::Kind::STRING) return Text(doc_.TextOf(*o));
-                if (!o->inlineValue && (shown_.count(o->id) || depth > kMaxDepth)) {
-                    return Json{{"$ref", o->id}};
-                }
+                // Each object in full once; a reference may also point at a value record
+                // already shown in place.
+                if (shown_.count(o->id) || depth > kMaxDepth) return Json{{"$ref", o->id}};
                 return ObjectJson(*o, depth + 1);
             }
         }
