@@ -306,7 +306,17 @@ TEST_F(CampaignLevels, SourcesAreTheDesignersWorkFromThePlan) {
         for (const auto& o : board) built.lines.push_back(ToSourceLine(o));
         const fs::path file = fs::path(KS_SOURCE_DIR) / "content/levels" / (row->campaign == Campaign::STANDARD ? "standard" : "CE") /
                               ("Level-" + std::to_string(row->source) + ".txt");
-        EXPECT_EQ(ReadFile(file), FormatLevelSource(built)) << file;
+        // Compare line by line, so a difference names its line.
+        std::stringstream committed(ReadFile(file)), expected(FormatLevelSource(built));
+        std::string a, b;
+        for (int line = 1; std::getline(expected, b); ++line) {
+            const bool more = static_cast<bool>(std::getline(committed, a));
+            if (!more || a != b) {
+                ADD_FAILURE() << file << ":" << line << ": \"" << (more ? a : "") << "\", the designer makes \"" << b << "\"";
+                break;
+            }
+        }
+        EXPECT_FALSE(std::getline(committed, a)) << file << " has more lines than the designer makes";
     }
 }
 

@@ -112,6 +112,15 @@ struct Candidate {
     double score;
 };
 
+// A shape without its side ornaments, so the same shape is not used again soon with other
+// ornaments.
+std::string BaseVariant(const std::string& variant) {
+    auto params = ParseVariant(variant);
+    params.erase("side");
+    params.erase("sidek");
+    return FormatVariant(params);
+}
+
 int LevelOneValues(const BoardLayout& board) {
     LevelSource source;
     source.header = "level 1";
@@ -135,7 +144,7 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
                       const std::function<void(const PlanRow&)>& onRow) {
     Random rng(seed);
     plan.rows.clear();
-    std::vector<std::string> recentFamilies;
+    std::map<std::string, int> lastFamilyUse;
     std::map<std::string, int> lastUsedSpec;  // "family variant" -> level
     int lastUse[FEATURES] = {};
 
@@ -213,55 +222,68 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
         row.emeralds = Emeralds(w);
         row.coins = Coins(w);
 
-        // Shape: a family not seen in the last two levels, with about the wanted cards and
-        // about as many layers as the level's hardness asks for.
+        // Shape: about the wanted cards, about as many layers as the level's hardness asks.
         const int specials = row.Specials();
         const int slots = w.cards + specials - (level == 2 ? 2 : 0);
         const double wantLayers = 2 + 4 * w.hardness;
         std::vector<std::string> families =
-            level <= 2 ? std::vector<std::string>{"peaks", "pyramid", "rows"} : FamiliesFor(level);
-        std::vector<Candidate> candidates;
+            level == 1 ? std::vector<std::string>{"peaks"}
+            : level == 2 ? std::vector<std::string>{"peaks", "pyramid", "rows"}
+                         : FamiliesFor(level);
+        // Families take turns: the one laid out longest ago goes first. Plain rows and
+        // stacks wait longer between turns, so the boards keep changing shape.
+        std::vector<std::pair<double, std::string>> order;
         for (const auto& family : families) {
-            const bool recent = std::find(recentFamilies.begin(), recentFamilies.end(), family) != recentFamilies.end();
-            for (const auto& e : ShapeCatalogue(family)) {
-                const int cards = e.cards - specials + (level == 2 ? 2 : 0);
-                if (std::abs(e.cards - slots) > 3 || cards > 42 || cards < 14) continue;
-                const auto used = lastUsedSpec.find(family + " " + e.spec.variant);
-                double score = std::abs(e.cards - slots) + std::fabs(e.layers - wantLayers) * 0.6 +
-                               rng.Value() * 2.5 + (recent ? 6 : 0);
-                if (used != lastUsedSpec.end() && level - used->second < 40) score += 8;
-                candidates.push_back({e.spec, cards, score});
-            }
+            const auto last = lastFamilyUse.find(family);
+            double stale = last == lastFamilyUse.end() ? 1000 : level - last->second;
+            if (family == "rows" || family == "stacks") stale -= 6;
+            if (family == "rings") stale -= 3;
+            order.push_back({-stale - rng.Value() * 2, family});
         }
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+        std::sort(order.begin(), order.end());
         bool built = false;
         std::string why = "no shape with about " + std::to_string(slots) + " places";
-        for (size_t c = 0; c < candidates.size() && c < 40 && !built; ++c) {
-            for (int attempt = 0; attempt < 3 && !built; ++attempt) {
-                PlanRow trial = row;
-                trial.family = candidates[c].spec.family;
-                trial.variant = candidates[c].spec.variant;
-                trial.cards = candidates[c].cards;
-                trial.stock = 52 - trial.cards;
-                trial.seed = static_cast<unsigned>(rng.Range(1, 1 << 30));
-                BoardLayout board;
-                if (!BuildLevelBoard(trial, board, &why)) continue;
-                if (level == 1 && LevelOneValues(board) > kLevelOneValues) {
-                    why = "level 1 needs more fixed values than its table holds";
-                    break;
+        for (size_t fi = 0; fi < order.size() && !built; ++fi) {
+            const std::string& family = order[fi].second;
+            std::vector<Candidate> candidates;
+            for (const auto& e : ShapeCatalogue(family)) {
+                const int cards = e.cards - specials + (level == 2 ? 2 : 0);
+                // A board of one layer is a row of open cards, not a board to read.
+                if (std::abs(e.cards - slots) > 3 || cards > 42 || cards < 14 || e.layers < 2) continue;
+                const auto used = lastUsedSpec.find(family + " " + BaseVariant(e.spec.variant));
+                double score = std::abs(e.cards - slots) + std::fabs(e.layers - wantLayers) + rng.Value() * 2.5;
+                // The first level is the classic three peaks.
+                if (level == 1 && e.spec.variant != "foot=0;inv=0;p=3;r=3;shared=1") score += 100;
+                if (used != lastUsedSpec.end() && level - used->second < 60) score += 8;
+                candidates.push_back({e.spec, cards, score});
+            }
+            std::sort(candidates.begin(), candidates.end(),
+                      [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+            for (size_t c = 0; c < candidates.size() && c < 4 && !built; ++c) {
+                for (int attempt = 0; attempt < 2 && !built; ++attempt) {
+                    PlanRow trial = row;
+                    trial.family = candidates[c].spec.family;
+                    trial.variant = candidates[c].spec.variant;
+                    trial.cards = candidates[c].cards;
+                    trial.stock = 52 - trial.cards;
+                    trial.seed = static_cast<unsigned>(rng.Range(1, 1 << 30));
+                    BoardLayout board;
+                    if (!BuildLevelBoard(trial, board, &why)) continue;
+                    if (level == 1 && LevelOneValues(board) > kLevelOneValues) {
+                        why = "level 1 needs more fixed values than its table holds";
+                        break;
+                    }
+                    row = trial;
+                    built = true;
                 }
-                row = trial;
-                built = true;
             }
         }
         if (!built) {
             if (error) *error = "level " + std::to_string(level) + ": " + why;
             return false;
         }
-        recentFamilies.push_back(row.family);
-        if (recentFamilies.size() > 2) recentFamilies.erase(recentFamilies.begin());
-        lastUsedSpec[row.family + " " + row.variant] = level;
+        lastFamilyUse[row.family] = level;
+        lastUsedSpec[row.family + " " + BaseVariant(row.variant)] = level;
         plan.rows.push_back(row);
         if (onRow) onRow(row);
     }

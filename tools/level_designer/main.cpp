@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
         if (std::string_view(argv[i]) == "--content") content = argv[++i];
         else if (std::string_view(argv[i]) == "--seed") seed = std::strtoull(argv[++i], nullptr, 0);
     }
+    if (command == "catalogue" || command == "all") PrepareShapeCatalogues();
     if (command == "catalogue") {
         for (const auto& family : ShapeFamilies()) {
             const auto& entries = ShapeCatalogue(family);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <future>
 #include <mutex>
 
 #include "board_analysis.h"
@@ -28,6 +29,11 @@ const std::vector<Family>& Families() {
         {"fans", BuildFans, FansVariants},
     };
     return families;
+}
+
+bool WithSides(const std::string& family) {
+    return family == "peaks" || family == "pyramid" || family == "letters" || family == "rings" ||
+           family == "spiral" || family == "arches";
 }
 
 const Family* FindFamily(const std::string& name) {
@@ -60,6 +66,37 @@ BoardLayout Place(const std::vector<ProtoCard>& cards) {
         layout.push_back(o);
     }
     return layout;
+}
+
+// side=N sets a mirrored pair of ornaments at the board's left and right edges, laid under
+// the main shape: a column of N cards (sidek=0) or a fan of N cards (sidek=1).
+bool AddSides(const Params& params, std::vector<ProtoCard>& cards) {
+    const int n = IntParam(params, "side", 0), kind = IntParam(params, "sidek", 0);
+    if (n <= 0) return true;
+    double top = 1e9, bottom = -1e9;
+    for (const ProtoCard& c : cards) top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+    const double x = -(kSourceCentreX - kBoardLeft - kCardWidth / 2 - 14);
+    std::vector<ProtoCard> left;
+    if (kind == 0) {
+        const double dy = 46;
+        const double start = (top + bottom) / 2 - (n - 1) * dy / 2;
+        for (int q = 0; q < n; ++q) left.push_back({x, start + q * dy, 0});
+    } else if (kind == 1) {
+        // A fan opening towards the middle, its top card leaning in.
+        for (int t = 0; t < n; ++t) {
+            const double a = (t - (n - 1) / 2.0) * 14 * 3.14159265358979 / 180;
+            left.push_back({x + 30 + 80 * std::sin(a), (top + bottom) / 2 - 80 * std::cos(a) + 60, a * 180 / 3.14159265358979});
+        }
+    } else {
+        return false;
+    }
+    std::vector<ProtoCard> sides;
+    for (const ProtoCard& c : left) {
+        sides.push_back(c);
+        sides.push_back(Mirror(c));
+    }
+    cards.insert(cards.begin(), sides.begin(), sides.end());
+    return true;
 }
 
 }  // namespace
@@ -116,7 +153,8 @@ bool BuildShape(const ShapeSpec& spec, BoardLayout& out, std::string* error) {
         return false;
     }
     std::vector<ProtoCard> cards;
-    if (!family->build(ParseVariant(spec.variant), cards) || cards.empty()) {
+    const Params params = ParseVariant(spec.variant);
+    if (!family->build(params, cards) || cards.empty() || !AddSides(params, cards)) {
         if (error) *error = spec.family + " " + spec.variant + ": no such variant";
         return false;
     }
@@ -130,15 +168,27 @@ bool BuildShape(const ShapeSpec& spec, BoardLayout& out, std::string* error) {
     return true;
 }
 
-const std::vector<CatalogueEntry>& ShapeCatalogue(const std::string& family) {
-    static std::mutex mutex;
-    static std::map<std::string, std::vector<CatalogueEntry>> cache;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = cache.find(family);
-    if (it != cache.end()) return it->second;
+namespace {
+
+std::vector<CatalogueEntry> ComputeCatalogue(const std::string& family) {
     std::vector<CatalogueEntry> entries;
     if (const Family* f = FindFamily(family)) {
-        for (const Params& params : f->variants()) {
+        std::vector<Params> all = f->variants();
+        if (WithSides(family)) {
+            // Middle-sized shapes also come with ornaments at the sides.
+            const size_t base = all.size();
+            for (size_t i = 0; i < base; ++i) {
+                std::vector<ProtoCard> probe;
+                if (!f->build(all[i], probe) || probe.size() < 16 || probe.size() > 38) continue;
+                for (const auto& [side, kind] : {std::pair{3, 0}, std::pair{5, 0}, std::pair{3, 1}, std::pair{4, 1}}) {
+                    Params p = all[i];
+                    p["side"] = std::to_string(side);
+                    p["sidek"] = std::to_string(kind);
+                    all.push_back(p);
+                }
+            }
+        }
+        for (const Params& params : all) {
             ShapeSpec spec{family, FormatVariant(params)};
             BoardLayout layout;
             if (!BuildShape(spec, layout, nullptr)) continue;
@@ -151,7 +201,37 @@ const std::vector<CatalogueEntry>& ShapeCatalogue(const std::string& family) {
             entries.push_back({spec, static_cast<int>(layout.size()), deepest + 1});
         }
     }
-    return cache.emplace(family, std::move(entries)).first->second;
+    return entries;
+}
+
+std::mutex& CacheMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, std::vector<CatalogueEntry>>& Cache() {
+    static std::map<std::string, std::vector<CatalogueEntry>> cache;
+    return cache;
+}
+
+}  // namespace
+
+const std::vector<CatalogueEntry>& ShapeCatalogue(const std::string& family) {
+    {
+        std::lock_guard<std::mutex> lock(CacheMutex());
+        auto it = Cache().find(family);
+        if (it != Cache().end()) return it->second;
+    }
+    std::vector<CatalogueEntry> entries = ComputeCatalogue(family);
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    return Cache().emplace(family, std::move(entries)).first->second;
+}
+
+void PrepareShapeCatalogues() {
+    std::vector<std::future<void>> jobs;
+    for (const auto& family : ShapeFamilies())
+        jobs.push_back(std::async(std::launch::async, [family] { ShapeCatalogue(family); }));
+    for (auto& job : jobs) job.get();
 }
 
 }  // namespace ks::design

@@ -32,6 +32,9 @@ struct CatalogueEntry {
 // Every variant of the family that makes a valid board, in a fixed order.
 const std::vector<CatalogueEntry>& ShapeCatalogue(const std::string& family);
 
+// Builds every family's catalogue at once, on as many threads as there are families.
+void PrepareShapeCatalogues();
+
 // "p=3;r=4" to {p: "3", r: "4"} and back.
 std::map<std::string, std::string> ParseVariant(const std::string& variant);
 std::string FormatVariant(const std::map<std::string, std::string>& params);

@@ -49,13 +49,18 @@ Params P(std::initializer_list<std::pair<const std::string, int>> items) {
 bool BuildPeaks(const Params& p, std::vector<ProtoCard>& out) {
     const int peaks = IntParam(p, "p", 3), rows = IntParam(p, "r", 4);
     const bool shared = IntParam(p, "shared", 1) != 0, inv = IntParam(p, "inv", 0) != 0;
-    if (peaks < 1 || rows < 2) return false;
+    const int foot = IntParam(p, "foot", 0);
+    if (peaks < 1 || rows < 2 || foot < 0) return false;
     // Rows two apart must clear each other, so a row step is a little over half a card.
     const double hs = 140, vs = 95;
     out.clear();
     if (shared) {
         const double base = peaks * (rows - 1);
         for (int b = 0; b <= peaks * (rows - 1); ++b) out.push_back({(b - base / 2) * hs, (rows - 1) * vs, 0});
+        // Rows under the common one, each a card shorter, lie over it like a second range.
+        for (int f = 1; f <= foot; ++f)
+            for (int b = 0; b <= peaks * (rows - 1) - f; ++b)
+                out.push_back({(b + f / 2.0 - base / 2) * hs, (rows - 1 + f) * vs, 0});
         for (int j = 0; j < peaks; ++j) {
             const double apex = j * (rows - 1) + (rows - 1) / 2.0;
             for (int k = 0; k < rows - 1; ++k)
@@ -63,6 +68,7 @@ bool BuildPeaks(const Params& p, std::vector<ProtoCard>& out) {
         }
     } else {
         const double width = rows * hs + 40;
+        if (foot) return false;
         for (int j = 0; j < peaks; ++j) {
             const double cx = (j - (peaks - 1) / 2.0) * width;
             for (int k = 0; k < rows; ++k)
@@ -71,7 +77,7 @@ bool BuildPeaks(const Params& p, std::vector<ProtoCard>& out) {
     }
     if (inv) {
         // Upside down the wide row is on top, so the peaks hang from it.
-        for (auto& c : out) c.y = (rows - 1) * vs - c.y;
+        for (auto& c : out) c.y = (rows - 1 + foot) * vs - c.y;
         StackRows(out, [](double y) { return -y; });
     } else {
         RowsTopDown(out);
@@ -83,9 +89,10 @@ std::vector<Params> PeaksVariants() {
     std::vector<Params> v;
     for (int shared = 1; shared >= 0; --shared)
         for (int inv = 0; inv <= 1; ++inv)
-            for (int peaks = 1; peaks <= 6; ++peaks)
-                for (int rows = 3; rows <= 6; ++rows)
-                    v.push_back(P({{"p", peaks}, {"r", rows}, {"shared", shared}, {"inv", inv}}));
+            for (int foot = 0; foot <= (shared ? 2 : 0); ++foot)
+                for (int peaks = 1; peaks <= 6; ++peaks)
+                    for (int rows = 3; rows <= 6; ++rows)
+                        v.push_back(P({{"p", peaks}, {"r", rows}, {"shared", shared}, {"inv", inv}, {"foot", foot}}));
     return v;
 }
 
