@@ -51,7 +51,7 @@ struct CastleObject {
 };
 
 class Castle {
-public:
+  public:
     // How many parts the three collector's castles were planned with; nothing reads it.
     static constexpr int maxObjects[3] = {22, 21, 20};
 

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "profile/profile_manager.h"
 #include "serial/record_codec.h"
 
 namespace ks {
@@ -46,6 +47,10 @@ bool CastleObjectPriceManager::Start(const Resources& resources) {
     const bool standard = ReadTable(resources, kStandardResource, containerStandard);
     const bool collectors = ReadTable(resources, kCollectorsResource, containerCollectors);
     return standard && collectors;
+}
+
+bool CastleObjectPriceManager::canPlayerBuildAnything() const {
+    return ProfileManager::profile && canPlayerBuildAnything(*ProfileManager::profile);
 }
 
 bool CastleObjectPriceManager::canPlayerBuildAnything(const Profile& profile) const {

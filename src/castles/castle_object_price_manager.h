@@ -12,7 +12,7 @@ namespace ks {
 class Resources;
 
 class CastleObjectPriceManager {
-public:
+  public:
     static constexpr std::string_view kStandardResource = "CastlePrices_Standard";
     static constexpr std::string_view kCollectorsResource = "CastlePrices_Collectors";
 
@@ -33,7 +33,9 @@ public:
     // nothing) with a line in the log; returns whether both were read.
     bool Start(const Resources& resources);
 
-    // For the player's current campaign: can a part of its current castle be bought now?
+    // For the current player (ProfileManager.profile; none: false) and their campaign: can a
+    // part of its current castle be bought now?
+    bool canPlayerBuildAnything() const;
     bool canPlayerBuildAnything(const Profile& profile) const;
 
     CastlePriceTable Standard(const Profile& profile) const { return {containerStandard, profile}; }

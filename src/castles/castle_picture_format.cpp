@@ -16,9 +16,9 @@ constexpr double kPixelsPerUnit = 108;  // 1080 design pixels over the camera's 
 using nlohmann::json;
 
 json ElementJson(const CastleBase& e, int objectId, const std::string& anim) {
-    return json{{"line", e.line},   {"name", e.name},     {"objectId", objectId},
-                {"anim", anim},     {"x", e.x},           {"y", e.y},
-                {"z", e.z},         {"width", e.width},   {"height", e.height},
+    return json{{"line", e.line},   {"name", e.name},   {"objectId", objectId},
+                {"anim", anim},     {"x", e.x},         {"y", e.y},
+                {"z", e.z},         {"width", e.width}, {"height", e.height},
                 {"layer", e.layer}, {"svg", e.svg}};
 }
 
@@ -61,7 +61,7 @@ std::string WriteCastlePicture(const Castle& castle) {
     for (const Entry& e : entries) elements.push_back(ElementJson(*e.base, e.objectId, *e.anim));
     int highest = 0;
     for (const CastleObject& o : castle.objects) highest = std::max(highest, o.phase);
-    const json doc{{"format", kFormat},         {"version", kVersion},
+    const json doc{{"format", kFormat},           {"version", kVersion},
                    {"castleId", castle.castleId}, {"width", castle.width},
                    {"height", castle.height},     {"centerX", castle.centerX},
                    {"centerY", castle.centerY},   {"pixelsPerUnit", kPixelsPerUnit},

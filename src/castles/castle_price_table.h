@@ -9,7 +9,7 @@
 namespace ks {
 
 class CastlePriceTable {
-public:
+  public:
     CastlePriceTable(const CastlePriceContainer& container, const Profile& profile)
         : container_(container), profile_(profile) {}
 
@@ -33,7 +33,7 @@ public:
     // collector's; null when the position is outside the table.
     const CastlePriceCastle* CastleFor(ProfileFlow flow, int castleId) const;
 
-private:
+  private:
     const CastlePriceContainer& container_;
     const Profile& profile_;
 };

@@ -34,7 +34,9 @@ std::string Read(const fs::path& path) {
 bool LoadPicture(int id, Castle& out) {
     const CastleSourceInfo* src = FindCastleSource(id);
     std::string error;
-    const bool ok = src && ReadCastlePicture(Read(fs::path(KS_BUILD_DATA_DIR) / (src->resource + ".bytes")), out, &error);
+    const bool ok =
+        src && ReadCastlePicture(Read(fs::path(KS_BUILD_DATA_DIR) / (src->resource + ".bytes")),
+                                 out, &error);
     EXPECT_TRUE(ok) << "castle " << id << ": " << error;
     return ok;
 }
@@ -44,7 +46,8 @@ bool LoadPicture(int id, Castle& out) {
 TEST(CastleContent, CoordinatesMatchTheArt) {
     for (const CastleSourceInfo& src : CastleSources()) {
         const art::CastleArt art = art::BuildCastleArt(src.castleId);
-        std::istringstream coords(Read(fs::path(KS_SOURCE_DIR) / "content/castles" / src.folder / "coords.txt"));
+        std::istringstream coords(
+            Read(fs::path(KS_SOURCE_DIR) / "content/castles" / src.folder / "coords.txt"));
         std::string line;
         size_t i = 0;
         for (; std::getline(coords, line); ++i) {
@@ -79,7 +82,8 @@ TEST(CastleContent, EveryCastleIsAFullSetOfLayeredParts) {
             }
         }
         // No gaps: every layer from 1 to the highest has something to buy.
-        for (int l = 1; l <= c.highestPhase; ++l) EXPECT_TRUE(layers.count(l)) << id << " layer " << l;
+        for (int l = 1; l <= c.highestPhase; ++l)
+            EXPECT_TRUE(layers.count(l)) << id << " layer " << l;
         EXPECT_GE(c.masks.size(), 3u) << id;
         for (const CastleBase* e : c.allElements) {
             EXPECT_GT(e->width, 0);
@@ -118,7 +122,8 @@ TEST(CastleContent, PriceTablesAgreeWithThePictures) {
     for (int id = 1; id <= 8; ++id) {
         Castle c;
         if (!LoadPicture(id, c)) continue;
-        const CastlePriceContainer& table = id <= 5 ? manager.containerStandard : manager.containerCollectors;
+        const CastlePriceContainer& table =
+            id <= 5 ? manager.containerStandard : manager.containerCollectors;
         const size_t at = static_cast<size_t>(id <= 5 ? id - 1 : id - 6);
         ASSERT_LT(at, table.castles.size());
         const CastlePriceCastle& entry = *table.castles[at];
@@ -136,7 +141,8 @@ TEST(CastleContent, PriceTablesAgreeWithThePictures) {
 }
 
 std::vector<int> MapEmeralds(const char* campaign) {
-    std::istringstream in(Read(fs::path(KS_SOURCE_DIR) / "content/maps" / campaign / "MapLevelsEmeralds.txt"));
+    std::istringstream in(
+        Read(fs::path(KS_SOURCE_DIR) / "content/maps" / campaign / "MapLevelsEmeralds.txt"));
     std::vector<int> out;
     for (int v; in >> v;) out.push_back(v);
     return out;
@@ -164,7 +170,8 @@ TEST(CastleContent, PricesFitTheEmeraldsOfTheLevels) {
         // The first castle offers a part for the one emerald a new game starts with.
         if (id == 1) {
             int cheapest = 1 << 30;
-            for (const CastleObject* o : c.GetPhaseObjects(1)) cheapest = std::min(cheapest, o->price);
+            for (const CastleObject* o : c.GetPhaseObjects(1))
+                cheapest = std::min(cheapest, o->price);
             EXPECT_EQ(cheapest, 1);
         }
     }

@@ -30,30 +30,29 @@ TEST_P(CastleNames, ClassifyAndGroup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CastleNames,
-    ::testing::Values(NameCase{"l1_wall", true, "l1_wall", 1},
-                      NameCase{"l2_gate_a", true, "l2_gate", 2},
-                      NameCase{"l2_gate_i", true, "l2_gate", 2},
-                      // Only "_a" .. "_i" number images; other endings are part of the name.
-                      NameCase{"l2_gate_j", true, "l2_gate_j", 2},
-                      NameCase{"l3_roof_west", true, "l3_roof_west", 3},
-                      NameCase{"l9_top", true, "l9_top", 9},
-                      // "l10" .. "l19" are parts too, and the layer is the digit after the l.
-                      NameCase{"l12_tower", true, "l12_tower", 1},
-                      NameCase{"l19x", true, "l19x", 1}, NameCase{"l10", true, "l10", 1},
-                      NameCase{"sky", false, "", 0}, NameCase{"lake", false, "", 0},
-                      NameCase{"lighthouse_rock", false, "", 0}, NameCase{"l0_wall", false, "", 0},
-                      NameCase{"l1x", false, "", 0}, NameCase{"L1_wall", false, "", 0},
-                      NameCase{"l1", false, "", 0}));
+    ::testing::Values(
+        NameCase{"l1_wall", true, "l1_wall", 1}, NameCase{"l2_gate_a", true, "l2_gate", 2},
+        NameCase{"l2_gate_i", true, "l2_gate", 2},
+        // Only "_a" .. "_i" number images; other endings are part of the name.
+        NameCase{"l2_gate_j", true, "l2_gate_j", 2},
+        NameCase{"l3_roof_west", true, "l3_roof_west", 3}, NameCase{"l9_top", true, "l9_top", 9},
+        // "l10" .. "l19" are parts too, and the layer is the digit after the l.
+        NameCase{"l12_tower", true, "l12_tower", 1}, NameCase{"l19x", true, "l19x", 1},
+        NameCase{"l10", true, "l10", 1}, NameCase{"sky", false, "", 0},
+        NameCase{"lake", false, "", 0}, NameCase{"lighthouse_rock", false, "", 0},
+        NameCase{"l0_wall", false, "", 0}, NameCase{"l1x", false, "", 0},
+        NameCase{"L1_wall", false, "", 0}, NameCase{"l1", false, "", 0}));
 
 // Captures the log for the converter's own lines.
 class ConverterFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old_ = SetLogSink([this](std::string_view line) { log_.emplace_back(line); });
         castle_.castleId = 3;
         conv_.currCastle = &castle_;
         for (const char* name : {"sky", "l1_wall", "l2_gate_a", "l2_gate_b", "l12_tower", "cloud1"})
-            conv_.sprites[name] = CastleSpriteSource{40, 20, std::string("<svg>") + name + "</svg>"};
+            conv_.sprites[name] =
+                CastleSpriteSource{40, 20, std::string("<svg>") + name + "</svg>"};
         conv_.icons["l2_gate"] = "<svg>gate icon</svg>";
     }
     void TearDown() override { SetLogSink(old_); }
@@ -71,7 +70,9 @@ protected:
 };
 
 TEST_F(ConverterFixture, BuildsPartsInOrderWithPricesLayersAndPlaces) {
-    conv_.coordsFile = "sky 960.540\nl1_wall 100.900\nl2_gate_a 300.800\nl2_gate_b 340.810\nl12_tower 500.50\ncloud1 -20.30\n";
+    conv_.coordsFile =
+        "sky 960.540\nl1_wall 100.900\nl2_gate_a 300.800\nl2_gate_b 340.810\nl12_tower "
+        "500.50\ncloud1 -20.30\n";
     conv_.pricesFile = "3\n5\n7\n";
     conv_.Convert();
     EXPECT_TRUE(conv_.problems().empty()) << conv_.problems().front();
@@ -163,7 +164,8 @@ TEST_P(ConverterFaults, ReportsWhatTheBuildMustRefuse) {
     conv_.Convert();
     ASSERT_FALSE(conv_.problems().empty());
     bool found = false;
-    for (const std::string& p : conv_.problems()) found = found || p.find(GetParam().problem) != std::string::npos;
+    for (const std::string& p : conv_.problems())
+        found = found || p.find(GetParam().problem) != std::string::npos;
     EXPECT_TRUE(found) << conv_.problems().front();
 }
 

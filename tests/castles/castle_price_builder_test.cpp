@@ -71,7 +71,8 @@ TEST(CastlePriceBuilder, WritesATableThatReadsBack) {
     SetLogSink(old);
     EXPECT_EQ(log, std::vector<std::string>{"Build"});
     std::ifstream in(dir / "CastlePrices_Standard.bytes", std::ios::binary);
-    const serial::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const serial::Bytes bytes((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     CastlePriceContainer read;
     std::string error;
     ASSERT_TRUE(serial::Decode(bytes, read, &error)) << error;

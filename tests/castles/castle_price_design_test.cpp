@@ -36,21 +36,25 @@ TEST_P(CastleTotalsTable, RiseAndStayWithinTheRunningBudget) {
     EXPECT_GE(spent, offered * design.share * 0.9) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CastleTotalsTable,
-    ::testing::Values(Campaign{"even", std::vector<int>(200, 2), 5},
-                      Campaign{"rich early", [] {
-                                   std::vector<int> v(200, 1);
-                                   for (int i = 0; i < 40; ++i) v[i] = 5;
-                                   return v;
-                               }(), 5},
-                      Campaign{"lean", [] {
-                                   std::vector<int> v(200, 0);
-                                   for (size_t i = 0; i < v.size(); i += 2) v[i] = 1;
-                                   return v;
-                               }(), 5},
-                      Campaign{"short", std::vector<int>(50, 3), 3},
-                      Campaign{"one castle", std::vector<int>(40, 2), 1}));
+INSTANTIATE_TEST_SUITE_P(Table, CastleTotalsTable,
+                         ::testing::Values(Campaign{"even", std::vector<int>(200, 2), 5},
+                                           Campaign{"rich early",
+                                                    [] {
+                                                        std::vector<int> v(200, 1);
+                                                        for (int i = 0; i < 40; ++i) v[i] = 5;
+                                                        return v;
+                                                    }(),
+                                                    5},
+                                           Campaign{"lean",
+                                                    [] {
+                                                        std::vector<int> v(200, 0);
+                                                        for (size_t i = 0; i < v.size(); i += 2)
+                                                            v[i] = 1;
+                                                        return v;
+                                                    }(),
+                                                    5},
+                                           Campaign{"short", std::vector<int>(50, 3), 3},
+                                           Campaign{"one castle", std::vector<int>(40, 2), 1}));
 
 TEST(CastleShares, FortyLevelsEachAndTheRestToTheLast) {
     const auto shares = CastleShares(std::vector<int>(130, 1), 3);

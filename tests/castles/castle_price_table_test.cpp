@@ -12,6 +12,7 @@
 #include "castles/castle_object_price_manager.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "profile/profile_manager.h"
 #include "serial/record_codec.h"
 
 namespace ks {
@@ -37,7 +38,7 @@ std::shared_ptr<CastlePriceCastle> MakeCastle(int castleId, const std::vector<Pa
 }
 
 class PriceTableFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old_ = SetLogSink([this](std::string_view line) { log_.emplace_back(line); });
         // Standard castle 1: layers 1 and 2 (and one part of layer 3); castle 2: all in layer 1.
@@ -139,8 +140,10 @@ TEST_F(PriceTableFixture, CampaignsKeepTheirOwnBuiltParts) {
 TEST_F(PriceTableFixture, CastleIdsOutsideTheTableOfferNothing) {
     Own(100);
     // A new profile's collector's castle is 0; a standard table has no castle 6.
-    for (int id : {0, -3, 6}) EXPECT_FALSE(Standard().isAnyCastlePartBuildable(ProfileFlow::STANDARD, id)) << id;
-    for (int id : {0, 5, 9}) EXPECT_FALSE(Collectors().isAnyCastlePartBuildable(ProfileFlow::COLLECTORS, id)) << id;
+    for (int id : {0, -3, 6})
+        EXPECT_FALSE(Standard().isAnyCastlePartBuildable(ProfileFlow::STANDARD, id)) << id;
+    for (int id : {0, 5, 9})
+        EXPECT_FALSE(Collectors().isAnyCastlePartBuildable(ProfileFlow::COLLECTORS, id)) << id;
 }
 
 TEST_F(PriceTableFixture, SumOfAllPrices) {
@@ -152,7 +155,7 @@ TEST_F(PriceTableFixture, SumOfAllPrices) {
 
 // The manager reads both tables from packaged data and asks for the player's campaign.
 class PriceManagerFixture : public PriceTableFixture {
-protected:
+  protected:
     void SetUp() override {
         PriceTableFixture::SetUp();
         dir_ = std::filesystem::path(KS_BINARY_DIR) / "castles_test_data" /
@@ -166,7 +169,8 @@ protected:
     }
     void Put(const std::string& name, const serial::Bytes& bytes) {
         std::ofstream out(dir_ / (name + ".bytes"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     std::filesystem::path dir_;
 };
@@ -180,7 +184,7 @@ TEST_F(PriceManagerFixture, ReadsBothTablesAndFollowsTheFlow) {
     ASSERT_EQ(manager.containerCollectors.castles.size(), 2u);
 
     Own(4);
-    profile_.currStandardCastle = 1;  // its cheapest part costs 2
+    profile_.currStandardCastle = 1;    // its cheapest part costs 2
     profile_.currCollectorsCastle = 7;  // its cheapest first-layer part costs 6
     profile_.flowType = ProfileFlow::STANDARD;
     EXPECT_TRUE(manager.canPlayerBuildAnything(profile_));
@@ -190,6 +194,15 @@ TEST_F(PriceManagerFixture, ReadsBothTablesAndFollowsTheFlow) {
     EXPECT_TRUE(manager.canPlayerBuildAnything(profile_));
     profile_.flowType = static_cast<ProfileFlow>(5);
     EXPECT_FALSE(manager.canPlayerBuildAnything(profile_));
+
+    // Without arguments it asks about the current player, and without one it offers nothing.
+    profile_.flowType = ProfileFlow::STANDARD;
+    Profile* const before = ProfileManager::profile;
+    ProfileManager::profile = nullptr;
+    EXPECT_FALSE(manager.canPlayerBuildAnything());
+    ProfileManager::profile = &profile_;
+    EXPECT_TRUE(manager.canPlayerBuildAnything());
+    ProfileManager::profile = before;
 }
 
 TEST_F(PriceManagerFixture, MissingOrDamagedTablesOfferNothing) {

@@ -86,8 +86,8 @@ void CastleConverter::Convert() {
         ++priceLine;
         int v = 0;
         if (!ParseInt(line, v)) {
-            problems_.push_back("prices line " + std::to_string(priceLine) + ": not a number: " +
-                                std::string(line));
+            problems_.push_back("prices line " + std::to_string(priceLine) +
+                                ": not a number: " + std::string(line));
             v = 0;
         }
         prices.push_back(v);
@@ -100,8 +100,8 @@ void CastleConverter::Convert() {
         const std::string where = "coordinates line " + std::to_string(i + 1);
         const size_t blank = line.find(' ');
         const std::string_view name = line.substr(0, blank);
-        const std::string_view xy = blank == std::string_view::npos ? std::string_view()
-                                                                    : line.substr(blank + 1);
+        const std::string_view xy =
+            blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
         // The full stop joining x and y; a leading minus belongs to x.
         const size_t stop = xy.find('.', xy.empty() || xy[0] != '-' ? 0 : 1);
         int x = 0, y = 0;
@@ -148,7 +148,8 @@ void CastleConverter::Convert() {
                 problems_.push_back(where + ": part " + partName + " has no price (part " +
                                     std::to_string(k + 1) + ")");
             }
-            if (const auto icon = icons.find(partName); icon != icons.end()) made.icon = icon->second;
+            if (const auto icon = icons.find(partName); icon != icons.end())
+                made.icon = icon->second;
             Log("Crateing Castle Object: " + partName);
             castle.objects.push_back(std::move(made));
             part = &castle.objects.back();
@@ -167,8 +168,8 @@ void CastleConverter::Convert() {
         }
     }
     if (prices.size() > castle.objects.size())
-        problems_.push_back("prices file has " + std::to_string(prices.size()) +
-                            " lines for " + std::to_string(castle.objects.size()) + " parts");
+        problems_.push_back("prices file has " + std::to_string(prices.size()) + " lines for " +
+                            std::to_string(castle.objects.size()) + " parts");
     castle.Init();
 }
 

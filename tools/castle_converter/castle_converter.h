@@ -9,7 +9,14 @@
 //
 // Parts are numbered in the order their first image appears. Image i lands at
 // (x, 1053 - y) in the picture's y-up units, at depth -0.01 * i so later lines cover
-// earlier ones.
+// earlier ones (our engine draws smaller depths nearer).
+//
+// The tool writes each castle as one JSON document (castles/castle_picture_format.h has
+// the details): the frame (1920 x 1080 picture units, its centre, 108 units per world
+// unit), the parts (id, name, price, layer, icon SVG) and every image in drawing order
+// (name, owning part or 0 for scenery, centre, depth, size, drawing layer, the image's
+// own SVG). JSON keeps the pictures readable and diffable and the game already reads it;
+// the SVG inside is drawn by the engine at whatever size the window needs.
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,7 +32,7 @@ struct CastleSpriteSource {
 };
 
 class CastleConverter {
-public:
+  public:
     std::string coordsFile;  // the text of the coordinates file
     std::string pricesFile;  // the text of the prices file
     std::map<std::string, CastleSpriteSource, std::less<>> sprites;  // images by name
@@ -45,7 +52,7 @@ public:
     // The digit after the "l": "l3_roof" -> 3, "l12_x" -> 1.
     static int PhaseOf(std::string_view name);
 
-private:
+  private:
     const CastleSpriteSource* FindSprite(std::string_view name);
     std::vector<std::string> problems_;
     std::vector<std::string> used_;

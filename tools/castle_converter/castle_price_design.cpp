@@ -65,7 +65,8 @@ std::vector<int> PartPrices(const std::vector<CastlePricePart>& parts, int total
     size_t first = parts.size();
     if (firstPrice > 0) {
         for (size_t i = 0; i < parts.size(); ++i)
-            if (parts[i].phase == 1 && (first == parts.size() || weight[i] < weight[first])) first = i;
+            if (parts[i].phase == 1 && (first == parts.size() || weight[i] < weight[first]))
+                first = i;
     }
     int fixed = 0;
     if (first < parts.size()) {
@@ -86,7 +87,8 @@ std::vector<int> PartPrices(const std::vector<CastlePricePart>& parts, int total
     std::vector<size_t> order;
     for (size_t i = 0; i < parts.size(); ++i)
         if (i != first) order.push_back(i);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return weight[a] > weight[b]; });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return weight[a] > weight[b]; });
     for (size_t n = 0; assigned != rest && !order.empty(); ++n) {
         const size_t i = order[n % order.size()];
         if (assigned < rest) {

@@ -35,6 +35,7 @@ std::vector<int> CastleTotals(const std::vector<std::vector<int>>& shares,
 // One castle's total spread over its parts (each at least 1), in part order. The first
 // layer's cheapest part costs `firstPrice` when that is set (above 0), so the very first
 // castle offers something from the first emerald on.
-std::vector<int> PartPrices(const std::vector<CastlePricePart>& parts, int total, int firstPrice = 0);
+std::vector<int> PartPrices(const std::vector<CastlePricePart>& parts, int total,
+                            int firstPrice = 0);
 
 }  // namespace ks

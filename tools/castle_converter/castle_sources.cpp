@@ -6,9 +6,10 @@ const std::vector<CastleSourceInfo>& CastleSources() {
     static const std::vector<CastleSourceInfo> sources = [] {
         std::vector<CastleSourceInfo> v{{0, "title", "Castles/TitleCastle"}};
         for (int id = 1; id <= 8; ++id)
-            v.push_back({id, "castle-" + std::to_string(id),
-                         std::string(id <= 5 ? "Castles/Standard/Castle-" : "Castles/Collectors/Castle-") +
-                             std::to_string(id)});
+            v.push_back(
+                {id, "castle-" + std::to_string(id),
+                 std::string(id <= 5 ? "Castles/Standard/Castle-" : "Castles/Collectors/Castle-") +
+                     std::to_string(id)});
         return v;
     }();
     return sources;

@@ -111,7 +111,8 @@ int WritePrices(const fs::path& content, const fs::path& maps) {
         std::printf("%s campaign: %zu levels, %d emeralds (%s)\n", ce ? "collector's" : "standard",
                     emeralds.size(), std::accumulate(emeralds.begin(), emeralds.end(), 0),
                     fromMaps ? "from the map texts" : "assumed, no map texts yet");
-        for (auto& share : ks::CastleShares(emeralds, ce ? 3 : 5)) shares.push_back(std::move(share));
+        for (auto& share : ks::CastleShares(emeralds, ce ? 3 : 5))
+            shares.push_back(std::move(share));
     }
     const std::vector<int> totals = ks::CastleTotals(shares, ks::CastlePriceDesign{});
     for (int id = 1; id <= 8; ++id) {

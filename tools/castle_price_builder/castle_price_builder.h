@@ -11,7 +11,7 @@
 namespace ks {
 
 class CastlePriceBuilder {
-public:
+  public:
     std::vector<const Castle*> castles;  // one campaign's pictures, in castle order
     bool isCE = false;                   // the collector's table, else the standard one
 

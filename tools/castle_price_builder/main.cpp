@@ -23,15 +23,16 @@ int main(int argc, char** argv) {
         if (a == "--campaign") campaign = argv[i + 1];
     }
     if (data.empty() || (campaign != "standard" && campaign != "collectors")) {
-        std::fprintf(stderr, "usage: castle_price_builder --data DIR --campaign standard|collectors\n");
+        std::fprintf(stderr,
+                     "usage: castle_price_builder --data DIR --campaign standard|collectors\n");
         return 2;
     }
     const bool ce = campaign == "collectors";
     std::vector<ks::Castle> castles;
     for (int id = ce ? 6 : 1; id <= (ce ? 8 : 5); ++id) {
-        const fs::path path = fs::path(data) /
-                              ((ce ? "Castles/Collectors/Castle-" : "Castles/Standard/Castle-") +
-                               std::to_string(id) + ".bytes");
+        const fs::path path =
+            fs::path(data) / ((ce ? "Castles/Collectors/Castle-" : "Castles/Standard/Castle-") +
+                              std::to_string(id) + ".bytes");
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     }
     const ks::Profile nobody;
     const ks::CastlePriceContainer table = builder.Build();
-    std::printf("%s: %zu castles, %s emeralds in all\n", builder.FileName().c_str(),
-                castles.size(), ks::CastlePriceTable(table, nobody).GetCastlesPrices().c_str());
+    std::printf("%s: %zu castles, %s emeralds in all\n", builder.FileName().c_str(), castles.size(),
+                ks::CastlePriceTable(table, nobody).GetCastlesPrices().c_str());
     return 0;
 }

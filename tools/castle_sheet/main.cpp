@@ -27,8 +27,9 @@ struct Picture {
     ks::Castle castle;
 };
 
-const char* kNames[] = {"Title", "Hill fort", "River castle", "Mountain keep", "White palace",
-                        "Royal citadel", "Sea fortress", "Forest castle", "Sky castle"};
+const char* kNames[] = {"Title",         "Hill fort",     "River castle",
+                        "Mountain keep", "White palace",  "Royal citadel",
+                        "Sea fortress",  "Forest castle", "Sky castle"};
 
 std::string ResourceFile(int id) {
     if (id == 0) return "Castles/TitleCastle.bytes";
@@ -108,7 +109,8 @@ int Sheets(const fs::path& data, const fs::path& out) {
                                   std::to_string(p.castle.objects.size()) + " parts, " +
                                   std::to_string(p.castle.highestPhase) + " layers)";
         complete.push_back({Compose(p.castle, 99), label});
-        first.push_back({Compose(p.castle, 1), std::to_string(p.id) + ". " + p.label + ": layer 1"});
+        first.push_back(
+            {Compose(p.castle, 1), std::to_string(p.id) + ". " + p.label + ": layer 1"});
     }
     big.title = "Castles, complete";
     bool ok = ks::WriteContactSheet(complete, big, (out / "castles_complete.png").string());
@@ -144,16 +146,24 @@ int main(int argc, char** argv) {
     int castle = -1, layer = 99, width = 1920;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
-        if (a == "--data") data = v;
-        else if (a == "--out") out = v;
-        else if (a == "--png") png = v;
-        else if (a == "--castle") castle = std::stoi(v);
-        else if (a == "--layer") layer = std::stoi(v);
-        else if (a == "--width") width = std::stoi(v);
+        if (a == "--data")
+            data = v;
+        else if (a == "--out")
+            out = v;
+        else if (a == "--png")
+            png = v;
+        else if (a == "--castle")
+            castle = std::stoi(v);
+        else if (a == "--layer")
+            layer = std::stoi(v);
+        else if (a == "--width")
+            width = std::stoi(v);
     }
     if (data.empty() || (out.empty() && (png.empty() || castle < 0))) {
-        std::fprintf(stderr, "usage: castle_sheet --data DIR --out DIR\n"
-                             "       castle_sheet --data DIR --castle N --layer L --png FILE [--width W]\n");
+        std::fprintf(
+            stderr,
+            "usage: castle_sheet --data DIR --out DIR\n"
+            "       castle_sheet --data DIR --castle N --layer L --png FILE [--width W]\n");
         return 2;
     }
     if (!out.empty()) return Sheets(data, out);

@@ -35,20 +35,32 @@ std::string Nest(const CastleSprite& sp, double x, double y, double w, double h,
 
 }  // namespace
 
-std::vector<int> CastleArtIds() { return {0, 1, 2, 3, 4, 5, 6, 7, 8}; }
+std::vector<int> CastleArtIds() {
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+}
 
 CastleArt BuildCastleArt(int castleId) {
     switch (castleId) {
-        case 0: return BuildTitleCastle();
-        case 1: return BuildHillFort();
-        case 2: return BuildRiverCastle();
-        case 3: return BuildMountainKeep();
-        case 4: return BuildWhitePalace();
-        case 5: return BuildRoyalCitadel();
-        case 6: return BuildSeaFortress();
-        case 7: return BuildForestCastle();
-        case 8: return BuildSkyCastle();
-        default: return {};
+        case 0:
+            return BuildTitleCastle();
+        case 1:
+            return BuildHillFort();
+        case 2:
+            return BuildRiverCastle();
+        case 3:
+            return BuildMountainKeep();
+        case 4:
+            return BuildWhitePalace();
+        case 5:
+            return BuildRoyalCitadel();
+        case 6:
+            return BuildSeaFortress();
+        case 7:
+            return BuildForestCastle();
+        case 8:
+            return BuildSkyCastle();
+        default:
+            return {};
     }
 }
 
@@ -57,8 +69,9 @@ std::string CastleIcon(const std::vector<const CastleSprite*>& images, int size)
     const double sz = size;
     doc.Defs(RadialGradientDef("iconBg", 0.4, 0.35, 0.75,
                                {{0, 0xfbf3dc}, {0.7, 0xe9d9b0}, {1, 0xcdb585}}));
-    doc.Add(svg::RoundRect(2, 2, sz - 4, sz - 4, sz * 0.14,
-                           {{"fill", "url(#iconBg)"}, {"stroke", "#6b5430"}, {"stroke-width", "3"}}));
+    doc.Add(
+        svg::RoundRect(2, 2, sz - 4, sz - 4, sz * 0.14,
+                       {{"fill", "url(#iconBg)"}, {"stroke", "#6b5430"}, {"stroke-width", "3"}}));
     Box all;
     double covered = 0;
     for (const CastleSprite* sp : images) {
@@ -84,8 +97,9 @@ std::string CastleIcon(const std::vector<const CastleSprite*>& images, int size)
             const CastleSprite& sp = *images[static_cast<size_t>(k)];
             const double cx = (sz - room) / 2 + cw * (k % cols + 0.5);
             const double cy = (sz - room) / 2 + ch * (k / cols + 0.5);
-            doc.Add(Nest(sp, cx - sp.width * scale / 2, cy - sp.height * scale / 2, sp.width * scale,
-                         sp.height * scale, "i" + std::to_string(k) + sp.name + "_"));
+            doc.Add(Nest(sp, cx - sp.width * scale / 2, cy - sp.height * scale / 2,
+                         sp.width * scale, sp.height * scale,
+                         "i" + std::to_string(k) + sp.name + "_"));
         }
         return doc.str();
     }

@@ -36,13 +36,13 @@ std::string ComposeCastle(const std::vector<const CastleSprite*>& images);
 
 // Collects the images of one castle as they are drawn.
 class CastleComposer {
-public:
+  public:
     CastleComposer(int castleId, std::string title);
     // Adds an image cut to its own frame. An empty sketch is skipped.
     void Add(const std::string& name, const Sketch& sketch);
     CastleArt Take() { return std::move(art_); }
 
-private:
+  private:
     CastleArt art_;
 };
 

@@ -19,7 +19,8 @@ constexpr unsigned kCrimson = 0xa8232f, kGold = 0xf2c14e, kLit = 0xffcf6e;
 constexpr double kOuter = 846, kInnerBase = 702, kBack = 604;
 
 TowerTop Tower(Sketch& s, double cx, double r, double yTop, double yBase, int windows) {
-    return RoundTower(s, RoundTowerSpec{cx, r, yTop, yBase, true, 1.16, windows, true, true}, kStone);
+    return RoundTower(s, RoundTowerSpec{cx, r, yTop, yBase, true, 1.16, windows, true, true},
+                      kStone);
 }
 
 // A small house of the town: walls, a roof and a lit window or two.
@@ -33,7 +34,8 @@ void House(Sketch& s, double x, double yBase, double w, double h, unsigned wall,
     Solid(s, top, roof, Shade::ROUND, Darker(roof, 0.55), 1.2);
     Pen win;
     if (twoWindows) {
-        win.Rect(x + w * 0.18, yBase - h * 0.7, w * 0.2, h * 0.3).Rect(x + w * 0.62, yBase - h * 0.7, w * 0.2, h * 0.3);
+        win.Rect(x + w * 0.18, yBase - h * 0.7, w * 0.2, h * 0.3)
+            .Rect(x + w * 0.62, yBase - h * 0.7, w * 0.2, h * 0.3);
     } else {
         win.Rect(x + w * 0.4, yBase - h * 0.68, w * 0.22, h * 0.32);
     }
@@ -71,15 +73,23 @@ CastleArt BuildRoyalCitadel() {
     }
     {
         Sketch s;
-        Hills(s, {{-20, 760}, {260, 700}, {560, 744}, {900, 710}, {1240, 748}, {1560, 716},
-                  {1940, 740}},
-              900, 0x7a6496, 0x8e76a0);
+        Hills(
+            s,
+            {{-20, 760}, {260, 700}, {560, 744}, {900, 710}, {1240, 748}, {1560, 716}, {1940, 740}},
+            900, 0x7a6496, 0x8e76a0);
         c.Add("far_hills", s);
     }
     {
         Sketch s;
-        Hills(s, {{-20, 1000}, {200, 930}, {420, 870}, {700, 846}, {1220, 846}, {1500, 870},
-                  {1720, 930}, {1940, 990}},
+        Hills(s,
+              {{-20, 1000},
+               {200, 930},
+               {420, 870},
+               {700, 846},
+               {1220, 846},
+               {1500, 870},
+               {1720, 930},
+               {1940, 990}},
               1100, 0x6f7a4e, 0x4a5638);
         c.Add("hill", s);
     }
@@ -98,7 +108,8 @@ CastleArt BuildRoyalCitadel() {
             for (double x = -20; x < 1940; x += j.Range(58, 90)) {
                 if (x > 700 && x < 1220 && row < 1000) continue;  // the road up to the gate
                 const double w = j.Range(40, 62), h = j.Range(34, 52);
-                House(s, x, row + j.Range(-6, 6), w, h, walls[k % 4], roofs[(k / 2) % 4], (k % 3) == 0);
+                House(s, x, row + j.Range(-6, 6), w, h, walls[k % 4], roofs[(k / 2) % 4],
+                      (k % 3) == 0);
                 ++k;
             }
         }
@@ -219,7 +230,8 @@ CastleArt BuildRoyalCitadel() {
         PyramidRoof(roof, t.x0, t.x1, top.yWalk - 1, 124, t.side, kSlate, kGold);
         c.Add(i == 0 ? "l3_roofs_inner_a" : "l3_roofs_inner_b", roof);
         Sketch flag;
-        Flag(flag, (t.x0 + t.x1 + t.side) / 2, top.yWalk - 124 + 6, 60, kCrimson, kGold, i == 0 ? -1 : 1);
+        Flag(flag, (t.x0 + t.x1 + t.side) / 2, top.yWalk - 124 + 6, 60, kCrimson, kGold,
+             i == 0 ? -1 : 1);
         c.Add(i == 0 ? "l4_flags_c" : "l4_flags_d", flag);
     }
 
@@ -239,11 +251,18 @@ CastleArt BuildRoyalCitadel() {
         const double cx = i == 0 ? 300 : 1620, d = i == 0 ? -1 : 1;
         Sketch s;
         Pen bastion;
-        bastion.Poly({{cx - d * 60, 700}, {cx + d * 30, 714}, {cx + d * 52, 770}, {cx + d * 48, 872},
+        bastion.Poly({{cx - d * 60, 700},
+                      {cx + d * 30, 714},
+                      {cx + d * 52, 770},
+                      {cx + d * 48, 872},
                       {cx - d * 60, 872}});
         Masonry(s, bastion, kStone, Shade::FLAT);
         Pen side;
-        side.Poly({{cx + d * 30, 714}, {cx + d * 52, 770}, {cx + d * 48, 872}, {cx + d * 20, 872}, {cx + d * 10, 726}});
+        side.Poly({{cx + d * 30, 714},
+                   {cx + d * 52, 770},
+                   {cx + d * 48, 872},
+                   {cx + d * 20, 872},
+                   {cx + d * 10, 726}});
         Tint(s, side, 0x000000, i == 0 ? 0.1 : 0.3);
         Pen cap;
         cap.Poly({{cx - d * 62, 694}, {cx + d * 32, 708}, {cx + d * 30, 716}, {cx - d * 62, 702}});
@@ -316,7 +335,7 @@ CastleArt BuildRoyalCitadel() {
     {
         // Lamps at the gate, along the wall walk and at the foot of the ramp.
         const double lamps[][3] = {{880, 748, 10}, {1040, 748, 10}, {420, 724, 8},
-                                   {1500, 724, 8}, {860, 900, 9},  {1060, 900, 9}};
+                                   {1500, 724, 8}, {860, 900, 9},   {1060, 900, 9}};
         char name[] = "l4_lights_a";
         for (const auto& l : lamps) {
             Sketch s;

@@ -31,8 +31,9 @@ void Balustrade(Sketch& s, double x0, double x1, double yTop, double h, const St
         balusters.Q(cx - w * 0.2, a + (m - a) * 0.5, cx - w * 0.35, a).Z();
     }
     Solid(s, balusters, st.face, Shade::NONE, st.edge, 1.1);
-    s.Def("shBal", LinearGradientDef("shBal", 0, 0, 1, 0,
-                                     {{0, 0xffffff, 0.2}, {0.5, 0xffffff, 0}, {1, 0x000000, 0.25}}));
+    s.Def("shBal",
+          LinearGradientDef("shBal", 0, 0, 1, 0,
+                            {{0, 0xffffff, 0.2}, {0.5, 0xffffff, 0}, {1, 0x000000, 0.25}}));
     Pen top;
     top.Rect(x0 - 3, yTop, x1 - x0 + 6, rail);
     Solid(s, top, Lighter(st.face, 0.1), Shade::FLAT, st.edge, 1.3);
@@ -47,8 +48,8 @@ void Colonnade(Sketch& s, double x0, double x1, double yTop, double yBase, int c
     Pen inside;
     inside.Rect(x0, yTop + ent, x1 - x0, yBase - yTop - ent);
     Solid(s, inside, Darker(st.shade, 0.25), Shade::NONE, 0);
-    s.Def("shPortico", LinearGradientDef("shPortico", 0, 0, 0, 1,
-                                         {{0, 0x000000, 0.45}, {1, 0x000000, 0.05}}));
+    s.Def("shPortico",
+          LinearGradientDef("shPortico", 0, 0, 0, 1, {{0, 0x000000, 0.45}, {1, 0x000000, 0.05}}));
     s.Add(PathEl(inside, "url(#shPortico)"), inside.box());
     const double step = (x1 - x0) / (columns - 1 + 0.0001);
     const double cw = std::min(step * 0.34, 30.0);
@@ -59,8 +60,8 @@ void Colonnade(Sketch& s, double x0, double x1, double yTop, double yBase, int c
             const double a = x0 + step * i + cw / 2, b = x0 + step * (i + 1) - cw / 2;
             const double spring = yTop + ent + (yBase - yTop) * 0.3;
             const double rise = std::min((b - a) / 2, (yBase - yTop) * 0.25);
-            fill.M(a, spring).C(a, spring - rise * 0.55, (a + b) / 2 - (b - a) * 0.28, spring - rise,
-                                (a + b) / 2, spring - rise);
+            fill.M(a, spring).C(a, spring - rise * 0.55, (a + b) / 2 - (b - a) * 0.28,
+                                spring - rise, (a + b) / 2, spring - rise);
             fill.C((a + b) / 2 + (b - a) * 0.28, spring - rise, b, spring - rise * 0.55, b, spring);
             fill.L(b, spring + 1).L(a, spring + 1).Z();
         }
@@ -74,7 +75,8 @@ void Colonnade(Sketch& s, double x0, double x1, double yTop, double yBase, int c
         shaft.L(cx + cw * 0.36, yTop + ent + 10).L(cx + cw * 0.42, yBase - 8).Z();
         Solid(s, shaft, st.face, Shade::ROUND, st.edge, 1.3);
         Pen flutes;
-        for (double f : {-0.18, 0.0, 0.18}) flutes.M(cx + cw * f, yTop + ent + 12).L(cx + cw * f * 1.1, yBase - 10);
+        for (double f : {-0.18, 0.0, 0.18})
+            flutes.M(cx + cw * f, yTop + ent + 12).L(cx + cw * f * 1.1, yBase - 10);
         Outline(s, flutes, st.joint, 1, 0.45);
         Pen cap;
         cap.Rect(cx - cw * 0.6, yTop + ent, cw * 1.2, 10);
@@ -123,7 +125,12 @@ void Palisade(Sketch& s, double x0, double x1, double yTop, double yBase, unsign
         const double top = yTop + j.Range(-6, 6);
         const double right = std::min(x + w, x1);
         Pen log;
-        log.M(x, yBase).L(x, top + 10).L((x + right) / 2, top).L(right, top + 10).L(right, yBase).Z();
+        log.M(x, yBase)
+            .L(x, top + 10)
+            .L((x + right) / 2, top)
+            .L(right, top + 10)
+            .L(right, yBase)
+            .Z();
         const unsigned tone = Mix(wood, Darker(wood, 0.3), j.Next());
         Solid(s, log, tone, Shade::ROUND, Darker(wood, 0.55), 1.2);
         Pen grain;
@@ -152,10 +159,11 @@ void WaterWheel(Sketch& s, double cx, double cy, double r, unsigned wood) {
         const double a = kPi * i / 8;
         Pen paddle;
         const double px = cx + std::cos(a) * r, py = cy + std::sin(a) * r;
-        paddle.Poly({{px - std::sin(a) * 4, py + std::cos(a) * 4},
-                     {px + std::cos(a) * 12 - std::sin(a) * 4, py + std::sin(a) * 12 + std::cos(a) * 4},
-                     {px + std::cos(a) * 12 + std::sin(a) * 4, py + std::sin(a) * 12 - std::cos(a) * 4},
-                     {px + std::sin(a) * 4, py - std::cos(a) * 4}});
+        paddle.Poly(
+            {{px - std::sin(a) * 4, py + std::cos(a) * 4},
+             {px + std::cos(a) * 12 - std::sin(a) * 4, py + std::sin(a) * 12 + std::cos(a) * 4},
+             {px + std::cos(a) * 12 + std::sin(a) * 4, py + std::sin(a) * 12 - std::cos(a) * 4},
+             {px + std::sin(a) * 4, py - std::cos(a) * 4}});
         Solid(s, paddle, Darker(wood, 0.1), Shade::NONE, Darker(wood, 0.55), 1);
     }
     Pen hub;
@@ -189,8 +197,13 @@ void Ship(Sketch& s, double cx, double yWater, double w, unsigned hull, unsigned
     shadow.Ellipse(cx, yWater + h * 0.35, w * 0.5, h * 0.22);
     Tint(s, shadow, 0x0a2030, 0.3);
     Pen body;
-    body.M(X(-0.5), yWater - h * 1.5).L(X(-0.42), yWater + h * 0.3).Q(X(0.1), yWater + h * 0.5, X(0.42), yWater + h * 0.1);
-    body.L(X(0.56), yWater - h * 1.1).L(X(0.3), yWater - h * 0.95).L(X(-0.35), yWater - h * 1.05).Z();
+    body.M(X(-0.5), yWater - h * 1.5)
+        .L(X(-0.42), yWater + h * 0.3)
+        .Q(X(0.1), yWater + h * 0.5, X(0.42), yWater + h * 0.1);
+    body.L(X(0.56), yWater - h * 1.1)
+        .L(X(0.3), yWater - h * 0.95)
+        .L(X(-0.35), yWater - h * 1.05)
+        .Z();
     Solid(s, body, hull, Shade::FLAT, Darker(hull, 0.6), 1.6);
     Pen stripe;
     stripe.M(X(-0.46), yWater - h * 0.55).Q(X(0.1), yWater - h * 0.35, X(0.48), yWater - h * 0.6);
@@ -251,7 +264,8 @@ void RopeBridge(Sketch& s, double x0, double y0, double x1, double y1, double sa
         const auto p = at(t, 0);
         Pen plank;
         plank.Rect(p.first - 4.5, p.second - 2, 9, 6);
-        Solid(s, plank, Mix(wood, Darker(wood, 0.3), (i % 3) / 3.0), Shade::NONE, Darker(wood, 0.6), 1);
+        Solid(s, plank, Mix(wood, Darker(wood, 0.3), (i % 3) / 3.0), Shade::NONE, Darker(wood, 0.6),
+              1);
     }
     Outline(s, ropeLow, 0x4a3a28, 2.2);
     Outline(s, ropeHigh, 0x4a3a28, 2.2);
@@ -261,7 +275,9 @@ void Waterfall(Sketch& s, double cx, double yTop, double yBottom, double w, unsi
                double foam) {
     Pen fall;
     fall.M(cx - w / 2, yTop).Q(cx - w / 2 - w * 0.08, (yTop + yBottom) / 2, cx - w * 0.6, yBottom);
-    fall.L(cx + w * 0.6, yBottom).Q(cx + w / 2 + w * 0.08, (yTop + yBottom) / 2, cx + w / 2, yTop).Z();
+    fall.L(cx + w * 0.6, yBottom)
+        .Q(cx + w / 2 + w * 0.08, (yTop + yBottom) / 2, cx + w / 2, yTop)
+        .Z();
     const std::string id = s.NewId("fall");
     s.Def(id, LinearGradientDef(id, 0, 0, 0, 1,
                                 {{0, Lighter(water, 0.3), 0.95}, {1, Lighter(water, 0.6), 0.5}}));
@@ -277,8 +293,8 @@ void Waterfall(Sketch& s, double cx, double yTop, double yBottom, double w, unsi
     if (foam > 0) {
         Pen spray;
         for (int i = 0; i < 6; ++i)
-            spray.Ellipse(cx - w * 0.6 + w * 1.2 * i / 5.0, yBottom - foam * 0.2, foam * j.Range(0.4, 0.7),
-                          foam * j.Range(0.3, 0.5));
+            spray.Ellipse(cx - w * 0.6 + w * 1.2 * i / 5.0, yBottom - foam * 0.2,
+                          foam * j.Range(0.4, 0.7), foam * j.Range(0.3, 0.5));
         Solid(s, spray, 0xffffff, Shade::NONE, 0);
         Tint(s, spray, Lighter(water, 0.5), 0.3);
     }
@@ -287,7 +303,8 @@ void Waterfall(Sketch& s, double cx, double yTop, double yBottom, double w, unsi
 void Crystal(Sketch& s, double cx, double yBase, double h, unsigned color, double tilt) {
     const double w = h * 0.28;
     auto P = [&](double dx, double dy) {
-        return std::pair<double, double>{cx + dx + tilt * (yBase - (yBase + dy)) * 0.0 + tilt * -dy * 0.2, yBase + dy};
+        return std::pair<double, double>{
+            cx + dx + tilt * (yBase - (yBase + dy)) * 0.0 + tilt * -dy * 0.2, yBase + dy};
     };
     Glow(s, cx, yBase - h * 0.5, h * 0.9, color, 0.35);
     Pen left, right, tip;
@@ -308,7 +325,8 @@ void Crystal(Sketch& s, double cx, double yBase, double h, unsigned color, doubl
 
 void Glow(Sketch& s, double cx, double cy, double r, unsigned color, double opacity) {
     const std::string id = "glow" + Rgb(color).substr(1);
-    s.Def(id, RadialGradientDef(id, 0.5, 0.5, 0.5, {{0, color, 1}, {0.35, color, 0.4}, {1, color, 0}}));
+    s.Def(id,
+          RadialGradientDef(id, 0.5, 0.5, 0.5, {{0, color, 1}, {0.35, color, 0.4}, {1, color, 0}}));
     Pen disc;
     disc.Ellipse(cx, cy, r, r);
     s.Add(PathEl(disc, "url(#" + id + ")", " opacity=\"" + std::to_string(opacity) + "\""),
@@ -336,13 +354,15 @@ void RoseWindow(Sketch& s, double cx, double cy, double r, const Stone& st, unsi
     Pen petals;
     for (int i = 0; i < 8; ++i) {
         const double a = kPi * i / 4;
-        petals.Ellipse(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.28, r * 0.28);
+        petals.Ellipse(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.28,
+                       r * 0.28);
     }
     Solid(s, petals, glassB, Shade::NONE, 0);
     Pen tracery;
     for (int i = 0; i < 8; ++i) {
         const double a = kPi * i / 4 + kPi / 8;
-        tracery.M(cx + std::cos(a) * r * 0.2, cy + std::sin(a) * r * 0.2).L(cx + std::cos(a) * r, cy + std::sin(a) * r);
+        tracery.M(cx + std::cos(a) * r * 0.2, cy + std::sin(a) * r * 0.2)
+            .L(cx + std::cos(a) * r, cy + std::sin(a) * r);
     }
     tracery.Ellipse(cx, cy, r * 0.2, r * 0.2);
     Outline(s, tracery, Lighter(st.face, 0.15), std::max(1.5, r * 0.08));
@@ -356,7 +376,8 @@ void Dormer(Sketch& s, double cx, double yBase, double w, double h, const Roof& 
     Solid(s, face, st.face, Shade::FLAT, st.edge, 1.2);
     Window(s, cx, yBase - h * 0.55, w * 0.5, h * 0.45, st, glass, true);
     Pen cap;
-    cap.Poly({{cx - w / 2 - 4, yBase - h * 0.6}, {cx, yBase - h}, {cx + w / 2 + 4, yBase - h * 0.6}});
+    cap.Poly(
+        {{cx - w / 2 - 4, yBase - h * 0.6}, {cx, yBase - h}, {cx + w / 2 + 4, yBase - h * 0.6}});
     Solid(s, cap, roof.face, Shade::ROUND, roof.edge, 1.4);
 }
 
@@ -383,18 +404,23 @@ void Smoke(Sketch& s, double x, double y, double h, uint32_t seed) {
 void Cannon(Sketch& s, double x, double yBase, double len, int dir) {
     const double d = dir;
     Pen barrel;
-    barrel.Poly({{x - d * len * 0.35, yBase - len * 0.3}, {x + d * len * 0.65, yBase - len * 0.36},
-                 {x + d * len * 0.65, yBase - len * 0.22}, {x - d * len * 0.35, yBase - len * 0.12}});
+    barrel.Poly({{x - d * len * 0.35, yBase - len * 0.3},
+                 {x + d * len * 0.65, yBase - len * 0.36},
+                 {x + d * len * 0.65, yBase - len * 0.22},
+                 {x - d * len * 0.35, yBase - len * 0.12}});
     Solid(s, barrel, 0x3a3d42, Shade::FLAT, 0x15171a, 1.4);
     Pen muzzle;
-    muzzle.Rect(x + d * len * 0.6 - (d < 0 ? len * 0.08 : 0), yBase - len * 0.39, len * 0.08, len * 0.2);
+    muzzle.Rect(x + d * len * 0.6 - (d < 0 ? len * 0.08 : 0), yBase - len * 0.39, len * 0.08,
+                len * 0.2);
     Solid(s, muzzle, 0x2a2d31, Shade::NONE, 0x15171a, 1);
     Pen wheel;
     wheel.Ellipse(x, yBase - len * 0.14, len * 0.14, len * 0.14);
     Solid(s, wheel, 0x6b4a2e, Shade::ROUND, 0x2e1f12, 1.4);
     Pen carriage;
-    carriage.Poly({{x - d * len * 0.3, yBase - len * 0.1}, {x + d * len * 0.2, yBase - len * 0.2},
-                   {x + d * len * 0.2, yBase - len * 0.05}, {x - d * len * 0.35, yBase}});
+    carriage.Poly({{x - d * len * 0.3, yBase - len * 0.1},
+                   {x + d * len * 0.2, yBase - len * 0.2},
+                   {x + d * len * 0.2, yBase - len * 0.05},
+                   {x - d * len * 0.35, yBase}});
     Solid(s, carriage, 0x7a5634, Shade::NONE, 0x2e1f12, 1.2);
 }
 
@@ -404,7 +430,8 @@ void Lantern(Sketch& s, double x, double y, double size, unsigned light) {
     body.Rect(x - size * 0.4, y - size * 0.55, size * 0.8, size * 1.1);
     Solid(s, body, Lighter(light, 0.3), Shade::NONE, 0x2a2218, 1.4);
     Pen cap;
-    cap.Poly({{x - size * 0.55, y - size * 0.55}, {x, y - size}, {x + size * 0.55, y - size * 0.55}});
+    cap.Poly(
+        {{x - size * 0.55, y - size * 0.55}, {x, y - size}, {x + size * 0.55, y - size * 0.55}});
     Solid(s, cap, 0x2a2218, Shade::NONE, 0);
 }
 
@@ -426,11 +453,15 @@ void FloatingIsland(Sketch& s, double x0, double x1, double yTop, double depth,
     }
     Crag(s, poly, rock, seed + 1, w / 9);
     Pen turf;
-    turf.M(x0 - 6, yTop + 4).Q(x0 + w * 0.25, yTop - 10, cx, yTop - 8).Q(x1 - w * 0.25, yTop - 10, x1 + 6, yTop + 4);
+    turf.M(x0 - 6, yTop + 4)
+        .Q(x0 + w * 0.25, yTop - 10, cx, yTop - 8)
+        .Q(x1 - w * 0.25, yTop - 10, x1 + 6, yTop + 4);
     turf.Q(x1 - w * 0.1, yTop + 16, cx, yTop + 14).Q(x0 + w * 0.1, yTop + 16, x0 - 6, yTop + 4).Z();
     Solid(s, turf, grass, Shade::FLAT, Darker(grass, 0.45), 1.5);
     Pen fringe;
-    for (double x = x0; x < x1; x += 9) fringe.M(x, yTop + 10).Q(x + 2, yTop + 20 + j.Range(0, 10), x + 1, yTop + 26 + j.Range(0, 14));
+    for (double x = x0; x < x1; x += 9)
+        fringe.M(x, yTop + 10)
+            .Q(x + 2, yTop + 20 + j.Range(0, 10), x + 1, yTop + 26 + j.Range(0, 14));
     Outline(s, fringe, Darker(grass, 0.2), 2, 0.8);
 }
 

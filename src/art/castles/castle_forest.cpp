@@ -23,16 +23,21 @@ void GiantTree(Sketch& s, double x, double yBase, double h, double w, uint32_t s
     Jitter j(seed);
     Pen trunk;
     trunk.M(x - w * 0.9, yBase).Q(x - w * 0.45, yBase - h * 0.08, x - w * 0.5, yBase - h * 0.3);
-    trunk.L(x - w * 0.4, yBase - h * 0.85).L(x + w * 0.4, yBase - h * 0.85).L(x + w * 0.5, yBase - h * 0.3);
+    trunk.L(x - w * 0.4, yBase - h * 0.85)
+        .L(x + w * 0.4, yBase - h * 0.85)
+        .L(x + w * 0.5, yBase - h * 0.3);
     trunk.Q(x + w * 0.45, yBase - h * 0.08, x + w * 0.9, yBase).Z();
     Solid(s, trunk, 0x6b4a30, Shade::ROUND, 0x2e1e12, 2);
     Pen bark;
     for (double f = -0.3; f <= 0.31; f += 0.15)
-        bark.M(x + w * f, yBase - 4).Q(x + w * f * 1.2, yBase - h * 0.4, x + w * f * 0.9, yBase - h * 0.8);
+        bark.M(x + w * f, yBase - 4)
+            .Q(x + w * f * 1.2, yBase - h * 0.4, x + w * f * 0.9, yBase - h * 0.8);
     Outline(s, bark, 0x3a2618, 2, 0.6);
     Pen boughs;
-    boughs.M(x - w * 0.3, yBase - h * 0.7).Q(x - w * 1.4, yBase - h * 0.8, x - w * 2.2, yBase - h * 0.95);
-    boughs.M(x + w * 0.3, yBase - h * 0.65).Q(x + w * 1.2, yBase - h * 0.72, x + w * 2.0, yBase - h * 0.9);
+    boughs.M(x - w * 0.3, yBase - h * 0.7)
+        .Q(x - w * 1.4, yBase - h * 0.8, x - w * 2.2, yBase - h * 0.95);
+    boughs.M(x + w * 0.3, yBase - h * 0.65)
+        .Q(x + w * 1.2, yBase - h * 0.72, x + w * 2.0, yBase - h * 0.9);
     Outline(s, boughs, 0x2e1e12, w * 0.32);
     Outline(s, boughs, 0x6b4a30, w * 0.24);
     for (int i = 0; i < 9; ++i) {
@@ -87,9 +92,10 @@ CastleArt BuildForestCastle() {
     }
     {
         Sketch s;
-        Hills(s, {{-20, 810}, {200, 790}, {480, 784}, {960, 790}, {1440, 784}, {1700, 796},
-                  {1940, 812}},
-              900, 0x5f8a3a, 0x4a7030);
+        Hills(
+            s,
+            {{-20, 810}, {200, 790}, {480, 784}, {960, 790}, {1440, 784}, {1700, 796}, {1940, 812}},
+            900, 0x5f8a3a, 0x4a7030);
         Pen shore;
         shore.M(-20, 900).Q(960, 912, 1940, 900).L(1940, 896).Q(960, 906, -20, 896).Z();
         Solid(s, shore, 0x8a7a52, Shade::NONE, 0);
@@ -118,7 +124,12 @@ CastleArt BuildForestCastle() {
         w.crenels = {20, 14, 18};
         Wall(s, w, kStone);
         Pen moss;
-        moss.M(600, 586).Q(800, 578, 960, 588).Q(1150, 596, 1330, 584).L(1330, 590).Q(960, 600, 600, 592).Z();
+        moss.M(600, 586)
+            .Q(800, 578, 960, 588)
+            .Q(1150, 596, 1330, 584)
+            .L(1330, 590)
+            .Q(960, 600, 600, 592)
+            .Z();
         Solid(s, moss, kMoss, Shade::NONE, 0);
         c.Add("l1_wall_back", s);
     }
@@ -128,7 +139,8 @@ CastleArt BuildForestCastle() {
         plinth.Rect(664, 640, 240, 50);
         Masonry(hall, plinth, kStone, Shade::FLAT);
         Jettied(hall, 660, 880, 520, 642, 5, 24);
-        for (double x : {700.0, 770.0, 840.0}) Window(hall, x, 546, 18, 28, kStone, kLit, false, true);
+        for (double x : {700.0, 770.0, 840.0})
+            Window(hall, x, 546, 18, 28, kStone, kLit, false, true);
         c.Add("l2_hall_a", hall);
         Sketch roof;
         GableRoof(roof, 660, 880, 520, 110, 24, kShingle, kPlaster);
@@ -172,7 +184,9 @@ CastleArt BuildForestCastle() {
         const TowerTop top = RoundTower(s, t, kStone);
         Pen ivy;
         Jitter j(86);
-        for (int i = 0; i < 16; ++i) ivy.Ellipse(1262 + j.Range(-6, 30), 700 - i * 12 + j.Range(-4, 4), j.Range(6, 11), j.Range(5, 9));
+        for (int i = 0; i < 16; ++i)
+            ivy.Ellipse(1262 + j.Range(-6, 30), 700 - i * 12 + j.Range(-4, 4), j.Range(6, 11),
+                        j.Range(5, 9));
         Solid(s, ivy, 0x3f7a34, Shade::NONE, 0x1f4a26, 1);
         c.Add("l2_tower_stone", s);
         Sketch roof;
@@ -195,7 +209,12 @@ CastleArt BuildForestCastle() {
         w.footSlope = 10;
         Wall(s, w, kStone);
         Pen moss;
-        moss.M(466, 762).Q(700, 752, 960, 760).Q(1200, 768, 1454, 758).L(1454, 768).Q(960, 774, 466, 772).Z();
+        moss.M(466, 762)
+            .Q(700, 752, 960, 760)
+            .Q(1200, 768, 1454, 758)
+            .L(1454, 768)
+            .Q(960, 774, 466, 772)
+            .Z();
         Solid(s, moss, kMoss, Shade::NONE, 0x4a7a2a, 1);
         c.Add("l1_stone_base", s);
     }

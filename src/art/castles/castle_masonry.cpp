@@ -68,7 +68,8 @@ void Corbels(Sketch& s, double x0, double x1, double y, double h, const Stone& s
     for (int i = 0; i < n; ++i) {
         const double cx = x0 + step * (i + 0.5);
         Pen c;
-        c.Poly({{cx - cw / 2, y}, {cx + cw / 2, y}, {cx + cw * 0.32, y + h}, {cx - cw * 0.32, y + h}});
+        c.Poly(
+            {{cx - cw / 2, y}, {cx + cw / 2, y}, {cx + cw * 0.32, y + h}, {cx - cw * 0.32, y + h}});
         Solid(s, c, st.face, Shade::FLAT, 0);
         Outline(s, c, st.edge, 1.2, 0.7);
     }
@@ -131,7 +132,9 @@ TowerTop RoundTower(Sketch& s, const RoundTowerSpec& t, const Stone& st) {
         Masonry(s, body, st, Shade::ROUND);
         Pen ring;
         ring.M(cx - r - 3, t.yTop + e).Q(cx, t.yTop + 3 * e + 2, cx + r + 3, t.yTop + e);
-        ring.L(cx + r + 3, t.yTop + e + 7).Q(cx, t.yTop + 3 * e + 9, cx - r - 3, t.yTop + e + 7).Z();
+        ring.L(cx + r + 3, t.yTop + e + 7)
+            .Q(cx, t.yTop + 3 * e + 9, cx - r - 3, t.yTop + e + 7)
+            .Z();
         Solid(s, ring, Lighter(st.face, 0.1), Shade::ROUND, st.edge, 1.5);
         for (int k = 1; k <= t.windows; ++k) {
             const double y = t.yTop + (foot - t.yTop) * k / (t.windows + 1.0);
@@ -176,7 +179,9 @@ TowerTop RoundTower(Sketch& s, const RoundTowerSpec& t, const Stone& st) {
             const double cw = std::max(2.0, r * 0.16 * std::cos(a));
             const double bulge = e * std::cos(a) * std::cos(a);
             Pen c;
-            c.Poly({{x - cw, yPar + bulge}, {x + cw, yPar + bulge}, {x + cw * 0.6, yBody + bulge},
+            c.Poly({{x - cw, yPar + bulge},
+                    {x + cw, yPar + bulge},
+                    {x + cw * 0.6, yBody + bulge},
                     {x - cw * 0.6, yBody + bulge}});
             const double lit = (std::sin(a) + 1) / 2;
             Solid(s, c, Mix(Lighter(st.face, 0.1), st.shade, lit * 0.9), Shade::NONE, 0);
@@ -263,12 +268,13 @@ TowerTop SquareTower(Sketch& s, const SquareTowerSpec& t, const Stone& st) {
 void Window(Sketch& s, double cx, double yTop, double w, double h, const Stone& st, unsigned glass,
             bool arched, bool mullion) {
     const double yBase = yTop + h;
-    Pen frame = arched ? ArchShape(cx, yBase + 3, w + 8, h + 7) : Pen().Rect(cx - w / 2 - 4, yTop - 4, w + 8, h + 7);
+    Pen frame = arched ? ArchShape(cx, yBase + 3, w + 8, h + 7)
+                       : Pen().Rect(cx - w / 2 - 4, yTop - 4, w + 8, h + 7);
     Solid(s, frame, Lighter(st.face, 0.22), Shade::FLAT, st.edge, 1.3);
     Pen pane = arched ? ArchShape(cx, yBase, w, h) : Pen().Rect(cx - w / 2, yTop, w, h);
-    s.Def("shGlass", LinearGradientDef("shGlass", 0, 0, 1, 1,
-                                       {{0, 0xffffff, 0.28}, {0.45, 0xffffff, 0.03},
-                                        {1, 0x000000, 0.25}}));
+    s.Def("shGlass",
+          LinearGradientDef("shGlass", 0, 0, 1, 1,
+                            {{0, 0xffffff, 0.28}, {0.45, 0xffffff, 0.03}, {1, 0x000000, 0.25}}));
     Solid(s, pane, glass, Shade::NONE, 0);
     s.Add(PathEl(pane, "url(#shGlass)"), pane.box());
     Outline(s, pane, Darker(st.edge, 0.3), 1.2);
@@ -309,8 +315,7 @@ void Gate(Sketch& s, double cx, double yBase, double w, double h, const Stone& s
         Outline(s, joint, st.joint, 1.4, 0.8);
     }
     Pen open = ArchShape(cx, yBase, w, h);
-    s.Def("shGateIn", LinearGradientDef("shGateIn", 0, 0, 0, 1,
-                                        {{0, 0x0d0a08}, {1, 0x2b231c}}));
+    s.Def("shGateIn", LinearGradientDef("shGateIn", 0, 0, 0, 1, {{0, 0x0d0a08}, {1, 0x2b231c}}));
     s.Add(PathEl(open, "url(#shGateIn)"), open.box());
     if (kind == GateKind::OPEN) {
         // A glimpse of the sunlit yard beyond.
@@ -347,8 +352,10 @@ void Gate(Sketch& s, double cx, double yBase, double w, double h, const Stone& s
     } else {
         Pen bars;
         const double bottom = yBase - h * 0.32;
-        for (double x = cx - w / 2 + w / 7; x < cx + w / 2 - 2; x += w / 7) bars.M(x, yBase - h).L(x, bottom + 6);
-        for (double y = bottom - 4; y > yBase - h; y -= w / 7) bars.M(cx - w / 2, y).L(cx + w / 2, y);
+        for (double x = cx - w / 2 + w / 7; x < cx + w / 2 - 2; x += w / 7)
+            bars.M(x, yBase - h).L(x, bottom + 6);
+        for (double y = bottom - 4; y > yBase - h; y -= w / 7)
+            bars.M(cx - w / 2, y).L(cx + w / 2, y);
         Outline(s, bars, 0x2d2d30, 3.2);
         Outline(s, bars, 0x6a6a70, 1.2, 0.7);
     }
@@ -381,8 +388,8 @@ void ArchBridge(Sketch& s, double x0, double x1, double yDeck, double yFoot, int
         std::string dash = " stroke=\"" + Rgb(Lighter(st.face, 0.15)) +
                            "\" stroke-width=\"9\" stroke-linejoin=\"round\"";
         s.Add(PathEl(o, "none", dash), o.box().Grown(5));
-        std::string joints = " stroke=\"" + Rgb(st.joint) +
-                             "\" stroke-width=\"9\" stroke-dasharray=\"1.4 10\"";
+        std::string joints =
+            " stroke=\"" + Rgb(st.joint) + "\" stroke-width=\"9\" stroke-dasharray=\"1.4 10\"";
         s.Add(PathEl(o, "none", joints), o.box().Grown(5));
         Outline(s, o, st.edge, 1.5);
     }
@@ -417,9 +424,13 @@ void Stairs(Sketch& s, double cx, double yTop, double yBase, double wTop, double
         Outline(s, edge, st.edge, 1.2, 0.8);
     }
     Pen all;
-    all.Poly({{cx - wTop / 2, yTop}, {cx + wTop / 2, yTop}, {cx + wBase / 2, yBase}, {cx - wBase / 2, yBase}});
-    s.Def("shStep", LinearGradientDef("shStep", 0, 0, 1, 0,
-                                      {{0, 0xffffff, 0.1}, {0.5, 0xffffff, 0}, {1, 0x000000, 0.25}}));
+    all.Poly({{cx - wTop / 2, yTop},
+              {cx + wTop / 2, yTop},
+              {cx + wBase / 2, yBase},
+              {cx - wBase / 2, yBase}});
+    s.Def("shStep",
+          LinearGradientDef("shStep", 0, 0, 1, 0,
+                            {{0, 0xffffff, 0.1}, {0.5, 0xffffff, 0}, {1, 0x000000, 0.25}}));
     s.Add(PathEl(all, "url(#shStep)"), all.box());
     Outline(s, all, st.edge, 1.6);
 }
@@ -432,7 +443,10 @@ void Buttress(Sketch& s, double cx, double yTop, double yBase, double w, const S
     front.L(cx - w / 2, mid + w * 0.3).L(cx - w * 0.35, mid).Z();
     Masonry(s, front, st, Shade::ROUND);
     Pen cap;
-    cap.Poly({{cx - w * 0.35, yTop}, {cx + w * 0.35, yTop}, {cx + w * 0.35, yTop - 6}, {cx - w * 0.35, yTop - 12}});
+    cap.Poly({{cx - w * 0.35, yTop},
+              {cx + w * 0.35, yTop},
+              {cx + w * 0.35, yTop - 6},
+              {cx - w * 0.35, yTop - 12}});
     Solid(s, cap, Lighter(st.face, 0.15), Shade::FLAT, st.edge, 1.3);
 }
 

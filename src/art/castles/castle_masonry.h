@@ -16,16 +16,16 @@ struct WallSpec {
     double yBase = 0;  // foot of the wall
     bool battlements = true;
     Crenels crenels;
-    int slits = 0;          // arrow slits in a row halfway up
-    bool cornice = true;    // a projecting course under the battlements
-    double footSlope = 0;   // a battered foot this many pixels wide at each end
+    int slits = 0;         // arrow slits in a row halfway up
+    bool cornice = true;   // a projecting course under the battlements
+    double footSlope = 0;  // a battered foot this many pixels wide at each end
 };
 // Returns the y of the wall walk (the foot of the merlons).
 double Wall(Sketch& s, const WallSpec& w, const Stone& st);
 
 struct RoundTowerSpec {
     double cx = 0, r = 40;
-    double yTop = 0;   // top of the merlons
+    double yTop = 0;  // top of the merlons
     double yBase = 0;
     bool battlements = true;
     double parapet = 1.16;  // parapet radius as a share of r
@@ -35,8 +35,8 @@ struct RoundTowerSpec {
 };
 // Returns the y where a roof would sit: the top of the parapet's solid ring.
 struct TowerTop {
-    double y = 0;   // top of the merlons
-    double yWalk = 0;  // foot of the merlons
+    double y = 0;       // top of the merlons
+    double yWalk = 0;   // foot of the merlons
     double radius = 0;  // parapet half width
 };
 TowerTop RoundTower(Sketch& s, const RoundTowerSpec& t, const Stone& st);
@@ -55,8 +55,8 @@ struct SquareTowerSpec {
 TowerTop SquareTower(Sketch& s, const SquareTowerSpec& t, const Stone& st);
 
 // An arched (or square-headed) window with a stone surround and a sill.
-void Window(Sketch& s, double cx, double yTop, double w, double h, const Stone& st,
-            unsigned glass, bool arched = true, bool mullion = false);
+void Window(Sketch& s, double cx, double yTop, double w, double h, const Stone& st, unsigned glass,
+            bool arched = true, bool mullion = false);
 // A narrow cross-shaped arrow slit.
 void ArrowSlit(Sketch& s, double cx, double yMid, double h, unsigned dark);
 

@@ -28,7 +28,8 @@ void SnowCap(Sketch& s, double cx, double apexY, double half, double depth, uint
     const int n = 6;
     for (int k = 1; k < n; ++k) {
         const double t = static_cast<double>(k) / n;
-        cap.L(cx + half - 2 * half * t, apexY + depth + ((k % 2) ? depth * 0.3 : -depth * 0.1) + j.Range(-2, 2));
+        cap.L(cx + half - 2 * half * t,
+              apexY + depth + ((k % 2) ? depth * 0.3 : -depth * 0.1) + j.Range(-2, 2));
     }
     cap.L(cx - half, apexY + depth).Z();
     Solid(s, cap, kSnow, Shade::NONE, 0x9aa8bb, 1.2);
@@ -67,15 +68,30 @@ CastleArt BuildMountainKeep() {
     }
     {
         Sketch s;
-        Mountains(s, {{-20, 520}, {150, 330}, {380, 470}, {640, 270}, {900, 430}, {1180, 300},
-                      {1420, 440}, {1660, 260}, {1940, 420}},
+        Mountains(s,
+                  {{-20, 520},
+                   {150, 330},
+                   {380, 470},
+                   {640, 270},
+                   {900, 430},
+                   {1180, 300},
+                   {1420, 440},
+                   {1660, 260},
+                   {1940, 420}},
                   900, 0xa4b8d3, kSnow, 301, 0.9);
         c.Add("peaks_far", s);
     }
     {
         Sketch s;
-        Mountains(s, {{-20, 640}, {180, 470}, {440, 640}, {700, 720}, {1260, 720}, {1500, 640},
-                      {1760, 480}, {1940, 600}},
+        Mountains(s,
+                  {{-20, 640},
+                   {180, 470},
+                   {440, 640},
+                   {700, 720},
+                   {1260, 720},
+                   {1500, 640},
+                   {1760, 480},
+                   {1940, 600}},
                   1000, 0x72839a, kSnow, 302, 0.7);
         c.Add("peaks_near", s);
     }
@@ -91,9 +107,24 @@ CastleArt BuildMountainKeep() {
     }
     {
         Sketch s;
-        Crag(s, {{280, 1090}, {330, 930}, {400, 830}, {440, 790}, {470, kShoulder}, {720, kShoulder},
-                 {740, 720}, {770, 640}, {796, 596}, {810, kSummit}, {1210, kSummit}, {1232, 606},
-                 {1262, 680}, {1300, 760}, {1340, 860}, {1380, 960}, {1420, 1090}},
+        Crag(s,
+             {{280, 1090},
+              {330, 930},
+              {400, 830},
+              {440, 790},
+              {470, kShoulder},
+              {720, kShoulder},
+              {740, 720},
+              {770, 640},
+              {796, 596},
+              {810, kSummit},
+              {1210, kSummit},
+              {1232, 606},
+              {1262, 680},
+              {1300, 760},
+              {1340, 860},
+              {1380, 960},
+              {1420, 1090}},
              kRock, 303, 64);
         Pen snow;
         snow.M(800, kSummit + 2).L(812, kSummit - 2).L(1208, kSummit - 2).L(1222, kSummit + 4);
@@ -103,8 +134,17 @@ CastleArt BuildMountainKeep() {
     }
     {
         Sketch s;
-        Crag(s, {{1436, 1090}, {1456, 860}, {1474, 720}, {1496, 640}, {1506, 612}, {1596, 612},
-                 {1612, 680}, {1640, 820}, {1666, 960}, {1690, 1090}},
+        Crag(s,
+             {{1436, 1090},
+              {1456, 860},
+              {1474, 720},
+              {1496, 640},
+              {1506, 612},
+              {1596, 612},
+              {1612, 680},
+              {1640, 820},
+              {1666, 960},
+              {1690, 1090}},
              kRock, 304, 40);
         c.Add("pinnacle", s);
     }
@@ -331,7 +371,8 @@ CastleArt BuildMountainKeep() {
     }
     {
         Sketch s;
-        for (int i = 0; i < 4; ++i) Conifer(s, 330 + i * 34, 860 + (i % 2) * 40 - i * 6, 90 - i * 8, 40, kPine);
+        for (int i = 0; i < 4; ++i)
+            Conifer(s, 330 + i * 34, 860 + (i % 2) * 40 - i * 6, 90 - i * 8, 40, kPine);
         c.Add("l4_pines_a", s);
         Sketch t;
         for (int i = 0; i < 4; ++i) Conifer(t, 1300 + i * 30, 780 + i * 50, 84, 38, kPine);

@@ -16,8 +16,10 @@ constexpr double kPi = 3.14159265358979323846;
 void Sky(Sketch& s, unsigned top, unsigned mid, unsigned horizon, double yHorizon) {
     const std::string id = s.NewId("sky");
     s.Def(id, LinearGradientDef(id, 0, 0, 0, kPictureHeight,
-                                {{0, top}, {yHorizon / kPictureHeight * 0.6, mid},
-                                 {yHorizon / kPictureHeight, horizon}, {1, horizon}},
+                                {{0, top},
+                                 {yHorizon / kPictureHeight * 0.6, mid},
+                                 {yHorizon / kPictureHeight, horizon},
+                                 {1, horizon}},
                                 true));
     Pen all;
     all.Rect(0, 0, kPictureWidth, kPictureHeight);
@@ -27,8 +29,8 @@ void Sky(Sketch& s, unsigned top, unsigned mid, unsigned horizon, double yHorizo
 void Sun(Sketch& s, double cx, double cy, double r, unsigned core, unsigned glow,
          double glowScale) {
     const std::string id = s.NewId("glow");
-    s.Def(id, RadialGradientDef(id, 0.5, 0.5, 0.5,
-                                {{0, glow, 0.75}, {0.25, glow, 0.3}, {1, glow, 0}}));
+    s.Def(id,
+          RadialGradientDef(id, 0.5, 0.5, 0.5, {{0, glow, 0.75}, {0.25, glow, 0.3}, {1, glow, 0}}));
     Pen halo;
     halo.Ellipse(cx, cy, r * glowScale, r * glowScale);
     s.Add(PathEl(halo, "url(#" + id + ")"), halo.box());
@@ -99,7 +101,8 @@ void Mountains(Sketch& s, const Points& peaks, double yBottom, unsigned color, u
     Sketch c = s.Child();
     // Each local summit throws its right flank into shade.
     for (size_t i = 1; i + 1 < peaks.size(); ++i) {
-        if (peaks[i].second > peaks[i - 1].second || peaks[i].second > peaks[i + 1].second) continue;
+        if (peaks[i].second > peaks[i - 1].second || peaks[i].second > peaks[i + 1].second)
+            continue;
         const auto [px, py] = peaks[i];
         const auto [vx, vy] = peaks[i + 1];
         Pen shade;
@@ -130,7 +133,10 @@ void Mountains(Sketch& s, const Points& peaks, double yBottom, unsigned color, u
             cap.Z();
             Solid(c, cap, snow, Shade::NONE, 0);
             Pen capShade;
-            capShade.M(px, py - 2).L(px + depth * 2.2, py + depth * 1.4).L(px + depth * 0.3, py + depth * 1.5).Z();
+            capShade.M(px, py - 2)
+                .L(px + depth * 2.2, py + depth * 1.4)
+                .L(px + depth * 0.3, py + depth * 1.5)
+                .Z();
             Tint(c, capShade, 0x4a5a7a, 0.22);
         }
     }
@@ -169,10 +175,10 @@ void Crag(Sketch& s, const Points& outline, const RockColors& col, uint32_t seed
     // Blocky facets: columns split into cells of their own tone, lit more often on the left
     // (toward the light) and shaded more often on the right.
     Pen lit, dark, deep;
-    for (double x = b.x0 - facet * 0.3; x < b.x1; ) {
+    for (double x = b.x0 - facet * 0.3; x < b.x1;) {
         const double w = facet * j.Range(0.45, 1.0);
         const double side = std::clamp((x - b.x0) / std::max(1.0, b.width()), 0.0, 1.0);
-        for (double y = b.y0 - 10; y < b.y1; ) {
+        for (double y = b.y0 - 10; y < b.y1;) {
             const double h = facet * j.Range(0.7, 1.9);
             const double t0 = j.Range(-0.25, 0.25) * w, t1 = j.Range(-0.25, 0.25) * w;
             const double lean = j.Range(-0.2, 0.2) * w;
@@ -226,19 +232,20 @@ void Boulder(Sketch& s, double cx, double yBase, double w, double h, const RockC
     Jitter j(seed);
     Pen p;
     p.M(cx - w / 2, yBase);
-    p.C(cx - w / 2 - j.Range(0, w * 0.06), yBase - h * 0.6, cx - w * 0.25, yBase - h * j.Range(0.95, 1.05),
-        cx + j.Range(-w * 0.1, w * 0.1), yBase - h);
-    p.C(cx + w * 0.3, yBase - h * j.Range(0.95, 1.05), cx + w / 2 + j.Range(0, w * 0.06), yBase - h * 0.5,
-        cx + w / 2, yBase);
+    p.C(cx - w / 2 - j.Range(0, w * 0.06), yBase - h * 0.6, cx - w * 0.25,
+        yBase - h * j.Range(0.95, 1.05), cx + j.Range(-w * 0.1, w * 0.1), yBase - h);
+    p.C(cx + w * 0.3, yBase - h * j.Range(0.95, 1.05), cx + w / 2 + j.Range(0, w * 0.06),
+        yBase - h * 0.5, cx + w / 2, yBase);
     p.Z();
     Solid(s, p, c.mid, Shade::NONE, 0);
     Pen lit;
-    lit.M(cx - w / 2 + 3, yBase - 2).C(cx - w / 2, yBase - h * 0.6, cx - w * 0.2, yBase - h * 0.95,
-                                       cx, yBase - h + 3);
+    lit.M(cx - w / 2 + 3, yBase - 2)
+        .C(cx - w / 2, yBase - h * 0.6, cx - w * 0.2, yBase - h * 0.95, cx, yBase - h + 3);
     lit.Q(cx - w * 0.1, yBase - h * 0.4, cx - w * 0.05, yBase - 2).Z();
     Tint(s, lit, c.light, 0.7);
     Pen dark;
-    dark.M(cx + w * 0.15, yBase - 2).Q(cx + w * 0.3, yBase - h * 0.5, cx + w * 0.2, yBase - h * 0.9);
+    dark.M(cx + w * 0.15, yBase - 2)
+        .Q(cx + w * 0.3, yBase - h * 0.5, cx + w * 0.2, yBase - h * 0.9);
     dark.C(cx + w * 0.4, yBase - h * 0.8, cx + w / 2, yBase - h * 0.4, cx + w / 2, yBase).Z();
     Tint(s, dark, c.dark, 0.6);
     Outline(s, p, c.edge, 1.8);
@@ -267,8 +274,11 @@ void Water(Sketch& s, double x0, double y0, double x1, double y1, unsigned near,
 
 void RoundTree(Sketch& s, double x, double yBase, double size, const Leaf& leaf, uint32_t seed) {
     Pen trunk;
-    trunk.M(x - size * 0.06, yBase).Q(x - size * 0.03, yBase - size * 0.3, x - size * 0.02, yBase - size * 0.55);
-    trunk.L(x + size * 0.03, yBase - size * 0.55).Q(x + size * 0.04, yBase - size * 0.3, x + size * 0.08, yBase).Z();
+    trunk.M(x - size * 0.06, yBase)
+        .Q(x - size * 0.03, yBase - size * 0.3, x - size * 0.02, yBase - size * 0.55);
+    trunk.L(x + size * 0.03, yBase - size * 0.55)
+        .Q(x + size * 0.04, yBase - size * 0.3, x + size * 0.08, yBase)
+        .Z();
     Solid(s, trunk, leaf.trunk, Shade::ROUND, Darker(leaf.trunk, 0.5), 1.2);
     Canopy(s, x, yBase - size * 0.78, size, leaf, seed);
 }
@@ -310,10 +320,16 @@ void Conifer(Sketch& s, double x, double yBase, double h, double w, const Leaf& 
         tier.Q(x, yb + h * 0.04, x - half, yb).Z();
         Solid(s, tier, leaf.body, Shade::NONE, Darker(leaf.dark, 0.3), 1.4);
         Pen shade;
-        shade.M(x, yt).Q(x + half * 0.3, yb - h * 0.05, x + half, yb).Q(x + half * 0.5, yb + h * 0.03, x + half * 0.1, yb + h * 0.02).Z();
+        shade.M(x, yt)
+            .Q(x + half * 0.3, yb - h * 0.05, x + half, yb)
+            .Q(x + half * 0.5, yb + h * 0.03, x + half * 0.1, yb + h * 0.02)
+            .Z();
         Tint(s, shade, leaf.dark, 0.8);
         Pen lit;
-        lit.M(x - 1, yt + 4).Q(x - half * 0.35, yb - h * 0.06, x - half * 0.75, yb - 2).Q(x - half * 0.3, yb - h * 0.02, x - 2, yb - h * 0.06).Z();
+        lit.M(x - 1, yt + 4)
+            .Q(x - half * 0.35, yb - h * 0.06, x - half * 0.75, yb - 2)
+            .Q(x - half * 0.3, yb - h * 0.02, x - 2, yb - h * 0.06)
+            .Z();
         Tint(s, lit, leaf.light, 0.5);
     }
 }
@@ -324,11 +340,14 @@ void Cypress(Sketch& s, double x, double yBase, double h, double w, const Leaf& 
     body.C(x + w * 0.55, yBase - h * 0.8, x + w * 0.75, yBase - h * 0.2, x, yBase).Z();
     Solid(s, body, leaf.body, Shade::ROUND, Darker(leaf.dark, 0.35), 1.5);
     Pen lit;
-    lit.M(x - 2, yBase - h * 0.1).C(x - w * 0.55, yBase - h * 0.3, x - w * 0.4, yBase - h * 0.75, x - 1, yBase - h * 0.95);
+    lit.M(x - 2, yBase - h * 0.1)
+        .C(x - w * 0.55, yBase - h * 0.3, x - w * 0.4, yBase - h * 0.75, x - 1, yBase - h * 0.95);
     lit.C(x - w * 0.15, yBase - h * 0.6, x - w * 0.2, yBase - h * 0.3, x - 2, yBase - h * 0.1).Z();
     Tint(s, lit, leaf.light, 0.45);
     Pen tufts;
-    for (double f = 0.2; f < 0.9; f += 0.14) tufts.M(x - w * 0.2, yBase - h * f).Q(x, yBase - h * (f + 0.03), x + w * 0.25, yBase - h * f);
+    for (double f = 0.2; f < 0.9; f += 0.14)
+        tufts.M(x - w * 0.2, yBase - h * f)
+            .Q(x, yBase - h * (f + 0.03), x + w * 0.25, yBase - h * f);
     Outline(s, tufts, leaf.dark, 1.4, 0.6);
 }
 
@@ -362,7 +381,8 @@ void Hedge(Sketch& s, double x0, double x1, double yBase, double h, const Leaf& 
     top.Rect(x0 + 3, yBase - h + 2, x1 - x0 - 6, h * 0.25);
     Tint(s, top, leaf.light, 0.45);
     Pen tex;
-    for (double x = x0 + 8; x < x1 - 4; x += 9) tex.M(x, yBase - h * 0.55).L(x + 3, yBase - h * 0.45);
+    for (double x = x0 + 8; x < x1 - 4; x += 9)
+        tex.M(x, yBase - h * 0.55).L(x + 3, yBase - h * 0.45);
     Outline(s, tex, leaf.dark, 1.3, 0.5);
 }
 
@@ -385,14 +405,19 @@ void Flowers(Sketch& s, double x0, double x1, double y0, double y1, int count,
 void Bed(Sketch& s, double x0, double x1, double y, double h, unsigned color) {
     Pen bed;
     bed.M(x0, y).Q(x0, y - h, x0 + h, y - h).L(x1 - h, y - h).Q(x1, y - h, x1, y);
-    bed.Q(x1, y + h * 0.3, x1 - h, y + h * 0.3).L(x0 + h, y + h * 0.3).Q(x0, y + h * 0.3, x0, y).Z();
+    bed.Q(x1, y + h * 0.3, x1 - h, y + h * 0.3)
+        .L(x0 + h, y + h * 0.3)
+        .Q(x0, y + h * 0.3, x0, y)
+        .Z();
     Solid(s, bed, color, Shade::FLAT, Darker(color, 0.35), 1.2);
 }
 
 void Fountain(Sketch& s, double cx, double yBase, double w, const Stone& st, unsigned water) {
     const double h = w * 0.22;
     Pen basin;
-    basin.M(cx - w / 2, yBase - h).L(cx - w / 2 + 4, yBase).Q(cx, yBase + w * 0.1, cx + w / 2 - 4, yBase);
+    basin.M(cx - w / 2, yBase - h)
+        .L(cx - w / 2 + 4, yBase)
+        .Q(cx, yBase + w * 0.1, cx + w / 2 - 4, yBase);
     basin.L(cx + w / 2, yBase - h).Q(cx, yBase - h + w * 0.1, cx - w / 2, yBase - h).Z();
     Masonry(s, basin, st, Shade::ROUND);
     Pen pool;
@@ -402,14 +427,18 @@ void Fountain(Sketch& s, double cx, double yBase, double w, const Stone& st, uns
     column.Rect(cx - w * 0.05, yBase - h - w * 0.32, w * 0.1, w * 0.32);
     Solid(s, column, st.face, Shade::ROUND, st.edge, 1.2);
     Pen bowl;
-    bowl.M(cx - w * 0.2, yBase - h - w * 0.32).Q(cx, yBase - h - w * 0.2, cx + w * 0.2, yBase - h - w * 0.32).Z();
+    bowl.M(cx - w * 0.2, yBase - h - w * 0.32)
+        .Q(cx, yBase - h - w * 0.2, cx + w * 0.2, yBase - h - w * 0.32)
+        .Z();
     Solid(s, bowl, st.face, Shade::ROUND, st.edge, 1.2);
     Pen jets;
     const double top = yBase - h - w * 0.5;
     jets.M(cx, yBase - h - w * 0.33).Q(cx, top, cx - w * 0.2, yBase - h - w * 0.3);
     jets.M(cx, yBase - h - w * 0.33).Q(cx, top, cx + w * 0.2, yBase - h - w * 0.3);
-    jets.M(cx - w * 0.2, yBase - h - w * 0.3).Q(cx - w * 0.3, yBase - h - w * 0.2, cx - w * 0.34, yBase - h);
-    jets.M(cx + w * 0.2, yBase - h - w * 0.3).Q(cx + w * 0.3, yBase - h - w * 0.2, cx + w * 0.34, yBase - h);
+    jets.M(cx - w * 0.2, yBase - h - w * 0.3)
+        .Q(cx - w * 0.3, yBase - h - w * 0.2, cx - w * 0.34, yBase - h);
+    jets.M(cx + w * 0.2, yBase - h - w * 0.3)
+        .Q(cx + w * 0.3, yBase - h - w * 0.2, cx + w * 0.34, yBase - h);
     Outline(s, jets, Lighter(water, 0.5), 2.4, 0.85);
     Outline(s, jets, 0xffffff, 1, 0.8);
 }

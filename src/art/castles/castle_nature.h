@@ -30,8 +30,7 @@ struct RockColors {
     unsigned light = 0xa39a8c, mid = 0x7c7366, dark = 0x524a40, edge = 0x3a332b;
 };
 // A crag: the outline filled with rock, split into lit and shaded facets and layered.
-void Crag(Sketch& s, const Points& outline, const RockColors& c, uint32_t seed,
-          double facet = 70);
+void Crag(Sketch& s, const Points& outline, const RockColors& c, uint32_t seed, double facet = 70);
 // A loose boulder.
 void Boulder(Sketch& s, double cx, double yBase, double w, double h, const RockColors& c,
              uint32_t seed);

@@ -242,7 +242,8 @@ CastleArt BuildWhitePalace() {
         Fountain(f, 960 + dir * 250, 936, 110, kTerrace, 0x7fc4e0);
         c.Add(i == 0 ? "l4_fountains_a" : "l4_fountains_b", f);
         Sketch cy;
-        for (int k = 0; k < 3; ++k) Cypress(cy, 960 + dir * (650 + k * 70), 904 + k * 6, 150 - k * 10, 32, kCypress);
+        for (int k = 0; k < 3; ++k)
+            Cypress(cy, 960 + dir * (650 + k * 70), 904 + k * 6, 150 - k * 10, 32, kCypress);
         c.Add(i == 0 ? "l4_cypresses_a" : "l4_cypresses_b", cy);
     }
     return c.Take();

@@ -46,16 +46,25 @@ CastleArt BuildRiverCastle() {
     }
     {
         Sketch s;
-        Mountains(s, {{-20, 640}, {180, 560}, {420, 620}, {700, 520}, {980, 610}, {1300, 540},
-                      {1560, 600}, {1780, 530}, {1940, 590}},
+        Mountains(s,
+                  {{-20, 640},
+                   {180, 560},
+                   {420, 620},
+                   {700, 520},
+                   {980, 610},
+                   {1300, 540},
+                   {1560, 600},
+                   {1780, 530},
+                   {1940, 590}},
                   800, 0x8ea6bf, 0xf2f5fa, 201, 0.8);
         c.Add("mountains", s);
     }
     {
         Sketch s;
-        Hills(s, {{-20, 736}, {300, 704}, {640, 730}, {980, 712}, {1300, 736}, {1640, 700},
-                  {1940, 722}},
-              800, 0x5f8a5c, 0x4f7a4c);
+        Hills(
+            s,
+            {{-20, 736}, {300, 704}, {640, 730}, {980, 712}, {1300, 736}, {1640, 700}, {1940, 722}},
+            800, 0x5f8a5c, 0x4f7a4c);
         for (int i = 0; i < 30; ++i) {
             const double x = -10 + i * 67 + (i % 4) * 9;
             Conifer(s, x, 778 - (i % 3) * 10, 58 + (i % 5) * 8, 26 + (i % 3) * 4,
@@ -77,8 +86,8 @@ CastleArt BuildRiverCastle() {
     }
     {
         Sketch s;
-        Hills(s, {{1600, 1100}, {1620, 860}, {1680, 818}, {1800, 808}, {1940, 812}}, 1100,
-              0x78a452, 0x55803a);
+        Hills(s, {{1600, 1100}, {1620, 860}, {1680, 818}, {1800, 808}, {1940, 812}}, 1100, 0x78a452,
+              0x55803a);
         Boulder(s, 1880, 900, 70, 46, kRock, 26);
         c.Add("bank_right", s);
     }
@@ -86,13 +95,29 @@ CastleArt BuildRiverCastle() {
         Sketch s;
         // The castle's rock, and its darker double in the water.
         Pen shadow;
-        shadow.M(480, kWater).L(1436, kWater).Q(1420, 960, 1300, 975).L(640, 975).Q(500, 960, 480, kWater).Z();
+        shadow.M(480, kWater)
+            .L(1436, kWater)
+            .Q(1420, 960, 1300, 975)
+            .L(640, 975)
+            .Q(500, 960, 480, kWater)
+            .Z();
         Tint(s, shadow, 0x0e3246, 0.2);
         Pen glints;
-        for (double x = 520; x < 1400; x += 46) glints.M(x, kWater + 14 + (static_cast<int>(x) % 3) * 12).L(x + 22, kWater + 14 + (static_cast<int>(x) % 3) * 12);
+        for (double x = 520; x < 1400; x += 46)
+            glints.M(x, kWater + 14 + (static_cast<int>(x) % 3) * 12)
+                .L(x + 22, kWater + 14 + (static_cast<int>(x) % 3) * 12);
         Outline(s, glints, 0xffffff, 1.6, 0.3);
-        Crag(s, {{470, kWater}, {488, 850}, {520, 812}, {600, 796}, {760, 790}, {1000, 794},
-                 {1240, 790}, {1380, 800}, {1420, 836}, {1442, kWater}},
+        Crag(s,
+             {{470, kWater},
+              {488, 850},
+              {520, 812},
+              {600, 796},
+              {760, 790},
+              {1000, 794},
+              {1240, 790},
+              {1380, 800},
+              {1420, 836},
+              {1442, kWater}},
              kRock, 27, 60);
         Pen foam;
         foam.M(466, kWater + 2).Q(960, kWater + 8, 1446, kWater + 2);
@@ -121,7 +146,8 @@ CastleArt BuildRiverCastle() {
         w.yBase = kBackBase;
         w.battlements = false;
         Wall(hall, w, kStone);
-        for (double x : {694.0, 740.0, 786.0, 832.0}) Window(hall, x, 522, 18, 40, kStone, kGlass, true, true);
+        for (double x : {694.0, 740.0, 786.0, 832.0})
+            Window(hall, x, 522, 18, 40, kStone, kGlass, true, true);
         c.Add("l2_hall_a", hall);
         Sketch roof;
         HipRoof(roof, 660, 868, 498, 74, 50, kSlate);
@@ -220,8 +246,15 @@ CastleArt BuildRiverCastle() {
         c.Add("l1_watergate", s);
     }
     for (int i = 0; i < 2; ++i) {
-        const RoundTowerSpec t{i == 0 ? 556.0 : 1352.0, i == 0 ? 62.0 : 56.0, i == 0 ? 466.0 : 480.0,
-                               kGround + 6, true, 1.16, 3, true, true};
+        const RoundTowerSpec t{i == 0 ? 556.0 : 1352.0,
+                               i == 0 ? 62.0 : 56.0,
+                               i == 0 ? 466.0 : 480.0,
+                               kGround + 6,
+                               true,
+                               1.16,
+                               3,
+                               true,
+                               true};
         Sketch tower;
         const TowerTop top = RoundTower(tower, t, kStone);
         c.Add(i == 0 ? "l2_tower_left" : "l2_tower_right", tower);
@@ -291,7 +324,8 @@ CastleArt BuildRiverCastle() {
         Solid(house, door, 0x6b4528, Shade::FLAT, 0x2e1e10, 1.2);
         c.Add("l2_mill_a", house);
         Sketch roof;
-        GableRoof(roof, 100, 270, 730, 80, 26, Roof{0x8a5a3a, 0x5e3a24, 0x40261a, 0x2e1a10}, 0xece2c8);
+        GableRoof(roof, 100, 270, 730, 80, 26, Roof{0x8a5a3a, 0x5e3a24, 0x40261a, 0x2e1a10},
+                  0xece2c8);
         c.Add("l2_mill_b", roof);
         Sketch wheel;
         WaterWheel(wheel, 312, 850, 56, kWood);

@@ -65,8 +65,9 @@ void PyramidRoof(Sketch& s, double x0, double x1, double yEave, double h, double
     Pen shadow;
     shadow.Rect(x0, yEave, x1 + side - x0, 10);
     Tint(s, shadow, 0x000000, 0.25);
-    s.Def("shPyr", LinearGradientDef("shPyr", 0, 0, 0.6, 1,
-                                     {{0, 0xffffff, 0.24}, {0.6, 0xffffff, 0.02}, {1, 0x000000, 0.12}}));
+    s.Def("shPyr",
+          LinearGradientDef("shPyr", 0, 0, 0.6, 1,
+                            {{0, 0xffffff, 0.24}, {0.6, 0xffffff, 0.02}, {1, 0x000000, 0.12}}));
     Cover(s, front, roof, "url(#shPyr)", 1);
     Cover(s, back, Roof{roof.shade, roof.shade, roof.line, roof.edge}, UseShade(s, Shade::SIDE), 1);
     Pen eave;
@@ -84,8 +85,9 @@ void HipRoof(Sketch& s, double x0, double x1, double yEave, double h, double ins
     Tint(s, shadow, 0x000000, 0.25);
     Pen face;
     face.Poly({{x0 - o, yEave}, {x0 + inset, yr}, {x1 - inset, yr}, {x1 + o, yEave}});
-    s.Def("shHip", LinearGradientDef("shHip", 0, 0, 0, 1,
-                                     {{0, 0xffffff, 0.22}, {0.5, 0xffffff, 0.04}, {1, 0x000000, 0.16}}));
+    s.Def("shHip",
+          LinearGradientDef("shHip", 0, 0, 0, 1,
+                            {{0, 0xffffff, 0.22}, {0.5, 0xffffff, 0.04}, {1, 0x000000, 0.16}}));
     Cover(s, face, roof, "url(#shHip)", 1.1);
     Pen left;
     left.Poly({{x0 - o, yEave}, {x0 + inset, yr}, {x0 + inset * 0.55, yEave}});
@@ -109,12 +111,13 @@ void GableRoof(Sketch& s, double x0, double x1, double yEave, double h, double d
     const double o = 10, cx = (x0 + x1) / 2, ay = yEave - h;
     const double lift = depth * 0.25;  // the ridge runs back and a little up
     Pen slope;
-    slope.Poly({{cx, ay}, {cx + depth, ay - lift}, {x1 + depth + o, yEave - lift}, {x1 + o, yEave}});
+    slope.Poly(
+        {{cx, ay}, {cx + depth, ay - lift}, {x1 + depth + o, yEave - lift}, {x1 + o, yEave}});
     Pen shadow;
     shadow.Rect(x0, yEave, x1 - x0 + depth, 10);
     Tint(s, shadow, 0x000000, 0.22);
-    s.Def("shSlope", LinearGradientDef("shSlope", 0, 0, 0.3, 1,
-                                       {{0, 0xffffff, 0.05}, {1, 0x000000, 0.3}}));
+    s.Def("shSlope",
+          LinearGradientDef("shSlope", 0, 0, 0.3, 1, {{0, 0xffffff, 0.05}, {1, 0x000000, 0.3}}));
     Cover(s, slope, roof, "url(#shSlope)", 1);
     if (gableWall) {
         Pen gable;
@@ -139,13 +142,15 @@ void Dome(Sketch& s, double cx, double yBase, double R, double h, const Roof& ro
     dome.C(cx + R * k, yBase - h, cx + R, yBase - h * k, cx + R, yBase);
     dome.Q(cx, yBase + 2 * e, cx - R, yBase).Z();
     const std::string gid = s.NewId("dome");
-    s.Def(gid, RadialGradientDef(gid, 0.32, 0.3, 0.8,
-                                 {{0, Lighter(roof.face, 0.45)}, {0.45, roof.face}, {1, roof.shade}}));
+    s.Def(gid,
+          RadialGradientDef(gid, 0.32, 0.3, 0.8,
+                            {{0, Lighter(roof.face, 0.45)}, {0.45, roof.face}, {1, roof.shade}}));
     s.Add(PathEl(dome, "url(#" + gid + ")"), dome.box());
     Pen ribs;
     for (double a : {-0.62, -0.22, 0.22, 0.62}) {
         const double bx = cx + R * std::sin(a * kPi / 2) * 1.0;
-        ribs.M(cx, yBase - h).Q(cx + (bx - cx) * 1.25, yBase - h * 0.55, bx, yBase + e * std::cos(a));
+        ribs.M(cx, yBase - h)
+            .Q(cx + (bx - cx) * 1.25, yBase - h * 0.55, bx, yBase + e * std::cos(a));
     }
     Outline(s, ribs, Darker(roof.shade, 0.15), std::max(1.5, R * 0.03), 0.6);
     Outline(s, dome, roof.edge, 2);
@@ -160,7 +165,8 @@ void Dome(Sketch& s, double cx, double yBase, double R, double h, const Roof& ro
         drum.Rect(cx - lw, top - lh, 2 * lw, lh + 2);
         Solid(s, drum, Lighter(roof.face, 0.3), Shade::ROUND, roof.edge, 1.4);
         Pen slots;
-        for (double f : {-0.45, 0.1}) slots.Rect(cx + lw * f, top - lh * 0.78, lw * 0.32, lh * 0.55);
+        for (double f : {-0.45, 0.1})
+            slots.Rect(cx + lw * f, top - lh * 0.78, lw * 0.32, lh * 0.55);
         Solid(s, slots, 0x2a2a34, Shade::NONE, 0);
         Pen cap;
         cap.M(cx - lw * 1.3, top - lh).Q(cx, top - lh - lw * 2.2, cx + lw * 1.3, top - lh).Z();
@@ -175,16 +181,19 @@ void OnionDome(Sketch& s, double cx, double yBase, double R, double h, const Roo
     const double tip = yBase - h;
     Pen bulb;
     bulb.M(cx - R * 0.62, yBase);
-    bulb.C(cx - R * 1.22, yBase - h * 0.3, cx - R * 1.0, yBase - h * 0.66, cx - R * 0.1, tip + h * 0.1);
+    bulb.C(cx - R * 1.22, yBase - h * 0.3, cx - R * 1.0, yBase - h * 0.66, cx - R * 0.1,
+           tip + h * 0.1);
     bulb.Q(cx, tip + h * 0.04, cx, tip).Q(cx, tip + h * 0.04, cx + R * 0.1, tip + h * 0.1);
     bulb.C(cx + R * 1.0, yBase - h * 0.66, cx + R * 1.22, yBase - h * 0.3, cx + R * 0.62, yBase);
     bulb.Q(cx, yBase + R * 0.14, cx - R * 0.62, yBase).Z();
     const std::string gid = s.NewId("onion");
-    s.Def(gid, RadialGradientDef(gid, 0.32, 0.42, 0.75,
-                                 {{0, Lighter(roof.face, 0.5)}, {0.4, roof.face}, {1, roof.shade}}));
+    s.Def(gid,
+          RadialGradientDef(gid, 0.32, 0.42, 0.75,
+                            {{0, Lighter(roof.face, 0.5)}, {0.4, roof.face}, {1, roof.shade}}));
     s.Add(PathEl(bulb, "url(#" + gid + ")"), bulb.box());
     Pen ribs;
-    for (double f : {-0.55, 0.0, 0.55}) ribs.M(cx, tip).Q(cx + R * f * 1.5, yBase - h * 0.45, cx + R * f * 0.62, yBase + 2);
+    for (double f : {-0.55, 0.0, 0.55})
+        ribs.M(cx, tip).Q(cx + R * f * 1.5, yBase - h * 0.45, cx + R * f * 0.62, yBase + 2);
     Outline(s, ribs, Darker(roof.shade, 0.1), 1.5, 0.55);
     Outline(s, bulb, roof.edge, 2);
     if (finial) Finial(s, cx, tip, std::max(3.0, R * 0.08), finial);
@@ -197,8 +206,9 @@ void Finial(Sketch& s, double x, double y, double size, unsigned gold) {
     Outline(s, spike, gold, 1.2);
     Pen ball;
     ball.Ellipse(x, y - size * 1.3, size, size);
-    s.Def("shBall", RadialGradientDef("shBall", 0.35, 0.35, 0.7,
-                                      {{0, 0xffffff, 0.9}, {0.35, 0xffffff, 0.0}, {1, 0x000000, 0.35}}));
+    s.Def("shBall",
+          RadialGradientDef("shBall", 0.35, 0.35, 0.7,
+                            {{0, 0xffffff, 0.9}, {0.35, 0xffffff, 0.0}, {1, 0x000000, 0.35}}));
     Solid(s, ball, gold, Shade::NONE, Darker(gold, 0.5), 1);
     s.Add(PathEl(ball, "url(#shBall)"), ball.box());
 }
@@ -268,7 +278,8 @@ void Pennant(Sketch& s, double x, double yBase, double poleH, unsigned main, uns
     p.C(X(0.6), yT + fh * 0.75, X(0.3), yT + fh * 1.1, X(0), yT + fh).Z();
     Solid(s, p, main, Shade::NONE, Darker(main, 0.55), 1.3);
     Pen st;
-    st.M(X(0.02), yT + fh * 0.5).C(X(0.3), yT + fh * 0.45, X(0.6), yT + fh * 0.62, X(0.97), yT + fh * 0.56);
+    st.M(X(0.02), yT + fh * 0.5)
+        .C(X(0.3), yT + fh * 0.45, X(0.6), yT + fh * 0.62, X(0.97), yT + fh * 0.56);
     Outline(s, st, stripe, std::max(2.0, fh * 0.22));
     s.Def("shFold", LinearGradientDef("shFold", 0, 0, 1, 0,
                                       {{0, 0x000000, 0.1},
@@ -284,9 +295,11 @@ void Banner(Sketch& s, double cx, double yTop, double w, double h, unsigned main
     cloth.M(cx - w / 2, yTop).L(cx + w / 2, yTop).L(cx + w / 2, yTop + h);
     cloth.L(cx, yTop + h - w * 0.4).L(cx - w / 2, yTop + h).Z();
     Solid(s, cloth, main, Shade::NONE, Darker(main, 0.55), 1.5);
-    s.Def("shBanner", LinearGradientDef("shBanner", 0, 0, 1, 0,
-                                        {{0, 0xffffff, 0.18}, {0.4, 0xffffff, 0.0},
-                                         {0.7, 0x000000, 0.1}, {1, 0x000000, 0.3}}));
+    s.Def(
+        "shBanner",
+        LinearGradientDef(
+            "shBanner", 0, 0, 1, 0,
+            {{0, 0xffffff, 0.18}, {0.4, 0xffffff, 0.0}, {0.7, 0x000000, 0.1}, {1, 0x000000, 0.3}}));
     s.Add(PathEl(cloth, "url(#shBanner)"), cloth.box());
     Pen trim;
     trim.M(cx - w / 2 + 4, yTop + 6).L(cx - w / 2 + 4, yTop + h - 6);
@@ -297,8 +310,14 @@ void Banner(Sketch& s, double cx, double yTop, double w, double h, unsigned main
     Solid(s, disc, badge, Shade::NONE, Darker(badge, 0.5), 1.2);
     Pen star;
     const double r = w * 0.15, yc = yTop + h * 0.4;
-    star.Poly({{cx, yc - r}, {cx + r * 0.3, yc - r * 0.3}, {cx + r, yc}, {cx + r * 0.3, yc + r * 0.3},
-               {cx, yc + r}, {cx - r * 0.3, yc + r * 0.3}, {cx - r, yc}, {cx - r * 0.3, yc - r * 0.3}});
+    star.Poly({{cx, yc - r},
+               {cx + r * 0.3, yc - r * 0.3},
+               {cx + r, yc},
+               {cx + r * 0.3, yc + r * 0.3},
+               {cx, yc + r},
+               {cx - r * 0.3, yc + r * 0.3},
+               {cx - r, yc},
+               {cx - r * 0.3, yc - r * 0.3}});
     Solid(s, star, main, Shade::NONE, 0);
     Pen rod;
     rod.M(cx - w / 2 - 6, yTop).L(cx + w / 2 + 6, yTop);

@@ -24,8 +24,8 @@ void GableRoof(Sketch& s, double x0, double x1, double yEave, double h, double d
                const Roof& roof, unsigned gableWall);
 
 // A dome (half an ellipse) with ribs, and an optional lantern on top.
-void Dome(Sketch& s, double cx, double yBase, double R, double h, const Roof& roof,
-          bool lantern, unsigned finial = 0xd9b44a);
+void Dome(Sketch& s, double cx, double yBase, double R, double h, const Roof& roof, bool lantern,
+          unsigned finial = 0xd9b44a);
 
 // A bulb-shaped dome with a point.
 void OnionDome(Sketch& s, double cx, double yBase, double R, double h, const Roof& roof,
@@ -43,8 +43,7 @@ void Pennant(Sketch& s, double x, double yBase, double poleH, unsigned main, uns
              int dir = 1);
 
 // A banner hanging down a wall from a rod at yTop, with a round badge.
-void Banner(Sketch& s, double cx, double yTop, double w, double h, unsigned main,
-            unsigned badge);
+void Banner(Sketch& s, double cx, double yTop, double w, double h, unsigned main, unsigned badge);
 
 // A string of small triangular flags sagging between two points.
 void Bunting(Sketch& s, double x0, double y0, double x1, double y1, double sag,

@@ -64,19 +64,44 @@ CastleArt BuildSeaFortress() {
     }
     {
         Sketch s;
-        Crag(s, {{-20, 1090}, {-20, 680}, {140, 640}, {420, 622}, {700, 610}, {1000, 606},
-                 {1230, 634}, {1300, 716}, {1330, 830}, {1290, 868}, {900, 862}, {440, 880},
-                 {300, 960}, {210, 1090}},
+        Crag(s,
+             {{-20, 1090},
+              {-20, 680},
+              {140, 640},
+              {420, 622},
+              {700, 610},
+              {1000, 606},
+              {1230, 634},
+              {1300, 716},
+              {1330, 830},
+              {1290, 868},
+              {900, 862},
+              {440, 880},
+              {300, 960},
+              {210, 1090}},
              kRock, 74, 62);
         Pen grass;
-        grass.M(-20, 684).Q(200, 626, 520, 616).Q(900, 600, 1232, 632).L(1220, 640).Q(800, 618, 420, 632).Q(100, 650, -20, 700).Z();
+        grass.M(-20, 684)
+            .Q(200, 626, 520, 616)
+            .Q(900, 600, 1232, 632)
+            .L(1220, 640)
+            .Q(800, 618, 420, 632)
+            .Q(100, 650, -20, 700)
+            .Z();
         Solid(s, grass, 0x6f9a4e, Shade::NONE, 0);
         c.Add("headland", s);
     }
     {
         Sketch s;
-        Crag(s, {{1496, 870}, {1510, 780}, {1540, 726}, {1580, 706}, {1700, 702}, {1746, 730},
-                 {1772, 800}, {1790, 878}},
+        Crag(s,
+             {{1496, 870},
+              {1510, 780},
+              {1540, 726},
+              {1580, 706},
+              {1700, 702},
+              {1746, 730},
+              {1772, 800},
+              {1790, 878}},
              kRock, 75, 44);
         c.Add("lighthouse_rock", s);
     }
@@ -123,7 +148,8 @@ CastleArt BuildSeaFortress() {
         w.yBase = 640;
         w.battlements = false;
         Wall(hall, w, kStone);
-        for (double x : {982.0, 1028.0, 1074.0, 1120.0}) Window(hall, x, 534, 16, 32, kStone, kGlass, true);
+        for (double x : {982.0, 1028.0, 1074.0, 1120.0})
+            Window(hall, x, 534, 16, 32, kStone, kGlass, true);
         c.Add("l2_barracks_a", hall);
         Sketch roof;
         HipRoof(roof, 950, 1160, 512, 70, 46, kTeal);
@@ -249,7 +275,8 @@ CastleArt BuildSeaFortress() {
         Solid(house, door, 0x2f5f7a, Shade::FLAT, 0x17303e, 1.2);
         c.Add("l2_harbour_house_a", house);
         Sketch roof;
-        GableRoof(roof, 1336, 1430, 742, 48, 18, Roof{0xb4553c, 0x7a3024, 0x5a2017, 0x44170f}, kStone.face);
+        GableRoof(roof, 1336, 1430, 742, 48, 18, Roof{0xb4553c, 0x7a3024, 0x5a2017, 0x44170f},
+                  kStone.face);
         c.Add("l2_harbour_house_b", roof);
     }
     {
@@ -262,7 +289,11 @@ CastleArt BuildSeaFortress() {
         for (int k = 0; k < 3; ++k) {
             const double y0 = top + 40 + k * 124, y1 = y0 + 58;
             Pen band;
-            band.M(cx - rb - 10, y0).Q(cx, y0 + 12, cx + rb + 10, y0).L(cx + rb + 10, y1).Q(cx, y1 + 12, cx - rb - 10, y1).Z();
+            band.M(cx - rb - 10, y0)
+                .Q(cx, y0 + 12, cx + rb + 10, y0)
+                .L(cx + rb + 10, y1)
+                .Q(cx, y1 + 12, cx - rb - 10, y1)
+                .Z();
             Solid(bands, band, kRed, Shade::NONE, 0);
         }
         s.Merge(bands, &body);
@@ -285,7 +316,8 @@ CastleArt BuildSeaFortress() {
         Pen mullions;
         for (double x = cx - 15; x <= cx + 15; x += 15) mullions.M(x, top - 76).L(x, top - 10);
         Outline(lantern, mullions, 0x2a2d31, 2.4);
-        Dome(lantern, cx, top - 76, 38, 40, Roof{0x3a3d42, 0x1f2124, 0x15171a, 0x0f1012}, false, 0xd9b44a);
+        Dome(lantern, cx, top - 76, 38, 40, Roof{0x3a3d42, 0x1f2124, 0x15171a, 0x0f1012}, false,
+             0xd9b44a);
         c.Add("l3_lantern", lantern);
         Sketch flag;
         Pennant(flag, cx, top - 128, 60, kNavy, kWhite, 1);
@@ -293,8 +325,17 @@ CastleArt BuildSeaFortress() {
     }
     {
         Sketch s;
-        Surf(s, {{-20, 1000}, {120, 960}, {220, 930}, {290, 880}, {440, 884}, {800, 866}, {1290, 872},
-                 {1340, 880}, {1540, 882}, {1800, 884}},
+        Surf(s,
+             {{-20, 1000},
+              {120, 960},
+              {220, 930},
+              {290, 880},
+              {440, 884},
+              {800, 866},
+              {1290, 872},
+              {1340, 880},
+              {1540, 882},
+              {1800, 884}},
              76);
         c.Add("surf", s);
     }

@@ -203,9 +203,15 @@ unsigned Mix(unsigned a, unsigned b, double t) {
     return out;
 }
 
-unsigned Darker(unsigned c, double t) { return Mix(c, 0x000000, t); }
-unsigned Lighter(unsigned c, double t) { return Mix(c, 0xffffff, t); }
-std::string Rgb(unsigned c) { return svg::Hex(c); }
+unsigned Darker(unsigned c, double t) {
+    return Mix(c, 0x000000, t);
+}
+unsigned Lighter(unsigned c, double t) {
+    return Mix(c, 0xffffff, t);
+}
+std::string Rgb(unsigned c) {
+    return svg::Hex(c);
+}
 
 namespace {
 std::string Stops(std::initializer_list<Stop> stops) {
@@ -221,16 +227,16 @@ std::string Stops(std::initializer_list<Stop> stops) {
 
 std::string LinearGradientDef(std::string_view id, double x1, double y1, double x2, double y2,
                               std::initializer_list<Stop> stops, bool userSpace) {
-    std::string s = "<linearGradient id=\"" + std::string(id) + "\" x1=\"" + Num(x1) +
-                    "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\"";
+    std::string s = "<linearGradient id=\"" + std::string(id) + "\" x1=\"" + Num(x1) + "\" y1=\"" +
+                    Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\"";
     if (userSpace) s += " gradientUnits=\"userSpaceOnUse\"";
     return s + ">" + Stops(stops) + "</linearGradient>";
 }
 
 std::string RadialGradientDef(std::string_view id, double cx, double cy, double r,
                               std::initializer_list<Stop> stops, double fx, double fy) {
-    std::string s = "<radialGradient id=\"" + std::string(id) + "\" cx=\"" + Num(cx) +
-                    "\" cy=\"" + Num(cy) + "\" r=\"" + Num(r) + "\"";
+    std::string s = "<radialGradient id=\"" + std::string(id) + "\" cx=\"" + Num(cx) + "\" cy=\"" +
+                    Num(cy) + "\" r=\"" + Num(r) + "\"";
     if (fx >= 0) s += " fx=\"" + Num(fx) + "\" fy=\"" + Num(fy) + "\"";
     return s + ">" + Stops(stops) + "</radialGradient>";
 }

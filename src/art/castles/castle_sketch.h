@@ -31,7 +31,7 @@ struct Box {
 // An SVG path's "d" with the box of every point it passes (control points included, so the
 // box holds the curve).
 class Pen {
-public:
+  public:
     Pen& M(double x, double y);
     Pen& L(double x, double y);
     Pen& Q(double cx, double cy, double x, double y);
@@ -58,7 +58,7 @@ public:
     bool empty() const { return d_.empty(); }
     bool evenOdd() const { return evenOdd_; }
 
-private:
+  private:
     void Point(char cmd, double x, double y);
     std::string d_;
     Box box_;
@@ -67,7 +67,7 @@ private:
 
 // One image being drawn: SVG elements, the definitions they use, and their bounds.
 class Sketch {
-public:
+  public:
     void Add(std::string_view element, const Box& bounds);
     // Adds a definition once per id (gradients and patterns shared by many shapes).
     void Def(const std::string& id, std::string_view def);
@@ -89,7 +89,7 @@ public:
     // A standalone document of the frame's size showing the image.
     std::string Document() const;
 
-private:
+  private:
     std::string body_;
     std::vector<std::pair<std::string, std::string>> defs_;  // id, definition
     std::set<std::string> defIds_;
@@ -100,12 +100,12 @@ private:
 
 // Small, repeatable irregularity for rocks, ridges and leaves.
 class Jitter {
-public:
+  public:
     explicit Jitter(uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
     double Next();  // [0, 1)
     double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -122,8 +122,7 @@ struct Stop {
     double opacity = 1;
 };
 std::string LinearGradientDef(std::string_view id, double x1, double y1, double x2, double y2,
-                              std::initializer_list<Stop> stops,
-                              bool userSpace = false);
+                              std::initializer_list<Stop> stops, bool userSpace = false);
 std::string RadialGradientDef(std::string_view id, double cx, double cy, double r,
                               std::initializer_list<Stop> stops, double fx = -1, double fy = -1);
 

@@ -122,7 +122,8 @@ CastleArt BuildSkyCastle() {
         e.x0 = 1020;
         e.x1 = 1220;
         Wall(s, e, kPearl);
-        for (double x : {1056.0, 1120.0, 1184.0}) Window(s, x, 494, 20, 50, kPearl, kLit, true, true);
+        for (double x : {1056.0, 1120.0, 1184.0})
+            Window(s, x, 494, 20, 50, kPearl, kLit, true, true);
         Balustrade(s, 1020, 1220, 444, 24, kPearl);
         c.Add("l2_palace", s);
         Sketch domes;
@@ -223,15 +224,18 @@ CastleArt BuildSkyCastle() {
         // Hanging gardens on the platform, one to each side of the gate.
         const double x0 = i == 0 ? 556 : 1070, x1 = i == 0 ? 850 : 1380;
         Sketch s;
-        for (double x : {x0 + 10, x0 + 130, x1 - 60}) Bush(s, x, 730, 70, 26, kLeaf, 807 + static_cast<uint32_t>(x));
+        for (double x : {x0 + 10, x0 + 130, x1 - 60})
+            Bush(s, x, 730, 70, 26, kLeaf, 807 + static_cast<uint32_t>(x));
         Pen vines;
-        for (double x = x0 + 4; x < x1; x += 38) vines.M(x, 760).Q(x + 8, 790, x - 2, 820 + std::fmod(x, 30));
+        for (double x = x0 + 4; x < x1; x += 38)
+            vines.M(x, 760).Q(x + 8, 790, x - 2, 820 + std::fmod(x, 30));
         Outline(s, vines, 0x3f8a5a, 3, 0.9);
         Flowers(s, x0, x1, 724, 736, 30, {0xffb0d0, 0xffffff, 0xffe080}, 808 + i);
         c.Add(i == 0 ? "l4_gardens_a" : "l4_gardens_b", s);
     }
     {
-        const double crystals[][3] = {{470, 420, 60}, {1460, 380, 52}, {1800, 560, 40}, {120, 600, 44}};
+        const double crystals[][3] = {
+            {470, 420, 60}, {1460, 380, 52}, {1800, 560, 40}, {120, 600, 44}};
         char name[] = "l4_crystals_a";
         int k = 0;
         for (const auto& cr : crystals) {

@@ -30,14 +30,16 @@ std::string UseShade(Sketch& s, Shade shade) {
             s.Def("shSide", LinearGradientDef("shSide", 0, 0, 1, 0.3,
                                               {{0, 0x000000, 0.28}, {1, 0x000000, 0.46}}));
             return "url(#shSide)";
-        case Shade::NONE: break;
+        case Shade::NONE:
+            break;
     }
     return {};
 }
 
 std::string UseStonePattern(Sketch& s, const Stone& st) {
     const double b = st.block;
-    const std::string id = "blk" + Rgb(st.joint).substr(1) + "_" + std::to_string(std::lround(b * 100));
+    const std::string id =
+        "blk" + Rgb(st.joint).substr(1) + "_" + std::to_string(std::lround(b * 100));
     if (!s.HasDef(id)) {
         const double w = 60 * b, ch = 13 * b, lw = 1.3 * std::sqrt(b);
         const double o = lw / 2;
@@ -48,10 +50,10 @@ std::string UseStonePattern(Sketch& s, const Stone& st) {
         d += "M0 " + Num(o) + "H" + Num(w) + "M0 " + Num(ch + o) + "H" + Num(w) + "M0 " +
              Num(2 * ch + o) + "H" + Num(w);
         d += "M" + n(15) + " 0V" + Num(ch) + "M" + n(45) + " 0V" + Num(ch);
-        d += "M" + Num(o) + " " + Num(ch) + "V" + Num(2 * ch) + "M" + n(30) + " " + Num(ch) +
-             "V" + Num(2 * ch);
-        d += "M" + n(22) + " " + Num(2 * ch) + "V" + Num(3 * ch) + "M" + n(52) + " " +
-             Num(2 * ch) + "V" + Num(3 * ch);
+        d += "M" + Num(o) + " " + Num(ch) + "V" + Num(2 * ch) + "M" + n(30) + " " + Num(ch) + "V" +
+             Num(2 * ch);
+        d += "M" + n(22) + " " + Num(2 * ch) + "V" + Num(3 * ch) + "M" + n(52) + " " + Num(2 * ch) +
+             "V" + Num(3 * ch);
         std::string tile;
         tile += "<rect x=\"" + n(15) + "\" y=\"0\" width=\"" + n(30) + "\" height=\"" + Num(ch) +
                 "\" fill=\"#fff\" fill-opacity=\".07\"/>";
@@ -62,8 +64,8 @@ std::string UseStonePattern(Sketch& s, const Stone& st) {
         tile += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + Rgb(st.joint) +
                 "\" stroke-opacity=\".6\" stroke-width=\"" + Num(lw) + "\"/>";
         // A thin lit edge under each joint reads as the blocks' bevel.
-        tile += "<path d=\"M0 " + Num(lw + 0.9) + "H" + Num(w) + "M0 " + Num(ch + lw + 0.9) +
-                "H" + Num(w) + "M0 " + Num(2 * ch + lw + 0.9) + "H" + Num(w) +
+        tile += "<path d=\"M0 " + Num(lw + 0.9) + "H" + Num(w) + "M0 " + Num(ch + lw + 0.9) + "H" +
+                Num(w) + "M0 " + Num(2 * ch + lw + 0.9) + "H" + Num(w) +
                 "\" fill=\"none\" stroke=\"#fff\" stroke-opacity=\".14\" stroke-width=\"1\"/>";
         s.Def(id, "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"" + Num(w) +
                       "\" height=\"" + Num(3 * ch) + "\">" + tile + "</pattern>");
@@ -72,7 +74,8 @@ std::string UseStonePattern(Sketch& s, const Stone& st) {
 }
 
 std::string UseTilePattern(Sketch& s, const Roof& roof, double scale) {
-    const std::string id = "tile" + Rgb(roof.line).substr(1) + "_" + std::to_string(std::lround(scale * 100));
+    const std::string id =
+        "tile" + Rgb(roof.line).substr(1) + "_" + std::to_string(std::lround(scale * 100));
     if (!s.HasDef(id)) {
         const double w = 14 * scale, h = 9 * scale;
         std::string d = "M0 " + Num(h) + "Q" + Num(w / 4) + " " + Num(h * 0.3) + " " + Num(w / 2) +
@@ -82,9 +85,9 @@ std::string UseTilePattern(Sketch& s, const Roof& roof, double scale) {
              Num(2 * h) + "Q" + Num(w / 4) + " " + Num(h * 1.3) + " " + Num(w / 2) + " " +
              Num(2 * h) + "Q" + Num(w * 3 / 4) + " " + Num(h * 1.3) + " " + Num(w) + " " +
              Num(2 * h);
-        const std::string tile =
-            "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + Rgb(roof.line) +
-            "\" stroke-opacity=\".55\" stroke-width=\"" + Num(1.2 * std::sqrt(scale)) + "\"/>";
+        const std::string tile = "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + Rgb(roof.line) +
+                                 "\" stroke-opacity=\".55\" stroke-width=\"" +
+                                 Num(1.2 * std::sqrt(scale)) + "\"/>";
         s.Def(id, "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"" + Num(w) +
                       "\" height=\"" + Num(2 * h) + "\">" + tile + "</pattern>");
     }
@@ -92,7 +95,8 @@ std::string UseTilePattern(Sketch& s, const Roof& roof, double scale) {
 }
 
 std::string UsePlankPattern(Sketch& s, unsigned line, double pitch) {
-    const std::string id = "plk" + Rgb(line).substr(1) + "_" + std::to_string(std::lround(pitch * 10));
+    const std::string id =
+        "plk" + Rgb(line).substr(1) + "_" + std::to_string(std::lround(pitch * 10));
     if (!s.HasDef(id)) {
         const double w = pitch * 5;
         std::string d = "M0 0.6H" + Num(w) + "M0 " + Num(pitch + 0.6) + "H" + Num(w);

@@ -50,8 +50,15 @@ CastleArt BuildTitleCastle() {
     }
     {
         Sketch s;
-        Mountains(s, {{-20, 700}, {240, 580}, {520, 680}, {780, 600}, {1100, 690}, {1380, 590},
-                      {1680, 660}, {1940, 600}},
+        Mountains(s,
+                  {{-20, 700},
+                   {240, 580},
+                   {520, 680},
+                   {780, 600},
+                   {1100, 690},
+                   {1380, 590},
+                   {1680, 660},
+                   {1940, 600}},
                   820, 0x3a3458, 0x8a84a8, 903, 0.8);
         c.Add("mountains", s);
     }
@@ -74,7 +81,11 @@ CastleArt BuildTitleCastle() {
     {
         Sketch s;
         Pen mirror;
-        mirror.M(600, 812).Q(1080, 790, 1560, 812).Q(1300, 870, 1080, 874).Q(820, 870, 600, 812).Z();
+        mirror.M(600, 812)
+            .Q(1080, 790, 1560, 812)
+            .Q(1300, 870, 1080, 874)
+            .Q(820, 870, 600, 812)
+            .Z();
         Tint(s, mirror, 0x0a0e1e, 0.45);
         Pen land;
         land.M(596, 814).C(700, 780, 820, 736, 960, 730).C(1100, 722, 1260, 724, 1420, 752);
@@ -111,11 +122,13 @@ CastleArt BuildTitleCastle() {
         Wall(s, w, kStone);
         Gate(s, 1100, 744, 56, 74, kStone, GateKind::DOORS, 0x4a3020);
         for (double x : {820.0, 1380.0}) {
-            const TowerTop t = RoundTower(s, RoundTowerSpec{x, 40, 560, 760, true, 1.16, 2, true, true}, kStone);
+            const TowerTop t =
+                RoundTower(s, RoundTowerSpec{x, 40, 560, 760, true, 1.16, 2, true, true}, kStone);
             ConeRoof(s, x, t.yWalk - 2, t.radius * 1.12, 120, kRoof, kGold);
             Flag(s, x, t.yWalk - 120 + 6, 50, kBanner, kGold, x < 1000 ? -1 : 1);
         }
-        for (double x : {900.0, 980.0, 1220.0, 1300.0}) Window(s, x, 664, 12, 22, kStone, kLit, true);
+        for (double x : {900.0, 980.0, 1220.0, 1300.0})
+            Window(s, x, 664, 12, 22, kStone, kLit, true);
         Flag(s, (k.x0 + k.x1 + k.side) / 2, keep.yWalk - 110 + 6, 58, kBanner, kGold, 1, true);
         Lantern(s, 1060, 720, 6, kLit);
         Lantern(s, 1140, 720, 6, kLit);
@@ -125,7 +138,8 @@ CastleArt BuildTitleCastle() {
         Sketch s;
         Pen glow;
         for (double x : {900.0, 980.0, 1220.0, 1300.0, 1060.0, 1140.0})
-            for (int k = 0; k < 5; ++k) glow.M(x - 8 + (k % 2) * 4, 834 + k * 11).L(x + 6 + (k % 2) * 4, 834 + k * 11);
+            for (int k = 0; k < 5; ++k)
+                glow.M(x - 8 + (k % 2) * 4, 834 + k * 11).L(x + 6 + (k % 2) * 4, 834 + k * 11);
         Outline(s, glow, kLit, 2.2, 0.35);
         c.Add("reflections", s);
     }
