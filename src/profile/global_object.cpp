@@ -1,5 +1,6 @@
 #include "profile/global_object.h"
 
+#include <sstream>
 #include <string>
 
 #include "art/ui/ui_art.h"
@@ -76,7 +77,9 @@ void GlobalObject::StartRun(const StartOptions& options) {
     backendFullscreen_ = backend.isFullscreen();
     ApplyCursor();
     ConnectEvents();
-    Log("settings: " + std::to_string(musicVolume));
+    std::ostringstream line;
+    line << "settings: " << musicVolume;
+    Log(line.str());
 }
 
 void GlobalObject::LoadMapData() {

@@ -94,11 +94,12 @@ bool ProfileManager::Load() {
         int index = 0;
         if (at != loadedFrom.end()) {
             index = static_cast<int>(at - loadedFrom.begin());
+        } else if (f.index && wanted >= 0 && wanted < *f.count) {
+            index = 0;  // the current player's file was skipped: the first player plays
         } else {
             index = std::clamp(wanted, 0, static_cast<int>(profiles.size()) - 1);
-            if (!f.index || wanted < 0 || wanted >= *f.count)
-                Log("profiles: current player " + (f.index ? std::to_string(wanted) : "unreadable") +
-                    " is outside the list; player " + std::to_string(index) + " is current");
+            Log("profiles: current player " + (f.index ? std::to_string(wanted) : "unreadable") +
+                " is outside the list; player " + std::to_string(index) + " is current");
         }
         SetCurrProfile(index);
     } else {

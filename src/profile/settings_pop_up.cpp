@@ -71,7 +71,7 @@ Button& LabelledButton(Node& panel, const char* name, const char* key, Vec2 at, 
 SettingsPopUp& SettingsPopUp::Create(Node& parent, UIContainer& rootContainer,
                                      const Options& options) {
     Node& n = parent.AddChild("SettingsPopUp");
-    const float height = options.inGame ? 8.7f : 7.5f;
+    const float height = options.inGame ? 7.7f : 6.6f;
     const float top = height / 2;
     n.AddSprite(Image::FromSvg("settings-panel", art::PanelSvg(kWidth * 100, height * 100)),
                 {kWidth, height});

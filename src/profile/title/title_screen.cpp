@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "profile/global_object.h"
+#include "texts/lang_localize.h"
+#include "texts/starting_language_selector.h"
 #include "ui/button.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
@@ -51,6 +53,7 @@ void TitleScreenManager::Build(Scene& scene) {
     tl.color = Color::Hex(0xfff4d8);
     tl.outline = 0.08f;
     tl.outlineColor = Color::Hex(0x2a1a0c, 0.85f);
+    tagline.Add<LangLocalize>("TitleTagline");
 
     Button& exit = Button::CreateIcon(canvas, "Exit", "exit", 1.1f, [] {
         if (TitleScreenManager::instance) TitleScreenManager::instance->GoExit();
@@ -60,6 +63,20 @@ void TitleScreenManager::Build(Scene& scene) {
     container.darker = &Darker::Create(canvas, -0.005f);
     InfoPopUp& info = InfoPopUp::Create(canvas, container);
     (void)info;
+
+    // The very first start asks for the language before anything else.
+    GlobalObject* global = GlobalObject::instance;
+    if (global && StartingLanguageSelector::ShouldShowAtStart(global->langPrefix)) {
+        StartingLanguageSelector& chooser = StartingLanguageSelector::Create(canvas);
+        chooser.objectsToDisable = {NodeRef(&title), NodeRef(&exit.node())};
+        chooser.onConfirm = [](const std::string& prefix) {
+            if (GlobalObject* g = GlobalObject::instance) {
+                g->langPrefix = prefix;
+                g->SaveSettings();
+            }
+        };
+        chooser.Show();
+    }
 }
 
 void TitleScreenManager::GoExit() {
