@@ -103,7 +103,7 @@ class MahjongSearch {
             nodes_ = 0;
             limit_ = budget;
             gaveUp_ = false;
-            noise_ = run == 1 ? 0 : 4;
+            noise_ = run == 1 ? 0 : 64;
             solved = Dfs();
             total += nodes_;
             if (solved || !gaveUp_) break;
@@ -121,7 +121,7 @@ class MahjongSearch {
     }
 
   private:
-    static constexpr int64_t kRestartBase = 512;
+    static constexpr int64_t kRestartBase = 128;
 
     static int64_t Luby(int i) {
         for (int k = 1;; ++k) {
@@ -191,42 +191,83 @@ class MahjongSearch {
     }
 
     // Positions that can never be cleared: a tile whose every partner lies on it or under
-    // it, or matches that are forced and wait on each other in a circle (one pair under
-    // the other and the other under the first).
+    // it, a group of four that cannot be split into two pairs that can both go, or forced
+    // matches that wait on each other in a circle.
     bool isDead() const {
         std::vector<std::vector<int>> byGroup(MahjongLayout::kGroupCount);
         for (int t = 0; t < n_; ++t)
             if (present_[Idx(t)]) byGroup[Idx(group_[Idx(t)])].push_back(t);
         std::vector<std::pair<int, int>> forced;
-        for (const auto& members : byGroup) {
-            const int m = static_cast<int>(members.size());
-            int lonely = -1, onlyPartner = -1;
-            for (const int x : members) {
-                int count = 0, partner = -1;
-                for (const int y : members)
-                    if (y != x && isCompatible(x, y)) {
-                        ++count;
-                        partner = y;
-                    }
-                if (count == 0) return true;
-                if (count == 1 && lonely < 0) {
-                    lonely = x;
-                    onlyPartner = partner;
-                }
+        for (const auto& m : byGroup) {
+            for (const int x : m) {
+                const bool partnered = std::any_of(
+                    m.begin(), m.end(), [&](int y) { return y != x && isCompatible(x, y); });
+                if (!partnered) return true;
             }
-            if (m == 2) {
-                forced.emplace_back(members[0], members[1]);
-            } else if (m == 4 && lonely >= 0) {
-                // One pairing is forced, so the other two must go together.
-                int rest[2], k = 0;
-                for (const int y : members)
-                    if (y != lonely && y != onlyPartner) rest[k++] = y;
-                if (!isCompatible(rest[0], rest[1])) return true;
-                forced.emplace_back(lonely, onlyPartner);
-                forced.emplace_back(rest[0], rest[1]);
+            if (m.size() == 2) {
+                forced.emplace_back(m[0], m[1]);
+            } else if (m.size() == 4) {
+                static constexpr int kSplits[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+                int ways = 0;
+                std::pair<int, int> p1, p2;
+                for (const auto& split : kSplits) {
+                    const std::pair<int, int> a{m[Idx(split[0])], m[Idx(split[1])]};
+                    const std::pair<int, int> b{m[Idx(split[2])], m[Idx(split[3])]};
+                    if (!isCompatible(a.first, a.second) || !isCompatible(b.first, b.second))
+                        continue;
+                    if (mustPrecede(a, b) && mustPrecede(b, a)) continue;
+                    ++ways;
+                    p1 = a;
+                    p2 = b;
+                }
+                if (ways == 0) return true;
+                if (ways == 1) {
+                    forced.push_back(p1);
+                    forced.push_back(p2);
+                }
             }
         }
         return hasCycle(forced);
+    }
+
+    // Two tiles of one layer that touch, or lie in one row, can only go together from the
+    // open ends: orders them left to right and lists the tiles between them.
+    bool isRowPair(int& a, int& b, std::vector<int>* between) const {
+        const auto& tiles = s_.layout_.tiles();
+        if (tiles[Idx(a)].layer != tiles[Idx(b)].layer) return false;
+        if (tiles[Idx(a)].baseX > tiles[Idx(b)].baseX) std::swap(a, b);
+        const auto& rightOfA = s_.layout_.rightNeighbors(a);
+        if (std::find(rightOfA.begin(), rightOfA.end(), b) != rightOfA.end()) return true;
+        if (tiles[Idx(a)].baseY != tiles[Idx(b)].baseY) return false;
+        if (between) between->clear();
+        for (int t = s_.rowNext_[Idx(a)]; t >= 0; t = s_.rowNext_[Idx(t)]) {
+            if (t == b) return true;
+            if (between) between->push_back(t);
+        }
+        return false;
+    }
+
+    // Whether pair p has to go before pair q.
+    bool mustPrecede(std::pair<int, int> p, std::pair<int, int> q) const {
+        const auto inP = [&](int t) { return t == p.first || t == p.second; };
+        const auto inQ = [&](int t) { return t == q.first || t == q.second; };
+        for (const int x : {q.first, q.second})
+            if (HasBit(s_.covers_[Idx(x)], p.first) || HasBit(s_.covers_[Idx(x)], p.second))
+                return true;
+        int a = q.first, b = q.second;
+        if (isRowPair(a, b, nullptr)) {
+            for (const int t : s_.layout_.leftNeighbors(a))
+                if (inP(t)) return true;
+            for (const int t : s_.layout_.rightNeighbors(b))
+                if (inP(t)) return true;
+        }
+        a = p.first;
+        b = p.second;
+        std::vector<int> between;
+        if (isRowPair(a, b, &between))
+            for (const int t : between)
+                if (inQ(t)) return true;
+        return false;
     }
 
     // Pair j must go before pair k when a tile of j lies on a tile of k.
@@ -239,7 +280,6 @@ class MahjongSearch {
             pairOf[Idx(pairs[k].second)] = static_cast<int>(k);
         }
         std::vector<std::vector<int>> before(p);
-        const auto& tiles = s_.layout_.tiles();
         const auto addBefore = [&](size_t k, const std::vector<int>& list) {
             for (const int u : list) {
                 const int j = present_[Idx(u)] ? pairOf[Idx(u)] : -1;
@@ -247,34 +287,17 @@ class MahjongSearch {
             }
         };
         for (size_t k = 0; k < p; ++k) {
-            // Two tiles of one row go together only from its two open ends: what lies
-            // beyond them goes first, what lies between them stays until they are gone.
+            // What lies beyond the open ends goes first, what lies between them stays
+            // until they are gone.
             int a = pairs[k].first, b = pairs[k].second;
-            if (tiles[Idx(a)].layer == tiles[Idx(b)].layer) {
-                if (tiles[Idx(a)].baseX > tiles[Idx(b)].baseX) std::swap(a, b);
-                bool inRow = false;
-                const auto& rightOfA = s_.layout_.rightNeighbors(a);
-                if (std::find(rightOfA.begin(), rightOfA.end(), b) != rightOfA.end()) {
-                    inRow = true;
-                } else if (tiles[Idx(a)].baseY == tiles[Idx(b)].baseY) {
-                    std::vector<int> between;
-                    for (int t = s_.rowNext_[Idx(a)]; t >= 0; t = s_.rowNext_[Idx(t)]) {
-                        if (t == b) {
-                            inRow = true;
-                            break;
-                        }
-                        between.push_back(t);
-                    }
-                    if (inRow)
-                        for (const int t : between) {
-                            const int j = pairOf[Idx(t)];
-                            if (j >= 0 && static_cast<size_t>(j) != k)
-                                before[Idx(j)].push_back(static_cast<int>(k));
-                        }
-                }
-                if (inRow) {
-                    addBefore(k, s_.layout_.leftNeighbors(a));
-                    addBefore(k, s_.layout_.rightNeighbors(b));
+            std::vector<int> between;
+            if (isRowPair(a, b, &between)) {
+                addBefore(k, s_.layout_.leftNeighbors(a));
+                addBefore(k, s_.layout_.rightNeighbors(b));
+                for (const int t : between) {
+                    const int j = pairOf[Idx(t)];
+                    if (j >= 0 && static_cast<size_t>(j) != k)
+                        before[Idx(j)].push_back(static_cast<int>(k));
                 }
             }
 
@@ -445,9 +468,8 @@ MahjongSolveResult MahjongSolver::Solve(const std::vector<int>& kinds) const {
     MahjongSolveResult result;
     // A deal that does not fit the layout, or holds kinds the game has no picture for,
     // cannot be cleared.
-    const bool kindsValid = std::all_of(kinds.begin(), kinds.end(), [](int k) {
-        return k >= 0 && k < MahjongLayout::kKindCount;
-    });
+    const bool kindsValid = std::all_of(
+        kinds.begin(), kinds.end(), [](int k) { return k >= 0 && k < MahjongLayout::kKindCount; });
     if (static_cast<int>(kinds.size()) != n_ || !kindsValid) {
         result.outcome = MahjongSolveOutcome::UNSOLVABLE;
         return result;

@@ -168,9 +168,9 @@ TEST(MahjongContent, FreedomAgreesWithWhatThePlayerSees) {
 }
 
 TEST(MahjongContent, RandomDealsCanUsuallyBeCleared) {
-    // A handful of deals per layout, at least half of them cleared: enough to catch a
-    // layout that traps most deals. The full rates come from mahjong-solve-rates.
-    constexpr int kDeals = 8, kNeeded = 4;
+    // A handful of deals per layout, most of them cleared: enough to catch a
+    // layout that traps many deals. The full rates come from mahjong-solve-rates.
+    constexpr int kDeals = 8, kNeeded = 5;
     for (int n = 1; n <= kLayouts; ++n) {
         const MahjongLayout layout(Source(n));
         MahjongSolver solver(layout);
