@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 #include "app/options.h"
 #include "app/screens.h"
@@ -19,6 +22,9 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
 #include "castles/castle_object_price_manager.h"
+#include "maingame/main_game_bot.h"
+#include "maingame/main_game_profile.h"
+#include "profile/constants.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
@@ -60,6 +66,49 @@ void ReportFirstFrame() {
     }
 }
 
+// A temporary data folder for a bot run, removed afterwards.
+struct BotDataFolder {
+    std::filesystem::path path;
+    BotDataFolder() {
+        path = std::filesystem::temp_directory_path() / ("keepstone-bot-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~BotDataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// The bot's run: a fresh player on the chosen level and mode, the bot among the run-wide
+// objects, and its result printed when the level ends.
+class BotRun {
+public:
+    BotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
+        Constants::isCE = o.collectorsEdition;
+        options_.level = o.botLevel;
+        options_.mode = static_cast<ProfileGameMode>(o.botMode);
+        options_.seed = o.seed.value_or(0);
+        profile_ = MainGameBot::MakeProfile(options_);
+        MainGameProfile::SetOverride(&profile_);
+        bot_ = &engine.persistent().AddChild("Bot").Add<MainGameBot>(backend, options_);
+        bot_->onFinished = [&engine](const BotResult&) { engine.Quit(); };
+    }
+    ~BotRun() { MainGameProfile::SetOverride(nullptr); }
+    // Prints the result line; false when the level was not played to its end.
+    bool Report() const {
+        BotResult r = bot_->result();
+        if (!bot_->isDone()) r.error = "the run stopped before the level ended";
+        std::printf("%s\n", r.ToJson().c_str());
+        std::fflush(stdout);
+        return r.error.empty();
+    }
+
+private:
+    MainGameBot::Options options_;
+    Profile profile_;
+    MainGameBot* bot_ = nullptr;
+};
+
 std::filesystem::path DataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
     const std::string pref = PreferencePath();
@@ -76,7 +125,7 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "keepstone: %s\n\n%s", error.c_str(), UsageText().c_str());
         return 2;
     }
-    const Options& o = *parsed;
+    Options o = *parsed;
     if (o.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -89,6 +138,13 @@ int RunApp(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::signal(SIGTERM, OnTerminate);
     std::signal(SIGINT, OnTerminate);
+
+    // The bot keeps its player in a folder of its own, never in the user's.
+    std::unique_ptr<BotDataFolder> botFolder;
+    if (o.bot && o.dataDir.empty()) {
+        botFolder = std::make_unique<BotDataFolder>();
+        o.dataDir = botFolder->path.string();
+    }
 
     Resources resources(Resources::DefaultFolder(argv[0]));
     Storage storage(DataFolder(o));
@@ -138,8 +194,15 @@ int RunApp(int argc, char** argv) {
         CastleObjectPriceManager prices;
         if (prices.Awake()) prices.Start(engine.resources());
 
-        engine.LoadScene("TitleScreen");
+        std::unique_ptr<BotRun> bot;
+        if (o.bot) {
+            bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(*backend), o);
+            engine.LoadScene("MainGame");
+        } else {
+            engine.LoadScene("TitleScreen");
+        }
         engine.Run(o.frames);
+        if (bot && !bot->Report()) status = 3;
         // The voices belong to the engine's audio, which goes with the engine.
         sound.reset();
         if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {

@@ -26,7 +26,11 @@ std::string UsageText() {
            "  --software          use the software renderer\n"
            "  --headless          run without a window\n"
            "  --frames N          stop after N frames (through the normal quit path)\n"
-           "  --screenshot FILE   save the last drawn frame as PNG when stopping\n";
+           "  --screenshot FILE   save the last drawn frame as PNG when stopping\n"
+           "  --bot               play one level by itself (with --headless) and print the result\n"
+           "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's campaign)\n"
+           "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
+           "  --collectors-edition  switch the collector's edition on for this run\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -85,10 +89,34 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--collectors-edition") {
+            o.collectorsEdition = true;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.botLevel) || o.botLevel < 1 || o.botLevel > 320) {
+                error = "--level needs a level from 1 to 320, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--mode") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.botMode) || o.botMode < 0 || o.botMode > 3) {
+                error = "--mode needs 0, 1, 2 or 3, not '" + v + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.bot && !o.headless) {
+        error = "--bot runs only with --headless";
+        return std::nullopt;
+    }
+    if (o.bot && o.botLevel > 200 && !o.collectorsEdition) {
+        error = "levels above 200 need --collectors-edition";
+        return std::nullopt;
     }
     return o;
 }

@@ -17,6 +17,11 @@ struct Options {
     std::string screenshot;       // PNG written when the run stops
     int width = 0, height = 0;    // --size WxH
     bool softwareRenderer = false;
+    // The player bot: plays one level headless and prints its result as one JSON line.
+    bool bot = false;
+    int botLevel = 1;
+    int botMode = 0;                  // 0 normal, 1 timed, 2 relaxed, 3 hard
+    bool collectorsEdition = false;   // turns the edition switch on for the run
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

@@ -1,9 +1,13 @@
 #include "app/screens.h"
 
+#include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 
 namespace ks {
 
-void RegisterScreens() { TitleScreenManager::Register(); }
+void RegisterScreens() {
+    TitleScreenManager::Register();
+    MainGameScreen::Register();
+}
 
 }  // namespace ks

@@ -1,0 +1,63 @@
+#pragma once
+// The board: the level's cards in stacking order. It decides which are covered, tells the
+// table of plays, and answers which cards can be played.
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "maingame/card.h"
+#include "maingame/coverage.h"
+
+namespace ks {
+
+struct Level;
+
+class Board : public Behaviour {
+public:
+    Board();
+    ~Board() override;
+    static Board* instance;
+
+    CardList boardCards;
+    bool isWaitingForCoverCheck = false;
+    bool isBoardActive = true;
+    bool isHiding = false;
+    float hidePer = 1;
+    std::vector<Node*> anchoredObjectsToScale;
+
+    void SetLevel(Level& l);
+    void AddCard(Card& c);
+    void RemoveCard(Card& c);
+    void CheckCover(bool animate);
+    void PreCalculateCards();
+    void CalculateCards();
+    CardList CopyBoardCardsList() const { return boardCards; }
+    static CardOutline OutlineOf(const Card& c);
+    static bool CardsCollide(const Card& c1, const Card& c2);
+    bool isCardCoveredByAnyOfNextCards(Card& c, const CardList& above);
+    void OnCardWasPlayed(Card& c);
+    bool isCardPlayable(const Card& c) const;
+
+    CardList GetUncoveredCards() const;
+    CardList GetPlayableCards() const;
+    CardList GetNormalCards() const;
+    CardList GetCardsForForcedShow() const;
+    CardList GetResources() const;
+    Card* FindLockCard() const;
+    Card* GetLockCard() const { return FindLockCard(); }
+    Card* GetKeyCard() const;
+    Card* GetSickleCard() const;
+    bool isButterflyCardUncovered() const;
+    void GetCardsImages();
+    void Hide();
+    // Scale of the table for a window of that shape.
+    static float ScaleForAspect(float widthOverHeight);
+
+    void Update(float dt) override;
+
+private:
+    bool checking_ = false, recheck_ = false;
+    bool lastAnimate_ = false;
+    void CheckCoverOnce(bool animate);
+};
+
+}  // namespace ks

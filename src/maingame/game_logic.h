@@ -1,0 +1,153 @@
+#pragma once
+// The controller of the main-game screen: loads the level, runs the opening, turns presses
+// into plays, keeps the combo and the multiplier, ends the level and stores the result, all
+// through a state machine advanced once per frame.
+#include <cstdint>
+#include <memory>
+
+#include "maingame/card.h"
+#include "maingame/play_rules.h"
+#include "maingame/records/level.h"
+#include "profile/records/profile_enums.h"
+#include "ui/game_controller.h"
+
+namespace ks {
+
+class Board;
+class Deck;
+class Waste;
+class Undo;
+class Profile;
+class MainGameUI;
+
+enum class GameState : std::int32_t {
+    BEGIN = 0,
+    NORMAL = 1,
+    WAIT_TIME = 2,
+    REMOVE_SELECTED = 3,
+    REMOVE_RANDOM = 4,
+    SHUFFLE = 5,
+    WIN_NORMAL = 6,
+    WIN_PERFECT = 7,
+    NOTHING = 8,
+    DEBUG = 9,
+    REDEAL = 10,
+    MAX_MULTI = 11,
+    REMOVE_SELECTED2 = 12,
+    SICKLE = 13,
+};
+
+class GameLogic : public GameController {
+public:
+    GameLogic();
+    ~GameLogic() override;
+    static GameLogic* instance;
+
+    GameState state = GameState::BEGIN;
+    GameState lastState = GameState::BEGIN;
+    float stateTime = 0;
+    std::shared_ptr<Level> level;
+    Board* board = nullptr;
+    Deck* deck = nullptr;
+    Waste* waste = nullptr;
+    Undo* undo = nullptr;
+    MainGameUI* ui = nullptr;
+    int MaxCardsFor3Stars, MaxCardsFor2Stars, MaxCardsFor1Stars;
+    bool isLocked = false;
+    CardList flyingCardsList;
+    CardList flyingUndoCardsList;
+    float beginWait = 0.25f;
+    float resAlpha = 0;
+    bool isVictory = false;
+    bool isGoShown = false;
+    bool changeFlowToCollectors = false;
+    bool isCardMissed = false, isCoinCollected = false, isRibbon = false, isChain = false,
+         isKey = false, isBush = false, isIce = false, isGroupSeal = false, isColorSeal = false,
+         isKeyUncovered = false, isHammerPlayed = false, isSicklePlayed = false,
+         isScissorsPlayed = false, isButterfly = false;
+
+    // Effects the state machine waits for.
+    int sickleEffects = 0;        // vanishing sickles and their trails
+    int flyingPieces = 0;         // coins and emeralds flying to their counters
+    int flyingCoinGold = 0;       // gold of the coins still in the air
+    int flyingEmeralds = 0;       // emeralds still in the air
+    bool isPerfectEffectRunning = false;
+    float winTime = 0;            // seconds in the win state
+    float playTime = 0;           // seconds since the opening ended
+    int multiGained = 0;          // the rise of the last closed combo, for the panel
+
+    // Move timer of the timed mode.
+    float timerLastTime = 1;
+    int timerSeconds = 7;
+
+    ProfileGameMode mode() const;
+    Profile& profile() const;
+
+    void SetState(GameState st);
+    void SetState(GameState st, float time);
+    void LoadCurrentLevel();
+    void UpdateLabels();
+    void UpdateSpecialFlags();
+    void OnCardPressed(Card& c);
+    void OnDeckPressed();
+    void CardClicked(Card& c);
+    void PlayCard(Card& c);
+    void PlayDeckCard();
+    bool isSequenceOk(int seq) const;
+    void AddCombo();
+    void EndCombo();
+    void CheckPlayableCardsAtDeck();
+    void Win();
+    int CountStars() const;
+    void DropHardModeCards();
+    void RedealDeck();
+    void CutRibbonsFromCards();
+    void HideEverything();
+    void UpdateAllSetRelatedImages();
+    void UseUndo();
+    void GoUndo();
+    void GoPause();
+    void ResetTimer();
+    void OnSummaryOpened();
+
+    bool isAnyMoveAllowed() const;
+    bool isInWinState() const { return state == GameState::WIN_NORMAL || state == GameState::WIN_PERFECT; }
+    bool isAnyCardFlying() const { return !flyingCardsList.empty() || !flyingUndoCardsList.empty(); }
+    bool isAnyCardPlayedFlying() const;
+    Card* GetLastFlyingToWasteCard() const;
+    void AddFlyingCard(Card& c);
+    void AddFlyingUndoCard(Card& c);
+    void RemoveFlyingCard(Card& c);
+    void RemoveFlyingUndoCard(Card& c) { RemoveFlyingCard(c); }
+    void UpdateCurrentGameStates(bool animate);
+    bool isOnlyOneCardCoveringEmerald() const;
+    bool isScreenLocked() const;
+    bool isTipShowing() const;
+    bool isPickerOpen() const;
+    int CardsLeftOnBoard() const;
+    // Level 1 of the standard campaign, where playable cards pulse.
+    bool isFirstStandardLevel() const;
+
+    // The screen's start: the level is loaded and laid out, the opening begins.
+    void StartScreen();
+    // Writes the table back into the level record.
+    void RebuildLevelData();
+    // The level could not be loaded: nothing can be played.
+    bool isLevelMissing() const { return levelMissing_; }
+    // Where the stock and the waste cards lie, in table space.
+    Vec3 WastePoint() const;
+
+    void Update(float dt) override;
+
+private:
+    void UpdateBegin(float dt);
+    void UpdateNormal();
+    void UpdateTimer(float dt);
+    void UpdateWin(float dt);
+    bool levelMissing_ = false;
+    bool openingDealt_ = false;
+    bool openingPowerUpsDone_ = false;
+    bool summaryOpened_ = false;
+};
+
+}  // namespace ks

@@ -1,0 +1,204 @@
+#include "maingame/main_game_bot.h"
+
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/pointer_dispatcher.h"
+#include "maingame/board.h"
+#include "maingame/card_cover.h"
+#include "maingame/card_geometry.h"
+#include "maingame/deck.h"
+#include "maingame/game_logic.h"
+#include "maingame/level_ops.h"
+#include "maingame/main_game_profile.h"
+#include "maingame/special_card.h"
+#include "maingame/waste.h"
+
+namespace ks {
+
+std::string BotResult::ToJson() const {
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  "{\"level\": %d, \"mode\": %d, \"seed\": %llu, \"stars\": %d, \"cardsLeft\": %d, "
+                  "\"cardsPlayed\": %d, \"combos\": %d, \"multiplier\": %.1f, \"gold\": %d, "
+                  "\"emeralds\": %d, \"frames\": %llu",
+                  level, mode, static_cast<unsigned long long>(seed), stars, cardsLeft, cardsPlayed, combos,
+                  static_cast<double>(multiplier), gold, emeralds, static_cast<unsigned long long>(frames));
+    std::string s = buf;
+    if (!error.empty()) {
+        s += ", \"error\": \"";
+        for (char c : error) s += (c == '"' || c == '\\') ? '\'' : c;
+        s += "\"";
+    }
+    return s + "}";
+}
+
+MainGameBot::MainGameBot(HeadlessBackend& backend, Options options) : backend_(backend), options_(options) {
+    result_.level = options.level;
+    result_.mode = static_cast<int>(options.mode);
+    result_.seed = options.seed;
+}
+
+MainGameBot::~MainGameBot() = default;
+
+Profile MainGameBot::MakeProfile(const Options& o) {
+    Profile p;
+    p.profileName = std::string("Bot");
+    p.gameMode = o.mode;
+    // The tutorial pop-up of a first main game is no part of a bot's run.
+    p.isFirstTimeOnMainGame = true;
+    if (o.level > 200) {
+        p.flowType = ProfileFlow::COLLECTORS;
+        p.currCollectorsLevel = o.level;
+        p.currCollectorsCastle = 6;
+    } else {
+        p.flowType = ProfileFlow::STANDARD;
+        p.currStandardLevel = o.level;
+        p.currStandardCastle = 1;
+    }
+    return p;
+}
+
+namespace {
+
+// A point of the card the pointer can reach: one where the card is the topmost collider.
+bool ReachablePoint(const Card& c, Vec2& world) {
+    Scene* scene = Engine::Get().scene();
+    if (!scene) return false;
+    std::vector<const Node*> roots{&scene->root()};
+    const Affine2 m = c.node().WorldMatrix();
+    const Vec2 size = c.OutlineSize();
+    const Vec2 tries[] = {{0, 0}, {0, 0.3f}, {0, -0.3f}, {-0.3f, 0}, {0.3f, 0}, {-0.3f, 0.3f}, {0.3f, -0.3f},
+                          {0.3f, 0.3f}, {-0.3f, -0.3f}};
+    for (const Vec2& t : tries) {
+        const Vec2 w = m.Apply({t.x * size.x, t.y * size.y});
+        if (PointerDispatcher::HitTest(roots, w) == &c.node()) {
+            world = w;
+            return true;
+        }
+    }
+    return false;
+}
+
+// How many cards lie only under this one: playing it frees them.
+int FreedBy(const Card& c, const CardList& board) {
+    int n = 0;
+    for (const Card* o : board)
+        if (o->isCovered && o->cardsCollided.size() == 1 && o->cardsCollided[0] == &c) ++n;
+    return n;
+}
+
+}  // namespace
+
+Card* MainGameBot::ChooseCard() const {
+    Board* b = Board::instance;
+    GameLogic* g = GameLogic::instance;
+    if (!b || !g) return nullptr;
+    bool anyBush = false, anyChain = false;
+    for (Card* c : b->boardCards) {
+        anyBush = anyBush || c->isBushCard();
+        anyChain = anyChain || c->isChain();
+    }
+    Card* best = nullptr;
+    int bestScore = -1;
+    for (Card* c : b->boardCards) {
+        if (c->isResource() || !c->isCardAllowedToBeHover()) continue;
+        int score = -1;
+        if (c->isWildCard) {
+            score = 50;
+        } else if (dynamic_cast<SickleCard*>(c)) {
+            score = anyBush ? 90 : 20;
+        } else if (dynamic_cast<HammerCard*>(c)) {
+            score = anyChain ? 90 : 20;
+        } else if (dynamic_cast<KeyCard*>(c)) {
+            Card* lock = b->FindLockCard();
+            score = lock && !lock->isCovered ? 90 : (lock ? -1 : 20);
+        } else if (g->isSequenceOk(c->seq)) {
+            // Keep the run going: a card that frees others, or that the next board card fits.
+            score = 10 + 5 * FreedBy(*c, b->boardCards);
+            for (Card* o : b->boardCards)
+                if (o != c && !o->isCovered && o->isStandardCard() && ks::isSequenceOk(c->seq, o->seq)) {
+                    score += 3;
+                    break;
+                }
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    return best;
+}
+
+bool MainGameBot::PressCard(Card& c) {
+    Vec2 world;
+    if (!ReachablePoint(c, world)) return false;
+    backend_.Click(Engine::Get().camera().WorldToScreen(world));
+    return true;
+}
+
+void MainGameBot::PressStock() {
+    Deck* d = Deck::instance;
+    if (!d) return;
+    const Node& n = d->node();
+    const Vec2 centre = n.WorldMatrix().Apply(n.collider() ? n.collider()->center : Vec2{});
+    backend_.Click(Engine::Get().camera().WorldToScreen(centre));
+}
+
+void MainGameBot::Finish(const std::string& error) {
+    if (done_) return;
+    done_ = true;
+    GameLogic* g = GameLogic::instance;
+    const Profile& p = MainGameProfile::Get();
+    result_.frames = frames_;
+    result_.error = error;
+    result_.finished = error.empty();
+    if (g && g->level) {
+        result_.cardsLeft = g->CardsLeftOnBoard();
+        result_.cardsPlayed = g->level->cardsPlayed;
+        result_.combos = g->level->combosMade;
+        result_.multiplier = GetMultiplier(*g->level);
+        result_.emeralds = g->level->collectedEmeralds;
+        const ProfileFlow flow = MainGameProfile::isCollectors(p) ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
+        if (const ProfileLevel* pl = p.GetProfileLevel(options_.level, flow)) result_.stars = pl->stars;
+    }
+    result_.gold = p.cash - (cashAtStart_ < 0 ? 0 : cashAtStart_);
+    if (onFinished) onFinished(result_);
+}
+
+void MainGameBot::Update(float) {
+    if (done_) return;
+    ++frames_;
+    if (frames_ > options_.maxFrames) {
+        Finish("the level did not end in time");
+        return;
+    }
+    GameLogic* g = GameLogic::instance;
+    if (!g) return;
+    if (g->isLevelMissing()) {
+        Finish("level " + std::to_string(options_.level) + " could not be loaded");
+        return;
+    }
+    if (cashAtStart_ < 0) cashAtStart_ = MainGameProfile::Get().cash;
+    if (g->state == GameState::NOTHING) {
+        Finish("");
+        return;
+    }
+    if (g->level && g->level->redeals > options_.maxRedeals) {
+        Finish("too many redeals");
+        return;
+    }
+    if (backend_.hasPendingInput() || g->state != GameState::NORMAL || g->isScreenLocked()) return;
+    if (Card* c = ChooseCard()) {
+        if (PressCard(*c)) {
+            idleFrames_ = 0;
+            return;
+        }
+    }
+    // Nothing to play: turn the stock once the played cards have landed.
+    if (g->isAnyCardPlayedFlying()) return;
+    PressStock();
+}
+
+}  // namespace ks

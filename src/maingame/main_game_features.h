@@ -1,0 +1,67 @@
+#pragma once
+// Where the features built around the board (power-ups, wild cards and jokers, awards, tips,
+// the summary, the shop) meet the main game. The game calls these at its moments; a later
+// feature installs its own object. Without one the defaults below keep a level playable from
+// the opening to the win: jokers go to the profile's wild cards, the level is left after the
+// win, and nothing else happens.
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace ks {
+
+class Card;
+class GameLogic;
+struct Level;
+class Profile;
+
+// The award checks the main game asks for, by the event that prompts them.
+enum class AwardEvent {
+    CARDS_IN_A_ROW,   // the in-a-row checks after a board play
+    QUEENS_PLAYED,
+    KINGS_PLAYED,
+    ICE_PLAYED,
+    COMBOS_IN_LEVEL,
+    COMBOS_OF_6,
+    MAX_COMBO,
+    TOOLS_IN_A_ROW,
+    CHAINS_PLAYED,
+    RIBBONS_PLAYED,
+    SEALS_PLAYED,
+    THREE_STARS_FAST,
+    REPLAY,
+    GOLD,
+};
+
+class MainGameFeatures {
+public:
+    virtual ~MainGameFeatures() = default;
+
+    // The installed features, or the defaults.
+    static MainGameFeatures& Get();
+    static void Install(MainGameFeatures* features);
+
+    // Loading: wild cards and jokers placed on a record whose opening has not run.
+    virtual void PlaceWildCards(Level&, Profile&) {}
+    // End of the opening on a new record: extra stock and face-up cards. Returns true while
+    // something it started is still under way.
+    virtual void CheckPowerUps(GameLogic&) {}
+    virtual void OnAward(AwardEvent, Profile&) {}
+    virtual void ShowAwaitingAwards() {}
+    // Tutorial.
+    virtual bool isTipShowing() const { return false; }
+    virtual bool isTipForbiddingStock() const { return false; }
+    virtual void OnStockUsed() {}
+    virtual void OnFirstTimeOnMainGame() {}
+    // Wild cards.
+    virtual bool isWildCardPickerOpen() const { return false; }
+    // A wild card lying on the board was pressed.
+    virtual void CollectWildCard(Card& card);
+    // A butterfly left with its card: a joker goes to the row.
+    virtual void AddJokerFromButterfly(Vec3 fromTable);
+    // The shop and the summary.
+    virtual void PrepareShop() {}
+    virtual void OpenSummary(GameLogic& game, bool isPerfect);
+};
+
+}  // namespace ks

@@ -1,0 +1,71 @@
+#pragma once
+// The main-game screen's container: the labels for level, played cards, gold and emeralds,
+// the combo panel, the move timer, the undo and pause buttons, the captions of the play, and
+// the end-of-level panel.
+#include <string>
+
+#include "engine/node.h"
+#include "ui/ui_container.h"
+
+namespace ks {
+
+class Button;
+
+class MainGameUI : public UIContainer {
+public:
+    MainGameUI();
+    ~MainGameUI() override;
+    static MainGameUI* instance;
+
+    Node* levelLabel = nullptr;
+    Node* cardsLabel = nullptr;
+    Node* coinsLabel = nullptr;
+    Node* emeraldsLabel = nullptr;
+    Node* coinsPoint = nullptr;
+    Node* emeraldsPoint = nullptr;
+    Node* cornerLeft = nullptr;
+    Node* cornerRight = nullptr;
+    Node* comboPanel = nullptr;
+    Node* comboCounter = nullptr;
+    Node* comboMultiplier = nullptr;
+    Node* timeCounter = nullptr;
+    Node* goldPanel = nullptr;
+    Node* hud = nullptr;  // everything that fades at the end
+    Button* undoButton = nullptr;
+    Button* pauseButton = nullptr;
+    Node* captions = nullptr;
+
+    // Builds the controls under `canvas` (the screen's UI node).
+    void Build(Node& canvas, Node& table);
+
+    // Locked while a pop-up covers the screen.
+    bool isLocked() const;
+    void UpdateLabels();
+    void UpdateSetImages();
+    // Table positions of the gold and emerald counters and of the two corners the flying
+    // pieces pass.
+    Vec3 CounterPoint(bool emerald) const;
+    Vec3 CornerPoint(bool right) const;
+
+    void ShowGo();
+    bool isGoShowing() const;
+    void ShowComboCaption();
+    void ShowComboEffect(int combo, int gained);
+    void ShowMaxMulti();
+    void ShowPerfect();
+    void ShowResult(int stars, bool perfect);
+    void HideEverything();
+    void HideGoldPanel();
+    void OpenPause();
+
+    void Update(float dt) override;
+
+private:
+    Vec3 ToTable(const Node& n) const;
+    Node* table_ = nullptr;
+    NodeRef goCaption_;
+    float hudAlpha_ = 1, hudTarget_ = 1;
+    int shownMultiSteps_ = -1, shownCombo_ = -1;
+};
+
+}  // namespace ks

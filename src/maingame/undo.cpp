@@ -1,0 +1,75 @@
+#include "maingame/undo.h"
+
+#include "maingame/card.h"
+#include "maingame/game_logic.h"
+#include "maingame/special_card.h"
+
+namespace ks {
+
+Undo* Undo::instance = nullptr;
+
+Undo::Undo() { instance = this; }
+Undo::~Undo() {
+    if (instance == this) instance = nullptr;
+}
+
+namespace {
+template <class T>
+std::unique_ptr<UndoMove> Record(Card& c) {
+    auto m = std::make_unique<T>();
+    m->SetCard(c);
+    return m;
+}
+}  // namespace
+
+void Undo::Push(std::unique_ptr<ks::UndoMove> move) {
+    move->RemCardsData();
+    if (GameLogic* g = GameLogic::instance; g && g->level) move->RemLevelData(*g->level);
+    if (move->usesPoints()) {
+        if (GameLogic* g = GameLogic::instance) move->startPoint = g->WastePoint();
+        move->targetPoint = move->c.card() ? move->c.card()->TablePosition() : Vec3{};
+    }
+    undos.push_back(std::move(move));
+}
+
+void Undo::AddUndo_DeckCardPlayed(Card& c) { Push(Record<UndoMoveDeckCard>(c)); }
+void Undo::AddUndo_PlayCard(Card& c) { Push(Record<UndoMoveBoardCard>(c)); }
+
+void Undo::AddUndo_PlayIceCard(Card& c, Card& targetCard) {
+    auto m = std::make_unique<UndoIceMove>();
+    m->SetCard(c);
+    m->targetCard = NodeRef(&targetCard.node());
+    Push(std::move(m));
+}
+
+void Undo::AddUndo_SicklePlayed(Card& c) { Push(Record<UndoSickleCard>(c)); }
+void Undo::AddUndo_HammerPlayed(Card& c) { Push(Record<UndoHammerCard>(c)); }
+
+void Undo::AddUndo_KeyPlayed(Card& c, Card& tc) {
+    auto m = std::make_unique<UndoKeyCard>();
+    m->SetCard(c);
+    m->SetLock(tc);
+    Push(std::move(m));
+}
+
+void Undo::AddUndo_RemoveSelected(Card& c) { Push(Record<UndoRemoveSelected>(c)); }
+void Undo::AddUndo_RemoveRandom(Card& c) { Push(Record<UndoRemoveRandom>(c)); }
+
+bool Undo::UndoMove() {
+    GameLogic* g = GameLogic::instance;
+    if (undos.empty() || !g || !g->level || g->level->undos == 0) return false;
+    std::unique_ptr<ks::UndoMove> m = std::move(undos.back());
+    undos.pop_back();
+    m->Run();
+    --g->level->undos;
+    g->UpdateLabels();
+    m->Free();
+    return true;
+}
+
+void Undo::Clear() {
+    for (auto& m : undos) m->Free();
+    undos.clear();
+}
+
+}  // namespace ks

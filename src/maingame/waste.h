@@ -1,0 +1,30 @@
+#pragma once
+// The waste: played cards, the last on top; its top card decides what fits next.
+#include "engine/behaviour.h"
+#include "maingame/card.h"
+
+namespace ks {
+
+struct Level;
+
+class Waste : public Behaviour {
+public:
+    Waste();
+    ~Waste() override;
+    static Waste* instance;
+
+    CardList wasteCards;
+    Vec3 wastePoint;  // table space
+    float alpha = 1, dAlpha = 1;
+
+    void SetLevel(Level& l);
+    void CheckFirstCard();
+    int GetLastCardSequence() const;
+    void PutCardsIntoPosition();
+    void RemoveCard(Card& c);
+    void OnWin();
+
+    void Update(float dt) override;
+};
+
+}  // namespace ks
