@@ -50,7 +50,10 @@ std::string MahjongLayoutPicture(const std::vector<MahjongLayoutTile>& tiles) {
                                  " " + svg::Num(x + kW - kSideX) + "," + svg::Num(y + kH + kSideY) +
                                  " " + svg::Num(x - kSideX) + "," + svg::Num(y + kH + kSideY) +
                                  " " + svg::Num(x - kSideX) + "," + svg::Num(y + kSideY);
-        doc.Add(svg::Polygon(side, {{"fill", svg::Hex(Shade(face, 0.55))},
+        // A soft shadow on whatever lies below, then the block itself.
+        doc.Add(svg::RoundRect(x - kSideX - 3, y + kSideY + 4, kW + 2, kH + 2, 10,
+                               {{"fill", "#000000"}, {"opacity", "0.22"}}));
+        doc.Add(svg::Polygon(side, {{"fill", svg::Hex(Shade(face, 0.45))},
                                     {"stroke", "#1b1b16"},
                                     {"stroke-width", "2"},
                                     {"stroke-linejoin", "round"}}));

@@ -46,13 +46,17 @@ int main(int argc, char** argv) {
     const std::filesystem::path source = argv[1];
     std::vector<int> numbers;
     for (int i = 3; i < argc; ++i) numbers.push_back(std::atoi(argv[i]));
-    if (numbers.empty()) numbers = {1, 5, 9, 12, 16, 19, 25, 29, 34, 43};
+    if (numbers.empty()) numbers = {1, 2, 9, 12, 16, 19, 25, 29, 39, 44};
     const auto names = ReadNames(source / "names.txt");
     std::vector<ks::SheetItem> items;
     for (const int n : numbers) {
         std::vector<ks::MahjongLayoutTile> tiles;
         std::string error;
         const std::string file = ks::MahjongLevelsConverter::SourceName(n);
+        if (!std::filesystem::exists(source / file)) {
+            std::cerr << file << ": no such layout in " << source.string() << "\n";
+            return 1;
+        }
         if (!ks::MahjongLevelsConverter::ParseSource(ReadFile(source / file), tiles, &error)) {
             std::cerr << file << ": " << error << "\n";
             return 1;
@@ -68,8 +72,8 @@ int main(int argc, char** argv) {
     }
     ks::SheetLayout layout;
     layout.columns = 5;
-    layout.cellWidth = 560;
-    layout.cellHeight = 360;
+    layout.cellWidth = 720;
+    layout.cellHeight = 450;
     layout.captionHeight = 34;
     layout.title =
         "Mahjong layouts - face colour by layer: 1 ivory, 2 green, 3 blue, 4 rose, 5 gold";
