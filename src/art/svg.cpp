@@ -21,6 +21,16 @@ std::string Num(double v) {
     return s;
 }
 
+unsigned Mix(unsigned a, unsigned b, double t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    unsigned out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double ca = (a >> shift) & 0xff, cb = (b >> shift) & 0xff;
+        out |= (static_cast<unsigned>(std::lround(ca + (cb - ca) * t)) & 0xffu) << shift;
+    }
+    return out;
+}
+
 std::string Escape(std::string_view s) {
     std::string out;
     out.reserve(s.size());

@@ -12,6 +12,8 @@ namespace ks::svg {
 std::string Hex(unsigned rgb);
 // A number written short and stable ("1.5", "-3", "0.125").
 std::string Num(double v);
+// The colour t of the way from a to b (0xRRGGBB each; t is clamped to 0..1).
+unsigned Mix(unsigned a, unsigned b, double t);
 
 // attribute list: {{"fill", "#fff"}, {"stroke-width", "2"}}
 using Attrs = std::initializer_list<std::pair<std::string_view, std::string>>;

@@ -68,15 +68,6 @@ std::string Place(double x, double y, double rotateDeg, double sx, double sy) {
     return s;
 }
 
-unsigned Mix(unsigned a, unsigned b, double t) {
-    auto ch = [&](int shift) {
-        const double ca = (a >> shift) & 0xff, cb = (b >> shift) & 0xff;
-        const double v = ca + (cb - ca) * t;
-        return static_cast<unsigned>(v < 0 ? 0 : (v > 255 ? 255 : v + 0.5)) << shift;
-    };
-    return ch(16) | ch(8) | ch(0);
-}
-
 std::string Label(double x, double y, std::string_view text, double size, std::string_view family,
                   unsigned fill, std::string_view anchor, bool bold, std::string_view extraAttrs) {
     return "<text x=\"" + svg::Num(x) + "\" y=\"" + svg::Num(y) + "\" font-size=\"" +

@@ -50,7 +50,7 @@ std::string Place(double x, double y, double rotateDeg, double scale);
 std::string Place(double x, double y, double rotateDeg, double sx, double sy);
 
 // Colour helpers on 0xRRGGBB.
-unsigned Mix(unsigned a, unsigned b, double t);
+using svg::Mix;
 inline unsigned Lighter(unsigned c, double t) {
     return Mix(c, 0xffffff, t);
 }
