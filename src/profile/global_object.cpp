@@ -31,7 +31,9 @@ constexpr std::string_view kDefaultDebugAccessCode = "W5T2N9MB";
 GlobalObject* GlobalObject::instance = nullptr;
 bool QuitPreventer::isQuitAllowed = false;
 
-GlobalObject::GlobalObject() : debugAccessCode(kDefaultDebugAccessCode) { volumes_.g = this; }
+GlobalObject::GlobalObject() : debugAccessCode(kDefaultDebugAccessCode) {
+    volumes_.g = this;
+}
 
 GlobalObject::~GlobalObject() {
     if (instance == this) instance = nullptr;
@@ -142,9 +144,13 @@ void GlobalObject::ChangeScene(const std::string& sceneName) {
     if (fader) fader->ChangeScene(sceneName);
 }
 
-bool GlobalObject::isFading() { return instance && SceneFader::isFading(); }
+bool GlobalObject::isFading() {
+    return instance && SceneFader::isFading();
+}
 
-InfoPopUp* GlobalObject::infoPopUp() const { return InfoPopUp::instance; }
+InfoPopUp* GlobalObject::infoPopUp() const {
+    return InfoPopUp::instance;
+}
 
 // --- Settings ------------------------------------------------------------------------------
 
@@ -257,13 +263,15 @@ void GlobalObject::ApplyCursor() {
 // --- Debug access --------------------------------------------------------------------------
 
 bool GlobalObject::isDebugCode(std::string_view name) {
-    const std::string code = instance ? instance->debugAccessCode
-                                      : std::string(kDefaultDebugAccessCode);
+    const std::string code =
+        instance ? instance->debugAccessCode : std::string(kDefaultDebugAccessCode);
     if (code.empty()) return false;
     return ToUpperAscii(TrimWhitespace(name)) == ToUpperAscii(code);
 }
 
-void GlobalObject::SwitchOnDebugMode() { Constants::isCheatsOn = true; }
+void GlobalObject::SwitchOnDebugMode() {
+    Constants::isCheatsOn = true;
+}
 
 // --- Every frame ----------------------------------------------------------------------------
 
@@ -284,7 +292,8 @@ void QuitPreventer::RunOnStart() {
 bool QuitPreventer::WantsToQuit() {
     if (isQuitAllowed) return true;
     if (InfoPopUp* p = InfoPopUp::instance) {
-        p->SetData("SureToLeave", true, true, [] { YesExit(); }, nullptr);
+        p->SetData(
+            "SureToLeave", true, true, [] { YesExit(); }, nullptr);
         p->Show();
         return false;
     }

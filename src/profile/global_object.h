@@ -22,7 +22,7 @@ class InfoPopUp;
 class SceneFader;
 
 class GlobalObject : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kSettingsFile = "/settings.dat";
     static constexpr std::string_view kStandardMapData = "MapLevelsStandard";
     static constexpr std::string_view kCollectorsMapData = "CE/MapLevels";
@@ -116,7 +116,7 @@ public:
     void Update(float dt) override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Volumes : SoundVolumes {
         const GlobalObject* g = nullptr;
         float soundVolume() const override { return g->soundVolume; }

@@ -8,8 +8,7 @@ struct PriceTables {
     // Stars needed to unlock each bonus game, by index: 0-11 standard, 12-17 collector's.
     // The standard campaign holds 600 stars and the collector's 360 more.
     static std::vector<int> BonusSolitairePrices() {
-        return {5,   20,  40,  65,  95,  130, 170, 215, 265, 320, 380, 445,
-                630, 680, 730, 780, 830, 880};
+        return {5, 20, 40, 65, 95, 130, 170, 215, 265, 320, 380, 445, 630, 680, 730, 780, 830, 880};
     }
     // The price label of each mahjong game button, one per mahjong level (1-based level n
     // is element n - 1): five games behind each gate.

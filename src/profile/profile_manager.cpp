@@ -76,8 +76,8 @@ bool ProfileManager::Load() {
         // Count the players by their files instead, so none is lost with the list.
         int n = 0;
         while (n < kMaxListedProfiles && storage_.Exists(ProfileFile(n + 1))) ++n;
-        Log("profiles: " + std::string(kCurrentFile) + " is damaged; found " +
-            std::to_string(n) + " profile files");
+        Log("profiles: " + std::string(kCurrentFile) + " is damaged; found " + std::to_string(n) +
+            " profile files");
         f.count = n;
     }
     profiles.clear();
@@ -160,7 +160,9 @@ int ProfileManager::GetCurrProfileIndex() const {
     return -1;
 }
 
-bool ProfileManager::NameExist(std::string_view t) const { return NameExist(t, nullptr); }
+bool ProfileManager::NameExist(std::string_view t) const {
+    return NameExist(t, nullptr);
+}
 
 bool ProfileManager::NameExist(std::string_view t, const Profile* withouthThisOne) const {
     const std::string wanted = ToUpperAscii(t);
@@ -188,8 +190,8 @@ bool ProfileManager::Save() {
     const int index = GetCurrProfileIndex();
     if (index < 0) return ok;
     if (!ok) return false;  // a list naming files that failed to write would mix saves
-    return storage_.WriteText(kCurrentFile, std::to_string(index) + "\n" +
-                                                std::to_string(profiles.size()) + "\n");
+    return storage_.WriteText(
+        kCurrentFile, std::to_string(index) + "\n" + std::to_string(profiles.size()) + "\n");
 }
 
 void ProfileManager::RebuildCurrProfileLevelData() {

@@ -15,7 +15,7 @@ namespace ks {
 class Storage;
 
 class ProfileManager {
-public:
+  public:
     static constexpr std::string_view kCurrentFile = "/currprofile.txt";
     // More players than this in the players file can only be damage.
     static constexpr int kMaxListedProfiles = 1000;
@@ -61,7 +61,7 @@ public:
     // The name a player gets when none exists (the text of "BaseName" once texts are read).
     std::string baseName = "Player";
 
-private:
+  private:
     bool isMainGameNow() const { return isMainGameRunning && isMainGameRunning(); }
 
     Storage& storage_;

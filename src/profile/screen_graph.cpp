@@ -8,7 +8,7 @@ namespace ks {
 namespace {
 
 constexpr std::array<std::string_view, 10> kScreens = {
-    "TitleScreen", "CEScreen",        "MapScreen", "CEMap",        "MainGame",
+    "TitleScreen",  "CEScreen",        "MapScreen", "CEMap",        "MainGame",
     "CastleScreen", "BonusSolitaires", "Mahjong",   "EndingScreen", "CEEndingScreen",
 };
 
@@ -62,8 +62,12 @@ constexpr ScreenEdge kEdges[] = {
 
 }  // namespace
 
-std::span<const std::string_view> ScreenGraph::Screens() { return kScreens; }
-std::span<const ScreenEdge> ScreenGraph::Edges() { return kEdges; }
+std::span<const std::string_view> ScreenGraph::Screens() {
+    return kScreens;
+}
+std::span<const ScreenEdge> ScreenGraph::Edges() {
+    return kEdges;
+}
 
 bool ScreenGraph::isScreen(std::string_view name) {
     return std::find(kScreens.begin(), kScreens.end(), name) != kScreens.end();

@@ -10,7 +10,7 @@ namespace ks {
 class TickBox;
 
 class Settings : public Behaviour {
-public:
+  public:
     TickBox* buttonFullscreen = nullptr;
     TickBox* buttonCustomCursor = nullptr;
 

@@ -19,7 +19,9 @@ namespace ks {
 
 SettingsPopUp* SettingsPopUp::instance = nullptr;
 
-SettingsPopUp::SettingsPopUp() { instance = this; }
+SettingsPopUp::SettingsPopUp() {
+    instance = this;
+}
 SettingsPopUp::~SettingsPopUp() {
     if (instance == this) instance = nullptr;
 }
@@ -46,8 +48,8 @@ Node& Label(Node& parent, const char* name, const char* key, Vec3 at, float size
     return n;
 }
 
-Slider& VolumeRow(Node& panel, const char* name, const std::string& icon, const char* key,
-                  float y, std::function<void(float)> onChange) {
+Slider& VolumeRow(Node& panel, const char* name, const std::string& icon, const char* key, float y,
+                  std::function<void(float)> onChange) {
     Node& row = panel.AddChild(name);
     row.transform.localPosition = {-2.75f, y, -0.002f};
     Icon(row, "icon", icon, {-1.95f, 0, 0}, 0.78f);
@@ -60,7 +62,8 @@ Slider& VolumeRow(Node& panel, const char* name, const std::string& icon, const 
 
 Button& LabelledButton(Node& panel, const char* name, const char* key, Vec2 at, ButtonLook look,
                        std::function<void()> action) {
-    Button& b = Button::Create(panel, name, UiHooks::Text(key), {3.1f, 0.8f}, look, std::move(action));
+    Button& b =
+        Button::Create(panel, name, UiHooks::Text(key), {3.1f, 0.8f}, look, std::move(action));
     b.node().transform.localPosition = {at.x, at.y, -0.002f};
     b.label()->Add<LangLocalize>(key);
     return b;
@@ -83,7 +86,8 @@ SettingsPopUp& SettingsPopUp::Create(Node& parent, UIContainer& rootContainer,
 
     Node& ribbon = n.AddChild("heading");
     ribbon.transform.localPosition = {0, top - 0.1f, -0.003f};
-    ribbon.AddSprite(Image::FromSvg("settings-ribbon", art::HeadingRibbonSvg(620, 130)), {6.2f, 1.3f});
+    ribbon.AddSprite(Image::FromSvg("settings-ribbon", art::HeadingRibbonSvg(620, 130)),
+                     {6.2f, 1.3f});
     Node& title = ribbon.AddChild("title");
     title.transform.localPosition = {0, 0.16f, -0.001f};
     Text& tt = title.AddText(UiHooks::Text("SettingsTitle"), 0.56f, Font::SERIF_BOLD);
@@ -142,8 +146,8 @@ SettingsPopUp& SettingsPopUp::Create(Node& parent, UIContainer& rootContainer,
                                           ButtonLook::DANGER, [&p] { p.GoRestartLevel(); });
         p.mainMenuButton = &LabelledButton(n, "mainMenu", "MainMenu", {3.45f, row2},
                                            ButtonLook::PRIMARY, [&p] { p.GoMainMenu(); });
-        p.extrasButton = &LabelledButton(n, "extras", "Extras", {3.45f, row2},
-                                         ButtonLook::PRIMARY, [&p] { p.GoMainMenu(); });
+        p.extrasButton = &LabelledButton(n, "extras", "Extras", {3.45f, row2}, ButtonLook::PRIMARY,
+                                         [&p] { p.GoMainMenu(); });
     }
 
     p.closeButton = &Button::CreateIcon(n, "close", "close", 0.9f, [&p] { p.GoClose(); });
@@ -168,7 +172,9 @@ void SettingsPopUp::Refresh() {
     }
 }
 
-void SettingsPopUp::OnShow() { Refresh(); }
+void SettingsPopUp::OnShow() {
+    Refresh();
+}
 
 void SettingsPopUp::SwitchTutorial() {
     GlobalObject* g = GlobalObject::instance;
@@ -200,18 +206,21 @@ void SettingsPopUp::GoToMap() {
     UiHooks::Click();
     InfoPopUp* info = InfoPopUp::instance;
     if (!info) return;
-    info->SetData("SureToGoToMap", true, true, [] {
-        Profile* p = ProfileManager::profile;
-        GlobalObject* g = GlobalObject::instance;
-        if (!p || !g) return;
-        const bool collectors = p->flowType == ProfileFlow::COLLECTORS;
-        if (collectors)
-            p->FreeCollectorsLevel();
-        else
-            p->FreeStandardLevel();
-        p->RebuildWildCards();
-        g->ChangeScene(collectors ? "CEMap" : "MapScreen");
-    }, nullptr);
+    info->SetData(
+        "SureToGoToMap", true, true,
+        [] {
+            Profile* p = ProfileManager::profile;
+            GlobalObject* g = GlobalObject::instance;
+            if (!p || !g) return;
+            const bool collectors = p->flowType == ProfileFlow::COLLECTORS;
+            if (collectors)
+                p->FreeCollectorsLevel();
+            else
+                p->FreeStandardLevel();
+            p->RebuildWildCards();
+            g->ChangeScene(collectors ? "CEMap" : "MapScreen");
+        },
+        nullptr);
     info->Show();
 }
 

@@ -15,7 +15,7 @@ class Slider;
 class TickBox;
 
 class SettingsPopUp : public PopUp {
-public:
+  public:
     SettingsPopUp();
     ~SettingsPopUp() override;
     static SettingsPopUp* instance;
@@ -65,7 +65,7 @@ public:
     void OnShow() override;
     void UpdateStandard() override;
 
-private:
+  private:
     Node* canvas_ = nullptr;  // where the language pop-up is made, beside this one
 };
 

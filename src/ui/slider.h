@@ -11,7 +11,7 @@
 namespace ks {
 
 class Slider : public Behaviour {
-public:
+  public:
     float value = 0;
     bool interactable = true;
     // Told on every change the pointer makes, with the new value.
@@ -33,7 +33,7 @@ public:
     void OnPointerDrag(const PointerEvent& e) override;
     void OnPointerRelease(const PointerEvent& e) override;
 
-private:
+  private:
     void MoveTo(Vec2 world);
     void Place();
 

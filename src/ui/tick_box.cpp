@@ -55,7 +55,9 @@ void TickBox::Update(float) {
         if (look) look->transform.SetScale(down_ && hovered_ ? 0.94f : s);
 }
 
-void TickBox::OnPointerPress(const PointerEvent&) { down_ = interactable; }
+void TickBox::OnPointerPress(const PointerEvent&) {
+    down_ = interactable;
+}
 
 void TickBox::OnPointerRelease(const PointerEvent& e) {
     const bool wasDown = down_;

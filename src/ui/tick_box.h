@@ -12,7 +12,7 @@
 namespace ks {
 
 class TickBox : public Behaviour {
-public:
+  public:
     bool isOn = false;
     bool interactable = true;
     std::function<void()> onClick;
@@ -36,7 +36,7 @@ public:
     void OnPointerPress(const PointerEvent&) override;
     void OnPointerRelease(const PointerEvent& e) override;
 
-private:
+  private:
     Node* off_ = nullptr;
     Node* on_ = nullptr;
     Node* label_ = nullptr;

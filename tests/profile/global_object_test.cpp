@@ -19,7 +19,7 @@ namespace ks {
 namespace {
 
 class RecordingBackend : public HeadlessBackend {
-public:
+  public:
     using HeadlessBackend::HeadlessBackend;
     int cursorCalls = 0;
     ImageRef cursor;
@@ -297,9 +297,9 @@ TEST_F(Run, MapDataIsTurnedAndRenumberedAndMissingDataReadsAsNoEmeralds) {
         ProfileFlow flow;
         int level, emeralds;
     };
-    const Case cases[] = {{ProfileFlow::STANDARD, 1, 2},   {ProfileFlow::STANDARD, 2, 5},
-                          {ProfileFlow::STANDARD, 3, 0},   {ProfileFlow::STANDARD, 0, 0},
-                          {ProfileFlow::COLLECTORS, 202, 4}, {ProfileFlow::COLLECTORS, 2, 0},
+    const Case cases[] = {{ProfileFlow::STANDARD, 1, 2},      {ProfileFlow::STANDARD, 2, 5},
+                          {ProfileFlow::STANDARD, 3, 0},      {ProfileFlow::STANDARD, 0, 0},
+                          {ProfileFlow::COLLECTORS, 202, 4},  {ProfileFlow::COLLECTORS, 2, 0},
                           {static_cast<ProfileFlow>(5), 1, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(g.GetLevelEmeralds(c.flow, c.level), c.emeralds) << c.level;
@@ -323,8 +323,8 @@ TEST(DebugCode, MatchesTrimmedAndInAnyCase) {
         const char* name;
         bool matches;
     };
-    const Case cases[] = {{"W5T2N9MB", true},  {" w5t2n9mb", true}, {"w5T2n9Mb \t", true},
-                          {"W5T2N9M", false},  {"W5T2N9MBX", false}, {"W5T 2N9MB", false},
+    const Case cases[] = {{"W5T2N9MB", true}, {" w5t2n9mb", true},  {"w5T2n9Mb \t", true},
+                          {"W5T2N9M", false}, {"W5T2N9MBX", false}, {"W5T 2N9MB", false},
                           {"", false}};
     for (const Case& c : cases) EXPECT_EQ(GlobalObject::isDebugCode(c.name), c.matches) << c.name;
     Constants::isCheatsOn = false;

@@ -2,8 +2,8 @@
 // A data folder of its own for each case, and a way to read what a save wrote.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,9 @@ struct SaveFolder {
     TempDir dir;
     Storage storage{dir.path};
 
-    std::string Text(std::string_view file) const { return storage.ReadText(file).value_or("<none>"); }
+    std::string Text(std::string_view file) const {
+        return storage.ReadText(file).value_or("<none>");
+    }
     bool Has(std::string_view file) const { return storage.Exists(file); }
     // The profile stored in a file, or none when it does not decode.
     std::optional<Profile> ProfileIn(std::string_view file) const {

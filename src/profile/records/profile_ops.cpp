@@ -115,8 +115,12 @@ void Profile::RebuildMyCurrentLevel() {
     if (level && hook) hook(*level);
 }
 
-void Profile::FreeStandardLevel() { FreeLevel(standardLevel); }
-void Profile::FreeCollectorsLevel() { FreeLevel(collectorsLevel); }
+void Profile::FreeStandardLevel() {
+    FreeLevel(standardLevel);
+}
+void Profile::FreeCollectorsLevel() {
+    FreeLevel(collectorsLevel);
+}
 
 // --- Emeralds and coins ---------------------------------------------------------------------
 
@@ -132,7 +136,9 @@ bool Profile::isEmeraldCollected(int resId) const {
     return Contains(collectedEmeralds, resId) || Contains(usedEmeralds, resId);
 }
 
-bool Profile::isEmeraldUsed(int em) const { return Contains(usedEmeralds, em); }
+bool Profile::isEmeraldUsed(int em) const {
+    return Contains(usedEmeralds, em);
+}
 
 int Profile::CountEmeralds() const {
     return static_cast<int>(collectedEmeralds.size()) - static_cast<int>(usedEmeralds.size());
@@ -150,7 +156,9 @@ void Profile::PayWithEmeralds(int v) {
     }
 }
 
-bool Profile::isCoinCollected(int resId) const { return Contains(collectedCoins, resId); }
+bool Profile::isCoinCollected(int resId) const {
+    return Contains(collectedCoins, resId);
+}
 
 bool Profile::isResourceCollected(int resId) const {
     return isEmeraldCollected(resId) || isCoinCollected(resId);
@@ -166,19 +174,45 @@ void Profile::AddCash(int c) {
 
 // --- Power-ups ----------------------------------------------------------------------------------
 
-bool Profile::isPowerUp(int id) const { return Contains(powerUps, id); }
-bool Profile::isDeckCounter() const { return isPowerUp(1); }
-bool Profile::isShufflePowerUp() const { return Owned(*this, {7, 20, 21}) > 0; }
-bool Profile::isRemoveRandomPowerUp() const { return Owned(*this, {4, 16, 24}) > 0; }
-bool Profile::isRemoveSelectedPowerUp() const { return Owned(*this, {5, 17, 25}) > 0; }
-int Profile::GetAvailableUndos() const { return 1 + Owned(*this, {8, 22, 23}); }
-int Profile::GetAvailableRemoveRandom() const { return Owned(*this, {4, 16, 24}); }
-int Profile::GetAvailableRemoveSelected() const { return Owned(*this, {5, 17, 25}); }
-int Profile::GetAvailableMoreCards() const { return Owned(*this, {3, 14, 15}); }
-int Profile::GetAvailableShuffles() const { return Owned(*this, {7, 20, 21}); }
-int Profile::GetAdditionalGold() const { return Owned(*this, {2, 13}); }
-int Profile::GetWildCardPossibility() const { return Owned(*this, {10, 27}); }
-int Profile::GetJokerPossibility() const { return Owned(*this, {12, 28}); }
+bool Profile::isPowerUp(int id) const {
+    return Contains(powerUps, id);
+}
+bool Profile::isDeckCounter() const {
+    return isPowerUp(1);
+}
+bool Profile::isShufflePowerUp() const {
+    return Owned(*this, {7, 20, 21}) > 0;
+}
+bool Profile::isRemoveRandomPowerUp() const {
+    return Owned(*this, {4, 16, 24}) > 0;
+}
+bool Profile::isRemoveSelectedPowerUp() const {
+    return Owned(*this, {5, 17, 25}) > 0;
+}
+int Profile::GetAvailableUndos() const {
+    return 1 + Owned(*this, {8, 22, 23});
+}
+int Profile::GetAvailableRemoveRandom() const {
+    return Owned(*this, {4, 16, 24});
+}
+int Profile::GetAvailableRemoveSelected() const {
+    return Owned(*this, {5, 17, 25});
+}
+int Profile::GetAvailableMoreCards() const {
+    return Owned(*this, {3, 14, 15});
+}
+int Profile::GetAvailableShuffles() const {
+    return Owned(*this, {7, 20, 21});
+}
+int Profile::GetAdditionalGold() const {
+    return Owned(*this, {2, 13});
+}
+int Profile::GetWildCardPossibility() const {
+    return Owned(*this, {10, 27});
+}
+int Profile::GetJokerPossibility() const {
+    return Owned(*this, {12, 28});
+}
 float Profile::GetShowUpCardsPercent() const {
     return 0.1f * static_cast<float>(Owned(*this, {6, 18, 19}));
 }
@@ -186,15 +220,17 @@ float Profile::GetShowUpCardsPercent() const {
 // --- Wild cards -----------------------------------------------------------------------------
 
 int Profile::CountWildCards() const {
-    return static_cast<int>(std::count_if(wildCards.begin(), wildCards.end(),
-                                          [](int v) { return v != 13; }));
+    return static_cast<int>(
+        std::count_if(wildCards.begin(), wildCards.end(), [](int v) { return v != 13; }));
 }
 
 int Profile::CountJokers() const {
     return static_cast<int>(std::count(wildCards.begin(), wildCards.end(), 13));
 }
 
-void Profile::RemoveWildCard(int seq) { RemoveFirst(wildCards, seq); }
+void Profile::RemoveWildCard(int seq) {
+    RemoveFirst(wildCards, seq);
+}
 
 void Profile::RebuildWildCards() {
     const auto& held = ProfileHooks::Shared().heldWildCards;
@@ -212,12 +248,15 @@ bool Profile::isAward(int awardId) const {
     return Contains(awards, awardId) || Contains(awaitingAwards, awardId);
 }
 
-bool Profile::isTipShowed(int tipId) const { return Contains(tipsShowed, tipId); }
+bool Profile::isTipShowed(int tipId) const {
+    return Contains(tipsShowed, tipId);
+}
 
 // --- Bonus games and mahjong gates ------------------------------------------------------------
 
 void Profile::RemUnlockedBonusSolitaire(int index) {
-    if (RemoveFirst(bonusSolitairesAwaitingToUnlock, index)) unlockedBonusSolitaires.push_back(index);
+    if (RemoveFirst(bonusSolitairesAwaitingToUnlock, index))
+        unlockedBonusSolitaires.push_back(index);
 }
 
 bool Profile::isBonusSolitaireUnlocked(int index) const {
@@ -282,10 +321,10 @@ void Profile::StartNewGame() {
     cash = 0;
 
     powerUps = serial::List<int>();
-    for (serial::List<int>* l : {&tipsShowed, &wildCards, &awaitingAwards, &collectedCoins,
-                                 &usedEmeralds, &unlockedBonusSolitaires,
-                                 &bonusSolitairesAwaitingToUnlock, &unlockedMahjongGates,
-                                 &mahjongGatesAwaitingToUnlock})
+    for (serial::List<int>* l :
+         {&tipsShowed, &wildCards, &awaitingAwards, &collectedCoins, &usedEmeralds,
+          &unlockedBonusSolitaires, &bonusSolitairesAwaitingToUnlock, &unlockedMahjongGates,
+          &mahjongGatesAwaitingToUnlock})
         l->clear();
     standardFlowLevels.clear();
     collectorsFlowLevels.clear();
@@ -337,9 +376,9 @@ bool Profile::canContinueCollectors() {
 }
 
 void Profile::CheckNewFields() {
-    for (serial::List<int>* l : {&awards, &awaitingAwards, &bonusSolitairesAwaitingToUnlock,
-                                 &collectedCoins, &tipsShowed, &unlockedMahjongGates,
-                                 &mahjongGatesAwaitingToUnlock})
+    for (serial::List<int>* l :
+         {&awards, &awaitingAwards, &bonusSolitairesAwaitingToUnlock, &collectedCoins, &tipsShowed,
+          &unlockedMahjongGates, &mahjongGatesAwaitingToUnlock})
         if (l->isNull()) l->clear();
     // A missing array comes back all false; a short one is padded, so every mahjong level
     // number has its element.
