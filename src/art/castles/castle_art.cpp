@@ -83,16 +83,26 @@ std::string CastleIcon(const std::vector<const CastleSprite*>& images, int size)
     const double room = sz - sz * 0.2;
     // Small parts are enlarged, but not so far that they turn into blurs.
     const double maxScale = 2.2;
-    if (images.size() > 1 && all.width() * all.height() > 2.5 * covered) {
+    if (images.size() > 1 && all.width() * all.height() > 1.6 * covered) {
         // Images spread over the picture (flags on every tower) would shrink to specks, so
         // they are set side by side in a grid instead, all at one scale.
+        // The grid (columns by rows) that shows the images largest.
         const int n = static_cast<int>(images.size());
-        const int cols = n <= 3 ? n : static_cast<int>(std::ceil(std::sqrt(n)));
+        int cols = 1;
+        double scale = 0;
+        for (int tryCols = 1; tryCols <= n; ++tryCols) {
+            const int tryRows = (n + tryCols - 1) / tryCols;
+            double s = maxScale;
+            for (const CastleSprite* sp : images)
+                s = std::min(
+                    {s, room / tryCols * 0.92 / sp->width, room / tryRows * 0.92 / sp->height});
+            if (s > scale + 1e-9) {
+                scale = s;
+                cols = tryCols;
+            }
+        }
         const int rows = (n + cols - 1) / cols;
         const double cw = room / cols, ch = room / rows;
-        double scale = maxScale;
-        for (const CastleSprite* sp : images)
-            scale = std::min({scale, cw * 0.92 / sp->width, ch * 0.92 / sp->height});
         for (int k = 0; k < n; ++k) {
             const CastleSprite& sp = *images[static_cast<size_t>(k)];
             const double cx = (sz - room) / 2 + cw * (k % cols + 0.5);
@@ -103,19 +113,30 @@ std::string CastleIcon(const std::vector<const CastleSprite*>& images, int size)
         }
         return doc.str();
     }
-    const double scale = std::min({room / all.width(), room / all.height(), maxScale});
-    const double ox = (sz - all.width() * scale) / 2 - all.x0 * scale;
-    const double oy = (sz - all.height() * scale) / 2 - all.y0 * scale;
-    doc.Add(svg::Ellipse(sz / 2, (sz + all.height() * scale) / 2 - 2, all.width() * scale * 0.42,
-                         sz * 0.035, {{"fill", "#000"}, {"fill-opacity", ".15"}}));
+    // A long low part (a curtain wall, a terrace) shows a piece of itself at a readable
+    // size rather than the whole as a thin strip.
+    Box view = all;
+    const double longest = 2.2;
+    if (view.width() > longest * view.height()) {
+        const double cx = (view.x0 + view.x1) / 2, half = longest * view.height() / 2;
+        view = Box::Of(cx - half, view.y0, cx + half, view.y1);
+    }
+    const double scale = std::min({room / view.width(), room / view.height(), maxScale});
+    const double w = view.width() * scale, h = view.height() * scale;
+    const double ox = (sz - w) / 2, oy = (sz - h) / 2;
+    doc.Add(svg::Ellipse(sz / 2, oy + h - 2, w * 0.42, sz * 0.035,
+                         {{"fill", "#000"}, {"fill-opacity", ".15"}}));
+    // One frame in picture coordinates, cut to the view, holds all the images.
+    std::string inner;
     int k = 0;
     for (const CastleSprite* sp : images) {
-        const double x = (sp->x - sp->width / 2.0) * scale + ox;
-        const double y = (sp->y - sp->height / 2.0) * scale + oy;
         // Named after the image, so icons shown side by side in one document keep apart.
-        doc.Add(Nest(*sp, x, y, sp->width * scale, sp->height * scale,
-                     "i" + std::to_string(k++) + sp->name + "_"));
+        inner += Nest(*sp, sp->x - sp->width / 2.0, sp->y - sp->height / 2.0, sp->width, sp->height,
+                      "i" + std::to_string(k++) + sp->name + "_");
     }
+    doc.Add("<svg x=\"" + Num(ox) + "\" y=\"" + Num(oy) + "\" width=\"" + Num(w) + "\" height=\"" +
+            Num(h) + "\" viewBox=\"" + Num(view.x0) + " " + Num(view.y0) + " " + Num(view.width()) +
+            " " + Num(view.height()) + "\">" + inner + "</svg>");
     return doc.str();
 }
 
