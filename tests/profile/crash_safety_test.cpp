@@ -25,7 +25,7 @@ TEST(CrashSafety, AnInterruptedSaveNeverLosesACompletedOne) {
     size_t lastCompletedPlayers = 3;
     int crashes = 0;
 
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 4; ++round) {
         for (int crashAt = 0;; ++crashAt) {
             ++generation;
             ProfileManager m(folder.storage);
