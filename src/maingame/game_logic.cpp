@@ -282,7 +282,8 @@ void GameLogic::UpdateTimer(float dt) {
     if (mode() != ProfileGameMode::TIMED) return;
     if (isLocked || isScreenLocked() || state != GameState::NORMAL || isTipShowing()) return;
     timerLastTime += dt;
-    if (timerLastTime > 1) {
+    // A second has passed (sixty frames of a sixtieth add up to a hair under one).
+    if (timerLastTime > 1 - 1e-4f) {
         timerLastTime = 0;
         --timerSeconds;
         if (timerSeconds >= 0 && timerSeconds <= 3) MainGameSound::Play(MainGameSound::ALARM_TICK);

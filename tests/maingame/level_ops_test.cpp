@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "maingame/level_ops.h"
+#include "maingame/solitaire_assets.h"
+#include "serial/record_codec.h"
+
+namespace ks {
+namespace {
+
+std::shared_ptr<LevelCard> C(int color, int seq) {
+    auto c = std::make_shared<LevelCard>();
+    c->color = color;
+    c->seq = seq;
+    return c;
+}
+
+std::optional<Level> Packaged(int n) {
+    Resources r(KS_BUILD_DATA_DIR);
+    auto bytes = r.ReadBytes("Levels/Level-" + std::to_string(n));
+    if (!bytes) return std::nullopt;
+    Level l;
+    if (!serial::Decode(*bytes, l)) return std::nullopt;
+    return l;
+}
+
+std::multiset<std::pair<int, int>> Values(const Level& l) {
+    std::multiset<std::pair<int, int>> v;
+    for (auto& c : l.cards)
+        if (isPlainLevelCard(*c)) v.insert({c->color, c->seq});
+    for (auto& c : l.deck) v.insert({c->color, c->seq});
+    return v;
+}
+
+TEST(Deal, RandomizeKeepsTheValuesAndNeverTouchesSpecialsOrPieces) {
+    Level l;
+    for (int i = 0; i < 20; ++i) l.cards.push_back(C(i % 4, i % 13));
+    auto key = std::make_shared<LevelKeyCard>();
+    key->color = key->seq = -1;
+    l.cards.push_back(key);
+    auto res = std::make_shared<LevelRes>();
+    res->type = 1;
+    res->color = res->seq = -1;
+    l.cards.push_back(res);
+    for (int i = 0; i < 30; ++i) l.deck.push_back(C(3 - i % 4, (i * 5) % 13));
+    const auto before = Values(l);
+    const auto shapeBefore = l.cards[3]->x;
+    Random rng(7);
+    RandomizeLevel(l, rng);
+    EXPECT_EQ(Values(l), before);
+    EXPECT_EQ(key->seq, -1);
+    EXPECT_EQ(res->seq, -1);
+    EXPECT_EQ(l.cards[3]->x, shapeBefore);
+    // 999 swaps move values around.
+    int moved = 0;
+    for (int i = 0; i < 20; ++i) moved += (l.cards[static_cast<size_t>(i)]->seq != i % 13) ? 1 : 0;
+    EXPECT_GT(moved, 10);
+}
+
+TEST(Deal, EmptyPoolIsLeftAlone) {
+    Level l;
+    Random rng(1);
+    RandomizeLevel(l, rng);
+    EXPECT_TRUE(l.cards.empty());
+}
+
+TEST(Deal, LevelOneHasNoAcesOrTwosAndFourFewerStockCards) {
+    auto l = Packaged(1);
+    if (!l) GTEST_SKIP() << "level 1 is not packaged";
+    size_t aceOrTwo = 0;
+    for (auto& c : l->deck) aceOrTwo += (c->seq == 0 || c->seq == 1) ? 1 : 0;
+    const size_t stockBefore = l->deck.size();
+    FixLevel_1(*l);
+    EXPECT_EQ(l->deck.size(), stockBefore - aceOrTwo - 4);
+    for (auto& c : l->cards) {
+        if (isPlainLevelCard(*c)) {
+            EXPECT_GT(c->seq, 1);
+        }
+    }
+    for (auto& c : l->deck) EXPECT_GT(c->seq, 1);
+}
+
+TEST(Deal, LevelTwoHoldsEachCardOnce) {
+    auto l = Packaged(2);
+    if (!l) GTEST_SKIP() << "level 2 is not packaged";
+    FixLevel_2(*l);
+    std::set<std::pair<int, int>> seen;
+    size_t n = 0;
+    for (const auto& v : Values(*l)) {
+        seen.insert(v);
+        ++n;
+    }
+    EXPECT_EQ(seen.size(), n);
+    EXPECT_LE(n, 52u);
+}
+
+TEST(Deal, FixedDealsFollowTheirTables) {
+    Level l;
+    for (int i = 0; i < 3; ++i) l.cards.push_back(C(0, 0));
+    for (int i = 0; i < 4; ++i) l.deck.push_back(C(0, 5));
+    FixLevel_2(l);
+    EXPECT_EQ(std::make_pair(l.cards[0]->seq, l.cards[0]->color), std::make_pair(0, 2));
+    EXPECT_EQ(std::make_pair(l.cards[2]->seq, l.cards[2]->color), std::make_pair(9, 0));
+    EXPECT_EQ(std::make_pair(l.deck[0]->seq, l.deck[0]->color), std::make_pair(7, 3));
+}
+
+TEST(Resources, CollectedPiecesAreDroppedEmeraldsCounted) {
+    Level l;
+    for (int id : {501, 502, 503}) {
+        auto r = std::make_shared<LevelRes>();
+        r->resId = id;
+        r->type = id == 501 ? 0 : 1;
+        l.cards.push_back(r);
+    }
+    l.cards.push_back(C(1, 1));
+    EXPECT_EQ(CountEmeralds(l), 2);
+    EXPECT_EQ(l.allEmeralds.size(), 3u);
+    CheckResources(l, [](int id) { return id == 502; });
+    ASSERT_EQ(l.cards.size(), 3u);
+    for (auto& c : l.cards) {
+        if (auto* r = dynamic_cast<LevelRes*>(c.get())) {
+            EXPECT_NE(r->resId, 502);
+        }
+    }
+}
+
+TEST(Counters, ANewRecordTakesTheProfilesCountsAResumedOneKeepsItsOwn) {
+    Level l;
+    l.cardsPlayed = 9;
+    InitAtStart(l, {3, 1, 2, 1});
+    EXPECT_EQ(l.undos, 3);
+    EXPECT_EQ(l.shuffles, 1);
+    EXPECT_EQ(l.cardsPlayed, 0);
+    l.isLevelPlayed = true;
+    l.undos = 1;
+    l.cardsPlayed = 4;
+    InitAtStart(l, {5, 5, 5, 5});
+    EXPECT_EQ(l.undos, 1);
+    EXPECT_EQ(l.cardsPlayed, 4);
+}
+
+TEST(Multiplier, StepsTextAndCap) {
+    Level l;
+    struct Case {
+        int multi;
+        const char* text;
+    };
+    const Case cases[] = {{0, "1.0"}, {1, "1.1"}, {5, "1.5"}, {10, "2.0"}, {19, "2.9"}, {20, "5.0"}};
+    for (const Case& c : cases) {
+        l.currMulti = c.multi;
+        EXPECT_EQ(GetMultiplierString(l), c.text) << c.multi;
+    }
+    l.currMulti = 19;
+    EXPECT_FLOAT_EQ(GetMultiplier(l), 2.9f);
+    EXPECT_FLOAT_EQ(GetMultiplier(l, 1), 5.0f);
+    l.currMulti = 18;
+    EXPECT_EQ(AddMulti(l, 5), 2);
+    EXPECT_EQ(l.currMulti, 20);
+    EXPECT_EQ(AddMulti(l, 1), 0);
+}
+
+}  // namespace
+}  // namespace ks
