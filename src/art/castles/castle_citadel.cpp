@@ -28,10 +28,10 @@ void House(Sketch& s, double x, double yBase, double w, double h, unsigned wall,
            bool twoWindows) {
     Pen body;
     body.Rect(x, yBase - h, w, h);
-    Solid(s, body, wall, Shade::FLAT, Darker(wall, 0.6), 1.2);
+    Solid(s, body, wall, Shade::FLAT, Darken(wall, 0.6), 1.2);
     Pen top;
     top.Poly({{x - 4, yBase - h}, {x + w / 2, yBase - h - w * 0.45}, {x + w + 4, yBase - h}});
-    Solid(s, top, roof, Shade::ROUND, Darker(roof, 0.55), 1.2);
+    Solid(s, top, roof, Shade::ROUND, Darken(roof, 0.55), 1.2);
     Pen win;
     if (twoWindows) {
         win.Rect(x + w * 0.18, yBase - h * 0.7, w * 0.2, h * 0.3)
@@ -157,7 +157,7 @@ CastleArt BuildRoyalCitadel() {
                 Window(s, 842 + k * 59, 398 + r * 88, 22, 52, kInner, kLit, true, true);
         Pen balcony;
         balcony.Rect(900, 466, 120, 8);
-        Solid(s, balcony, Lighter(kInner.face, 0.2), Shade::FLAT, kInner.edge, 1.2);
+        Solid(s, balcony, Lighten(kInner.face, 0.2), Shade::FLAT, kInner.edge, 1.2);
         c.Add("l2_palace", s);
         Sketch roof;
         HipRoof(roof, 812, 1108, 372, 104, 64, kSlate);
@@ -266,7 +266,7 @@ CastleArt BuildRoyalCitadel() {
         Tint(s, side, 0x000000, i == 0 ? 0.1 : 0.3);
         Pen cap;
         cap.Poly({{cx - d * 62, 694}, {cx + d * 32, 708}, {cx + d * 30, 716}, {cx - d * 62, 702}});
-        Solid(s, cap, Lighter(kStone.face, 0.15), Shade::FLAT, kStone.edge, 1.4);
+        Solid(s, cap, Lighten(kStone.face, 0.15), Shade::FLAT, kStone.edge, 1.4);
         Cannon(s, cx + d * 4, 700, 44, i == 0 ? -1 : 1);
         c.Add(i == 0 ? "l1_bastions_a" : "l1_bastions_b", s);
     }

@@ -36,7 +36,7 @@ void Balustrade(Sketch& s, double x0, double x1, double yTop, double h, const St
                             {{0, 0xffffff, 0.2}, {0.5, 0xffffff, 0}, {1, 0x000000, 0.25}}));
     Pen top;
     top.Rect(x0 - 3, yTop, x1 - x0 + 6, rail);
-    Solid(s, top, Lighter(st.face, 0.1), Shade::FLAT, st.edge, 1.3);
+    Solid(s, top, Lighten(st.face, 0.1), Shade::FLAT, st.edge, 1.3);
     Pen bottom;
     bottom.Rect(x0, yTop + h - rail, x1 - x0, rail);
     Solid(s, bottom, st.face, Shade::FLAT, st.edge, 1.3);
@@ -47,7 +47,7 @@ void Colonnade(Sketch& s, double x0, double x1, double yTop, double yBase, int c
     const double ent = std::max(14.0, (yBase - yTop) * 0.14);
     Pen inside;
     inside.Rect(x0, yTop + ent, x1 - x0, yBase - yTop - ent);
-    Solid(s, inside, Darker(st.shade, 0.25), Shade::NONE, 0);
+    Solid(s, inside, Darken(st.shade, 0.25), Shade::NONE, 0);
     s.Def("shPortico",
           LinearGradientDef("shPortico", 0, 0, 0, 1, {{0, 0x000000, 0.45}, {1, 0x000000, 0.05}}));
     s.Add(PathEl(inside, "url(#shPortico)"), inside.box());
@@ -80,7 +80,7 @@ void Colonnade(Sketch& s, double x0, double x1, double yTop, double yBase, int c
         Outline(s, flutes, st.joint, 1, 0.45);
         Pen cap;
         cap.Rect(cx - cw * 0.6, yTop + ent, cw * 1.2, 10);
-        Solid(s, cap, Lighter(st.face, 0.1), Shade::FLAT, st.edge, 1.2);
+        Solid(s, cap, Lighten(st.face, 0.1), Shade::FLAT, st.edge, 1.2);
         Pen base;
         base.Rect(cx - cw * 0.6, yBase - 8, cw * 1.2, 8);
         Solid(s, base, st.face, Shade::FLAT, st.edge, 1.2);
@@ -112,9 +112,9 @@ void TimberWall(Sketch& s, double x0, double x1, double yTop, double yBase, unsi
         else
             beams.M(b, mid).L(a, yBase - bw / 2).M(b, yTop + bw / 2).L(a, mid);
     }
-    Outline(s, beams, Darker(wood, 0.35), bw + 2);
+    Outline(s, beams, Darken(wood, 0.35), bw + 2);
     Outline(s, beams, wood, bw);
-    Outline(s, wall, Darker(wood, 0.5), 2);
+    Outline(s, wall, Darken(wood, 0.5), 2);
 }
 
 void Palisade(Sketch& s, double x0, double x1, double yTop, double yBase, unsigned wood,
@@ -131,29 +131,29 @@ void Palisade(Sketch& s, double x0, double x1, double yTop, double yBase, unsign
             .L(right, top + 10)
             .L(right, yBase)
             .Z();
-        const unsigned tone = Mix(wood, Darker(wood, 0.3), j.Next());
-        Solid(s, log, tone, Shade::ROUND, Darker(wood, 0.55), 1.2);
+        const unsigned tone = Mix(wood, Darken(wood, 0.3), j.Next());
+        Solid(s, log, tone, Shade::ROUND, Darken(wood, 0.55), 1.2);
         Pen grain;
         grain.M(x + w * 0.35, top + 18).L(x + w * 0.35, yBase - 6);
-        Outline(s, grain, Darker(wood, 0.45), 1, 0.5);
+        Outline(s, grain, Darken(wood, 0.45), 1, 0.5);
     }
     for (double f : {0.3, 0.72}) {
         Pen rail;
         rail.Rect(x0 - 3, yTop + (yBase - yTop) * f, x1 - x0 + 6, 7);
-        Solid(s, rail, Darker(wood, 0.2), Shade::FLAT, Darker(wood, 0.6), 1.2);
+        Solid(s, rail, Darken(wood, 0.2), Shade::FLAT, Darken(wood, 0.6), 1.2);
     }
 }
 
 void WaterWheel(Sketch& s, double cx, double cy, double r, unsigned wood) {
     Pen rim;
     rim.Ellipse(cx, cy, r, r).Ellipse(cx, cy, r * 0.84, r * 0.84).EvenOdd();
-    Solid(s, rim, wood, Shade::ROUND, Darker(wood, 0.55), 1.5);
+    Solid(s, rim, wood, Shade::ROUND, Darken(wood, 0.55), 1.5);
     Pen spokes;
     for (int i = 0; i < 8; ++i) {
         const double a = kPi * i / 4;
         spokes.M(cx, cy).L(cx + std::cos(a) * r * 0.86, cy + std::sin(a) * r * 0.86);
     }
-    Outline(s, spokes, Darker(wood, 0.4), 4);
+    Outline(s, spokes, Darken(wood, 0.4), 4);
     Outline(s, spokes, wood, 2);
     for (int i = 0; i < 16; ++i) {
         const double a = kPi * i / 8;
@@ -164,7 +164,7 @@ void WaterWheel(Sketch& s, double cx, double cy, double r, unsigned wood) {
              {px + std::cos(a) * 12 - std::sin(a) * 4, py + std::sin(a) * 12 + std::cos(a) * 4},
              {px + std::cos(a) * 12 + std::sin(a) * 4, py + std::sin(a) * 12 - std::cos(a) * 4},
              {px + std::sin(a) * 4, py - std::cos(a) * 4}});
-        Solid(s, paddle, Darker(wood, 0.1), Shade::NONE, Darker(wood, 0.55), 1);
+        Solid(s, paddle, Darken(wood, 0.1), Shade::NONE, Darken(wood, 0.55), 1);
     }
     Pen hub;
     hub.Ellipse(cx, cy, r * 0.12, r * 0.12);
@@ -177,7 +177,7 @@ void Boat(Sketch& s, double cx, double yWater, double w, unsigned hull, unsigned
     body.M(cx - w / 2, yWater - h).Q(cx - w * 0.35, yWater + h * 0.6, cx, yWater + h * 0.5);
     body.Q(cx + w * 0.4, yWater + h * 0.5, cx + w / 2, yWater - h * 1.1);
     body.L(cx - w / 2, yWater - h).Z();
-    Solid(s, body, hull, Shade::FLAT, Darker(hull, 0.55), 1.5);
+    Solid(s, body, hull, Shade::FLAT, Darken(hull, 0.55), 1.5);
     Pen rail;
     rail.M(cx - w / 2, yWater - h).L(cx + w / 2, yWater - h * 1.1);
     Outline(s, rail, trim, 3);
@@ -204,7 +204,7 @@ void Ship(Sketch& s, double cx, double yWater, double w, unsigned hull, unsigned
         .L(X(0.3), yWater - h * 0.95)
         .L(X(-0.35), yWater - h * 1.05)
         .Z();
-    Solid(s, body, hull, Shade::FLAT, Darker(hull, 0.6), 1.6);
+    Solid(s, body, hull, Shade::FLAT, Darken(hull, 0.6), 1.6);
     Pen stripe;
     stripe.M(X(-0.46), yWater - h * 0.55).Q(X(0.1), yWater - h * 0.35, X(0.48), yWater - h * 0.6);
     Outline(s, stripe, 0xe8d9a8, 3);
@@ -224,11 +224,11 @@ void Ship(Sketch& s, double cx, double yWater, double w, unsigned hull, unsigned
             sl.Q(mx + half + d * w * 0.05, (y0 + y1) / 2, mx + half, y1);
             sl.Q(mx + d * w * 0.04, y1 + w * 0.03, mx - half, y1);
             sl.Q(mx - half + d * w * 0.05, (y0 + y1) / 2, mx - half, y0).Z();
-            Solid(s, sl, sail, Shade::ROUND, Darker(sail, 0.45), 1.3);
+            Solid(s, sl, sail, Shade::ROUND, Darken(sail, 0.45), 1.3);
         }
         Pen pennant;
         pennant.Poly({{mx, top}, {mx - d * w * 0.12, top + 4}, {mx, top + 9}});
-        Solid(s, pennant, flag, Shade::NONE, Darker(flag, 0.5), 1);
+        Solid(s, pennant, flag, Shade::NONE, Darken(flag, 0.5), 1);
     }
     Pen rigging;
     rigging.M(X(-0.5), yWater - h * 1.5).L(X(-0.18), yWater - h * 1.05 - w * 0.75);
@@ -264,7 +264,7 @@ void RopeBridge(Sketch& s, double x0, double y0, double x1, double y1, double sa
         const auto p = at(t, 0);
         Pen plank;
         plank.Rect(p.first - 4.5, p.second - 2, 9, 6);
-        Solid(s, plank, Mix(wood, Darker(wood, 0.3), (i % 3) / 3.0), Shade::NONE, Darker(wood, 0.6),
+        Solid(s, plank, Mix(wood, Darken(wood, 0.3), (i % 3) / 3.0), Shade::NONE, Darken(wood, 0.6),
               1);
     }
     Outline(s, ropeLow, 0x4a3a28, 2.2);
@@ -280,7 +280,7 @@ void Waterfall(Sketch& s, double cx, double yTop, double yBottom, double w, unsi
         .Z();
     const std::string id = s.NewId("fall");
     s.Def(id, LinearGradientDef(id, 0, 0, 0, 1,
-                                {{0, Lighter(water, 0.3), 0.95}, {1, Lighter(water, 0.6), 0.5}}));
+                                {{0, Lighten(water, 0.3), 0.95}, {1, Lighten(water, 0.6), 0.5}}));
     s.Add(PathEl(fall, "url(#" + id + ")"), fall.box());
     Jitter j(static_cast<uint32_t>(cx * 7 + yTop));
     Pen streaks;
@@ -296,7 +296,7 @@ void Waterfall(Sketch& s, double cx, double yTop, double yBottom, double w, unsi
             spray.Ellipse(cx - w * 0.6 + w * 1.2 * i / 5.0, yBottom - foam * 0.2,
                           foam * j.Range(0.4, 0.7), foam * j.Range(0.3, 0.5));
         Solid(s, spray, 0xffffff, Shade::NONE, 0);
-        Tint(s, spray, Lighter(water, 0.5), 0.3);
+        Tint(s, spray, Lighten(water, 0.5), 0.3);
     }
 }
 
@@ -311,13 +311,13 @@ void Crystal(Sketch& s, double cx, double yBase, double h, unsigned color, doubl
     left.Poly({P(-w, -h * 0.15), P(-w * 0.1, 0), P(0, -h * 0.75), P(-w * 0.95, -h * 0.7)});
     right.Poly({P(-w * 0.1, 0), P(w, -h * 0.15), P(w * 0.95, -h * 0.7), P(0, -h * 0.75)});
     tip.Poly({P(-w * 0.95, -h * 0.7), P(0, -h * 0.75), P(w * 0.95, -h * 0.7), P(0, -h)});
-    Solid(s, left, Lighter(color, 0.25), Shade::NONE, 0);
-    Solid(s, right, Darker(color, 0.25), Shade::NONE, 0);
-    Solid(s, tip, Lighter(color, 0.55), Shade::NONE, 0);
+    Solid(s, left, Lighten(color, 0.25), Shade::NONE, 0);
+    Solid(s, right, Darken(color, 0.25), Shade::NONE, 0);
+    Solid(s, tip, Lighten(color, 0.55), Shade::NONE, 0);
     Pen all;
     all.Poly({P(-w, -h * 0.15), P(-w * 0.1, 0), P(w, -h * 0.15), P(w * 0.95, -h * 0.7), P(0, -h),
               P(-w * 0.95, -h * 0.7)});
-    Outline(s, all, Darker(color, 0.55), 1.5);
+    Outline(s, all, Darken(color, 0.55), 1.5);
     Pen glint;
     glint.M(cx - w * 0.55, yBase - h * 0.25).L(cx - w * 0.5, yBase - h * 0.62);
     Outline(s, glint, 0xffffff, 2, 0.8);
@@ -347,7 +347,7 @@ void RoseWindow(Sketch& s, double cx, double cy, double r, const Stone& st, unsi
                 unsigned glassB) {
     Pen frame;
     frame.Ellipse(cx, cy, r + 6, r + 6);
-    Solid(s, frame, Lighter(st.face, 0.2), Shade::FLAT, st.edge, 1.5);
+    Solid(s, frame, Lighten(st.face, 0.2), Shade::FLAT, st.edge, 1.5);
     Pen glass;
     glass.Ellipse(cx, cy, r, r);
     Solid(s, glass, glassA, Shade::NONE, 0);
@@ -365,7 +365,7 @@ void RoseWindow(Sketch& s, double cx, double cy, double r, const Stone& st, unsi
             .L(cx + std::cos(a) * r, cy + std::sin(a) * r);
     }
     tracery.Ellipse(cx, cy, r * 0.2, r * 0.2);
-    Outline(s, tracery, Lighter(st.face, 0.15), std::max(1.5, r * 0.08));
+    Outline(s, tracery, Lighten(st.face, 0.15), std::max(1.5, r * 0.08));
     Outline(s, glass, st.edge, 1.2);
 }
 
@@ -387,7 +387,7 @@ void Chimney(Sketch& s, double cx, double yBase, double w, double h, const Stone
     Masonry(s, stack, st, Shade::ROUND);
     Pen cap;
     cap.Rect(cx - w / 2 - 3, yBase - h - 5, w + 6, 6);
-    Solid(s, cap, Lighter(st.face, 0.1), Shade::FLAT, st.edge, 1.2);
+    Solid(s, cap, Lighten(st.face, 0.1), Shade::FLAT, st.edge, 1.2);
 }
 
 void Smoke(Sketch& s, double x, double y, double h, uint32_t seed) {
@@ -428,7 +428,7 @@ void Lantern(Sketch& s, double x, double y, double size, unsigned light) {
     Glow(s, x, y, size * 3.2, light, 0.55);
     Pen body;
     body.Rect(x - size * 0.4, y - size * 0.55, size * 0.8, size * 1.1);
-    Solid(s, body, Lighter(light, 0.3), Shade::NONE, 0x2a2218, 1.4);
+    Solid(s, body, Lighten(light, 0.3), Shade::NONE, 0x2a2218, 1.4);
     Pen cap;
     cap.Poly(
         {{x - size * 0.55, y - size * 0.55}, {x, y - size}, {x + size * 0.55, y - size * 0.55}});
@@ -457,12 +457,12 @@ void FloatingIsland(Sketch& s, double x0, double x1, double yTop, double depth,
         .Q(x0 + w * 0.25, yTop - 10, cx, yTop - 8)
         .Q(x1 - w * 0.25, yTop - 10, x1 + 6, yTop + 4);
     turf.Q(x1 - w * 0.1, yTop + 16, cx, yTop + 14).Q(x0 + w * 0.1, yTop + 16, x0 - 6, yTop + 4).Z();
-    Solid(s, turf, grass, Shade::FLAT, Darker(grass, 0.45), 1.5);
+    Solid(s, turf, grass, Shade::FLAT, Darken(grass, 0.45), 1.5);
     Pen fringe;
     for (double x = x0; x < x1; x += 9)
         fringe.M(x, yTop + 10)
             .Q(x + 2, yTop + 20 + j.Range(0, 10), x + 1, yTop + 26 + j.Range(0, 14));
-    Outline(s, fringe, Darker(grass, 0.2), 2, 0.8);
+    Outline(s, fringe, Darken(grass, 0.2), 2, 0.8);
 }
 
 }  // namespace ks::art

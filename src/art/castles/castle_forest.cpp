@@ -50,12 +50,12 @@ void Jettied(Sketch& s, double x0, double x1, double yTop, double yBase, int bay
     if (side > 0) {
         Pen sideFace;
         sideFace.Rect(x1, yTop, side, yBase - yTop);
-        Solid(s, sideFace, Darker(kPlaster, 0.25), Shade::SIDE, Darker(kBeam, 0.3), 1.5);
+        Solid(s, sideFace, Darken(kPlaster, 0.25), Shade::SIDE, Darken(kBeam, 0.3), 1.5);
     }
     TimberWall(s, x0, x1, yTop, yBase, kPlaster, kBeam, bays);
     Pen sill;
     sill.Rect(x0 - 4, yBase - 2, x1 - x0 + side + 8, 8);
-    Solid(s, sill, kBeam, Shade::FLAT, Darker(kBeam, 0.5), 1.2);
+    Solid(s, sill, kBeam, Shade::FLAT, Darken(kBeam, 0.5), 1.2);
 }
 
 }  // namespace
@@ -251,14 +251,14 @@ CastleArt BuildForestCastle() {
         Sketch s;
         Pen logs;
         for (int k = 0; k < 4; ++k) logs.Rect(930 - k * 6, 842 + k * 12, 60 + k * 12, 10);
-        Solid(s, logs, kWood, Shade::ROUND, Darker(kWood, 0.55), 1.4);
+        Solid(s, logs, kWood, Shade::ROUND, Darken(kWood, 0.55), 1.4);
         c.Add("l1_steps", s);
     }
     {
         Sketch s;
         Pen stilts;
         for (double x : {352.0, 420.0, 488.0}) stilts.Rect(x, 720, 9, 92);
-        Solid(s, stilts, Darker(kWood, 0.2), Shade::ROUND, Darker(kWood, 0.6), 1.2);
+        Solid(s, stilts, Darken(kWood, 0.2), Shade::ROUND, Darken(kWood, 0.6), 1.2);
         Jettied(s, 340, 500, 640, 724, 3, 0);
         Window(s, 420, 660, 16, 22, kStone, kLit, false);
         c.Add("l2_granary_a", s);
@@ -271,11 +271,11 @@ CastleArt BuildForestCastle() {
         Pen deck;
         deck.Rect(1580, 520, 200, 14);
         s.Add(PathEl(deck, Rgb(kWood)), deck.box());
-        s.Add(PathEl(deck, UsePlankPattern(s, Darker(kWood, 0.5), 7)), deck.box());
-        Outline(s, deck, Darker(kWood, 0.6), 1.5);
+        s.Add(PathEl(deck, UsePlankPattern(s, Darken(kWood, 0.5), 7)), deck.box());
+        Outline(s, deck, Darken(kWood, 0.6), 1.5);
         Pen props;
         props.M(1600, 534).L(1640, 600).M(1760, 534).L(1700, 600);
-        Outline(s, props, Darker(kWood, 0.5), 7);
+        Outline(s, props, Darken(kWood, 0.5), 7);
         Jettied(s, 1616, 1730, 440, 522, 3, 14);
         Window(s, 1673, 460, 16, 22, kStone, kLit, false);
         c.Add("l2_treehouse_a", s);

@@ -183,10 +183,10 @@ CastleArt BuildHillFort() {
         w.yBase = 814;
         w.battlements = false;
         w.footSlope = 10;
-        Wall(s, w, Stone{Darker(kStone.face, 0.06), kStone.shade, kStone.joint, kStone.edge, 1.3});
+        Wall(s, w, Stone{Darken(kStone.face, 0.06), kStone.shade, kStone.joint, kStone.edge, 1.3});
         Pen coping;
         coping.Rect(514, kWallBase - 8, 892, 8);
-        Solid(s, coping, Lighter(kStone.face, 0.15), Shade::FLAT, kStone.edge, 1.5);
+        Solid(s, coping, Lighten(kStone.face, 0.15), Shade::FLAT, kStone.edge, 1.5);
         c.Add("l1_base", s);
     }
     for (int i = 0; i < 2; ++i) {

@@ -107,13 +107,13 @@ double Wall(Sketch& s, const WallSpec& w, const Stone& st) {
     if (w.cornice && w.battlements) {
         Pen band;
         band.Rect(w.x0 - 3, walk, w.x1 - w.x0 + 6, 7);
-        Solid(s, band, Lighter(st.face, 0.12), Shade::FLAT, st.edge, 1.5);
+        Solid(s, band, Lighten(st.face, 0.12), Shade::FLAT, st.edge, 1.5);
         Corbels(s, w.x0, w.x1, walk + 7, 9, st);
     }
     for (int k = 0; k < w.slits; ++k) {
         const double cx = w.x0 + (w.x1 - w.x0) * (k + 0.5) / w.slits;
         ArrowSlit(s, cx, (walk + w.yBase) / 2, std::min(34.0, (w.yBase - walk) * 0.35),
-                  Darker(st.edge, 0.4));
+                  Darken(st.edge, 0.4));
     }
     return walk;
 }
@@ -135,10 +135,10 @@ TowerTop RoundTower(Sketch& s, const RoundTowerSpec& t, const Stone& st) {
         ring.L(cx + r + 3, t.yTop + e + 7)
             .Q(cx, t.yTop + 3 * e + 9, cx - r - 3, t.yTop + e + 7)
             .Z();
-        Solid(s, ring, Lighter(st.face, 0.1), Shade::ROUND, st.edge, 1.5);
+        Solid(s, ring, Lighten(st.face, 0.1), Shade::ROUND, st.edge, 1.5);
         for (int k = 1; k <= t.windows; ++k) {
             const double y = t.yTop + (foot - t.yTop) * k / (t.windows + 1.0);
-            ArrowSlit(s, cx - r * 0.08, y, std::min(30.0, r * 0.55), Darker(st.edge, 0.4));
+            ArrowSlit(s, cx - r * 0.08, y, std::min(30.0, r * 0.55), Darken(st.edge, 0.4));
         }
         return {t.yTop, t.yTop, r};
     }
@@ -158,12 +158,12 @@ TowerTop RoundTower(Sketch& s, const RoundTowerSpec& t, const Stone& st) {
     if (t.batter) {
         Pen ring;
         ring.M(cx - r, foot).Q(cx, foot + 2 * e, cx + r, foot);
-        Outline(s, ring, Lighter(st.face, 0.3), 3);
+        Outline(s, ring, Lighten(st.face, 0.3), 3);
         Outline(s, ring, st.edge, 1.2, 0.8);
     }
     for (int k = 1; k <= t.windows; ++k) {
         const double y = yBody + (foot - yBody) * k / (t.windows + 1.0);
-        ArrowSlit(s, cx - r * 0.1, y, std::min(30.0, r * 0.6), Darker(st.edge, 0.4));
+        ArrowSlit(s, cx - r * 0.1, y, std::min(30.0, r * 0.6), Darken(st.edge, 0.4));
     }
 
     if (ch > 0) {
@@ -184,14 +184,14 @@ TowerTop RoundTower(Sketch& s, const RoundTowerSpec& t, const Stone& st) {
                     {x + cw * 0.6, yBody + bulge},
                     {x - cw * 0.6, yBody + bulge}});
             const double lit = (std::sin(a) + 1) / 2;
-            Solid(s, c, Mix(Lighter(st.face, 0.1), st.shade, lit * 0.9), Shade::NONE, 0);
+            Solid(s, c, Mix(Lighten(st.face, 0.1), st.shade, lit * 0.9), Shade::NONE, 0);
         }
     }
 
     // Through the crenels we see the inside of the far side of the parapet.
     Pen back;
     back.Rect(cx - R * 0.9, t.yTop + mh * 0.3, R * 1.8, mh * 0.7 + 2);
-    Solid(s, back, Darker(st.shade, 0.15), Shade::NONE, 0);
+    Solid(s, back, Darken(st.shade, 0.15), Shade::NONE, 0);
 
     // Merlons spaced round the ring, so the ones at the sides come out narrower.
     const int merlons = std::max(3, static_cast<int>(std::lround(R / 13.0)));
@@ -212,7 +212,7 @@ TowerTop RoundTower(Sketch& s, const RoundTowerSpec& t, const Stone& st) {
     Masonry(s, par, st, Shade::ROUND);
     Pen lip;
     lip.M(cx - R, yWalk + 2).Q(cx, yWalk + 2 + 2 * e, cx + R, yWalk + 2);
-    Outline(s, lip, Lighter(st.face, 0.25), 2, 0.6);
+    Outline(s, lip, Lighten(st.face, 0.25), 2, 0.6);
     return {t.yTop, yWalk, R};
 }
 
@@ -270,23 +270,23 @@ void Window(Sketch& s, double cx, double yTop, double w, double h, const Stone& 
     const double yBase = yTop + h;
     Pen frame = arched ? ArchShape(cx, yBase + 3, w + 8, h + 7)
                        : Pen().Rect(cx - w / 2 - 4, yTop - 4, w + 8, h + 7);
-    Solid(s, frame, Lighter(st.face, 0.22), Shade::FLAT, st.edge, 1.3);
+    Solid(s, frame, Lighten(st.face, 0.22), Shade::FLAT, st.edge, 1.3);
     Pen pane = arched ? ArchShape(cx, yBase, w, h) : Pen().Rect(cx - w / 2, yTop, w, h);
     s.Def("shGlass",
           LinearGradientDef("shGlass", 0, 0, 1, 1,
                             {{0, 0xffffff, 0.28}, {0.45, 0xffffff, 0.03}, {1, 0x000000, 0.25}}));
     Solid(s, pane, glass, Shade::NONE, 0);
     s.Add(PathEl(pane, "url(#shGlass)"), pane.box());
-    Outline(s, pane, Darker(st.edge, 0.3), 1.2);
+    Outline(s, pane, Darken(st.edge, 0.3), 1.2);
     if (mullion) {
         Pen bars;
         bars.M(cx, yTop + std::min(w / 2, h) * 0.4).L(cx, yBase);
         bars.M(cx - w / 2, yTop + h * 0.55).L(cx + w / 2, yTop + h * 0.55);
-        Outline(s, bars, Lighter(st.face, 0.15), std::max(1.6, w * 0.1));
+        Outline(s, bars, Lighten(st.face, 0.15), std::max(1.6, w * 0.1));
     }
     Pen sill;
     sill.Rect(cx - w / 2 - 6, yBase + 2, w + 12, 4);
-    Solid(s, sill, Lighter(st.face, 0.28), Shade::NONE, st.edge, 1);
+    Solid(s, sill, Lighten(st.face, 0.28), Shade::NONE, st.edge, 1);
 }
 
 void ArrowSlit(Sketch& s, double cx, double yMid, double h, unsigned dark) {
@@ -304,7 +304,7 @@ void Gate(Sketch& s, double cx, double yBase, double w, double h, const Stone& s
     const double vt = std::max(9.0, w * 0.14);  // voussoir depth
     // The ring of wedge stones round the arch.
     Pen ring = ArchShape(cx, yBase, w + 2 * vt, h + vt);
-    Masonry(s, ring, Stone{Lighter(st.face, 0.12), st.shade, st.joint, st.edge, st.block},
+    Masonry(s, ring, Stone{Lighten(st.face, 0.12), st.shade, st.joint, st.edge, st.block},
             Shade::FLAT);
     const double rise = std::min(w / 2, h), spring = yBase - h + rise;
     for (int i = 0; i <= 8; ++i) {
@@ -328,17 +328,17 @@ void Gate(Sketch& s, double cx, double yBase, double w, double h, const Stone& s
     } else if (kind == GateKind::DOORS) {
         const double inset = 4;
         Pen leaf = ArchShape(cx, yBase, w - 2 * inset, h - inset);
-        Solid(s, leaf, wood, Shade::FLAT, Darker(wood, 0.55), 1.5);
+        Solid(s, leaf, wood, Shade::FLAT, Darken(wood, 0.55), 1.5);
         Pen planks;
         const int n = std::max(4, static_cast<int>(w / 9));
         for (int i = 1; i < n; ++i) {
             const double x = cx - w / 2 + inset + (w - 2 * inset) * i / n;
             planks.M(x, yBase - h * 0.05).L(x, yBase - h + inset + rise * 0.25);
         }
-        Outline(s, planks, Darker(wood, 0.45), 1.1, 0.8);
+        Outline(s, planks, Darken(wood, 0.45), 1.1, 0.8);
         Pen split;
         split.M(cx, yBase).L(cx, yBase - h + inset);
-        Outline(s, split, Darker(wood, 0.65), 2.2);
+        Outline(s, split, Darken(wood, 0.65), 2.2);
         for (double f : {0.3, 0.7}) {
             Pen band;
             band.Rect(cx - w / 2 + inset, yBase - h * f - 3, w - 2 * inset, 6);
@@ -385,7 +385,7 @@ void ArchBridge(Sketch& s, double x0, double x1, double yDeck, double yFoot, int
     body.EvenOdd();
     Masonry(s, body, st, Shade::FLAT);
     for (const Pen& o : openings) {
-        std::string dash = " stroke=\"" + Rgb(Lighter(st.face, 0.15)) +
+        std::string dash = " stroke=\"" + Rgb(Lighten(st.face, 0.15)) +
                            "\" stroke-width=\"9\" stroke-linejoin=\"round\"";
         s.Add(PathEl(o, "none", dash), o.box().Grown(5));
         std::string joints =
@@ -399,11 +399,11 @@ void ArchBridge(Sketch& s, double x0, double x1, double yDeck, double yFoot, int
         Masonry(s, wall, st, Shade::FLAT);
         Pen coping;
         coping.Rect(x0 - 4, yDeck - 30, x1 - x0 + 8, 7);
-        Solid(s, coping, Lighter(st.face, 0.2), Shade::FLAT, st.edge, 1.4);
+        Solid(s, coping, Lighten(st.face, 0.2), Shade::FLAT, st.edge, 1.4);
     }
     Pen string;
     string.Rect(x0 - 3, yDeck, x1 - x0 + 6, 6);
-    Solid(s, string, Lighter(st.face, 0.1), Shade::FLAT, st.edge, 1.2);
+    Solid(s, string, Lighten(st.face, 0.1), Shade::FLAT, st.edge, 1.2);
 }
 
 void Stairs(Sketch& s, double cx, double yTop, double yBase, double wTop, double wBase, int steps,
@@ -418,7 +418,7 @@ void Stairs(Sketch& s, double cx, double yTop, double yBase, double wTop, double
         Solid(s, riser, Mix(st.face, st.shade, 0.35), Shade::NONE, 0);
         Pen tread;
         tread.Rect(cx - wa / 2, ya, wa, (yb - ya) * 0.38);
-        Solid(s, tread, Lighter(st.face, 0.18), Shade::NONE, 0);
+        Solid(s, tread, Lighten(st.face, 0.18), Shade::NONE, 0);
         Pen edge;
         edge.M(cx - wa / 2, ya).L(cx + wa / 2, ya);
         Outline(s, edge, st.edge, 1.2, 0.8);
@@ -447,7 +447,7 @@ void Buttress(Sketch& s, double cx, double yTop, double yBase, double w, const S
               {cx + w * 0.35, yTop},
               {cx + w * 0.35, yTop - 6},
               {cx - w * 0.35, yTop - 12}});
-    Solid(s, cap, Lighter(st.face, 0.15), Shade::FLAT, st.edge, 1.3);
+    Solid(s, cap, Lighten(st.face, 0.15), Shade::FLAT, st.edge, 1.3);
 }
 
 }  // namespace ks::art

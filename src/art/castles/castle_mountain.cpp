@@ -240,7 +240,7 @@ CastleArt BuildMountainKeep() {
         w.yBase = 640;
         w.battlements = false;
         w.footSlope = 12;
-        Wall(s, w, Stone{Darker(kStone.face, 0.08), kStone.shade, kStone.joint, kStone.edge, 1.2});
+        Wall(s, w, Stone{Darken(kStone.face, 0.08), kStone.shade, kStone.joint, kStone.edge, 1.2});
         c.Add("l1_terrace", s);
     }
     // The shoulder: a stepped wall climbing to the summit, the chapel, the lower wall and
@@ -259,7 +259,7 @@ CastleArt BuildMountainKeep() {
             Masonry(s, cap, kStone, Shade::FLAT);
             Pen band;
             band.Rect(x - 2, y, 38, 6);
-            Solid(s, band, Lighter(kStone.face, 0.12), Shade::FLAT, kStone.edge, 1.2);
+            Solid(s, band, Lighten(kStone.face, 0.12), Shade::FLAT, kStone.edge, 1.2);
         }
         c.Add("l1_wall_climb", s);
     }
@@ -328,7 +328,7 @@ CastleArt BuildMountainKeep() {
             const double ax = pts[k][0], ay = pts[k][1], bx = pts[k + 1][0], by = pts[k + 1][1];
             Pen run;
             run.Poly({{ax - 26, ay}, {ax + 26, ay}, {bx + 26, by}, {bx - 26, by}});
-            Solid(s, run, Darker(kStone.face, 0.08), Shade::NONE, kStone.edge, 1.5);
+            Solid(s, run, Darken(kStone.face, 0.08), Shade::NONE, kStone.edge, 1.5);
             Pen treads;
             const int n = 8;
             for (int i = 1; i < n; ++i) {
@@ -339,7 +339,7 @@ CastleArt BuildMountainKeep() {
             Outline(s, treads, kStone.edge, 1.4, 0.7);
             Pen lit;
             lit.M(ax - 26, ay).L(bx - 26, by);
-            Outline(s, lit, Lighter(kStone.face, 0.3), 3, 0.8);
+            Outline(s, lit, Lighten(kStone.face, 0.3), 3, 0.8);
         }
         c.Add("l1_steps", s);
     }

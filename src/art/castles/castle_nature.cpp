@@ -59,7 +59,7 @@ void Cloud(Sketch& s, double cx, double cy, double w, double h, unsigned light, 
     body.Ellipse(cx, cy - h * 0.02, w * 0.45, h * 0.27);
     Solid(c, under, shade, Shade::NONE, 0);
     Solid(c, body, light, Shade::NONE, 0);
-    Tint(c, glint, Lighter(light, 0.6), 0.5);
+    Tint(c, glint, Lighten(light, 0.6), 0.5);
     Pen flat;
     flat.Rect(cx - w, cy - h * 2, w * 2, h * 2.18);
     std::string attrs;
@@ -95,7 +95,7 @@ void Mountains(Sketch& s, const Points& peaks, double yBottom, unsigned color, u
     range.L(ridge.back().first, yBottom).Z();
     const std::string id = s.NewId("mtn");
     s.Def(id, LinearGradientDef(id, 0, 0, 0, 1,
-                                {{0, Lighter(color, 0.08)}, {1, Mix(color, 0xffffff, 0.25)}}));
+                                {{0, Lighten(color, 0.08)}, {1, Mix(color, 0xffffff, 0.25)}}));
     s.Add(PathEl(range, "url(#" + id + ")"), range.box());
 
     Sketch c = s.Child();
@@ -154,7 +154,7 @@ void Hills(Sketch& s, const Points& top, double yBottom, unsigned upper, unsigne
     s.Add(PathEl(land, "url(#" + id + ")"), land.box());
     Pen rim;
     rim.Smooth(top);
-    Outline(s, rim, Lighter(upper, 0.2), 2, 0.5);
+    Outline(s, rim, Lighten(upper, 0.2), 2, 0.5);
 }
 
 void Crag(Sketch& s, const Points& outline, const RockColors& col, uint32_t seed, double facet) {
@@ -269,7 +269,7 @@ void Water(Sketch& s, double x0, double y0, double x1, double y1, unsigned near,
     Outline(s, ripples, 0xffffff, 1.6, rippleOpacity);
     Pen shore;
     shore.M(x0, y0 + 1).L(x1, y0 + 1);
-    Outline(s, shore, Lighter(far, 0.4), 2, 0.5);
+    Outline(s, shore, Lighten(far, 0.4), 2, 0.5);
 }
 
 void RoundTree(Sketch& s, double x, double yBase, double size, const Leaf& leaf, uint32_t seed) {
@@ -279,7 +279,7 @@ void RoundTree(Sketch& s, double x, double yBase, double size, const Leaf& leaf,
     trunk.L(x + size * 0.03, yBase - size * 0.55)
         .Q(x + size * 0.04, yBase - size * 0.3, x + size * 0.08, yBase)
         .Z();
-    Solid(s, trunk, leaf.trunk, Shade::ROUND, Darker(leaf.trunk, 0.5), 1.2);
+    Solid(s, trunk, leaf.trunk, Shade::ROUND, Darken(leaf.trunk, 0.5), 1.2);
     Canopy(s, x, yBase - size * 0.78, size, leaf, seed);
 }
 
@@ -299,7 +299,7 @@ void Canopy(Sketch& s, double x, double cy, double size, const Leaf& leaf, uint3
     dark.Ellipse(x, cy, size * 0.3, size * 0.28);
     body.Ellipse(x - size * 0.03, cy - size * 0.03, size * 0.27, size * 0.25);
     Solid(s, dark, leaf.dark, Shade::NONE, 0);
-    Outline(s, dark, Darker(leaf.dark, 0.35), 1.6, 0.8);
+    Outline(s, dark, Darken(leaf.dark, 0.35), 1.6, 0.8);
     Solid(s, body, leaf.body, Shade::NONE, 0);
     Solid(s, light, leaf.light, Shade::NONE, 0);
 }
@@ -307,7 +307,7 @@ void Canopy(Sketch& s, double x, double cy, double size, const Leaf& leaf, uint3
 void Conifer(Sketch& s, double x, double yBase, double h, double w, const Leaf& leaf) {
     Pen trunk;
     trunk.Rect(x - w * 0.06, yBase - h * 0.14, w * 0.12, h * 0.14);
-    Solid(s, trunk, leaf.trunk, Shade::NONE, Darker(leaf.trunk, 0.5), 1);
+    Solid(s, trunk, leaf.trunk, Shade::NONE, Darken(leaf.trunk, 0.5), 1);
     const int tiers = 4;
     for (int t = 0; t < tiers; ++t) {
         const double f = static_cast<double>(t) / tiers;
@@ -318,7 +318,7 @@ void Conifer(Sketch& s, double x, double yBase, double h, double w, const Leaf& 
         tier.M(x - half, yb).Q(x - half * 0.3, yb - h * 0.05, x, yt);
         tier.Q(x + half * 0.3, yb - h * 0.05, x + half, yb);
         tier.Q(x, yb + h * 0.04, x - half, yb).Z();
-        Solid(s, tier, leaf.body, Shade::NONE, Darker(leaf.dark, 0.3), 1.4);
+        Solid(s, tier, leaf.body, Shade::NONE, Darken(leaf.dark, 0.3), 1.4);
         Pen shade;
         shade.M(x, yt)
             .Q(x + half * 0.3, yb - h * 0.05, x + half, yb)
@@ -338,7 +338,7 @@ void Cypress(Sketch& s, double x, double yBase, double h, double w, const Leaf& 
     Pen body;
     body.M(x, yBase).C(x - w * 0.75, yBase - h * 0.2, x - w * 0.55, yBase - h * 0.8, x, yBase - h);
     body.C(x + w * 0.55, yBase - h * 0.8, x + w * 0.75, yBase - h * 0.2, x, yBase).Z();
-    Solid(s, body, leaf.body, Shade::ROUND, Darker(leaf.dark, 0.35), 1.5);
+    Solid(s, body, leaf.body, Shade::ROUND, Darken(leaf.dark, 0.35), 1.5);
     Pen lit;
     lit.M(x - 2, yBase - h * 0.1)
         .C(x - w * 0.55, yBase - h * 0.3, x - w * 0.4, yBase - h * 0.75, x - 1, yBase - h * 0.95);
@@ -376,7 +376,7 @@ void Hedge(Sketch& s, double x0, double x1, double yBase, double h, const Leaf& 
     Pen body;
     body.M(x0, yBase).L(x0, yBase - h * 0.7).Q(x0, yBase - h, x0 + h * 0.3, yBase - h);
     body.L(x1 - h * 0.3, yBase - h).Q(x1, yBase - h, x1, yBase - h * 0.7).L(x1, yBase).Z();
-    Solid(s, body, leaf.body, Shade::FLAT, Darker(leaf.dark, 0.3), 1.5);
+    Solid(s, body, leaf.body, Shade::FLAT, Darken(leaf.dark, 0.3), 1.5);
     Pen top;
     top.Rect(x0 + 3, yBase - h + 2, x1 - x0 - 6, h * 0.25);
     Tint(s, top, leaf.light, 0.45);
@@ -398,7 +398,7 @@ void Flowers(Sketch& s, double x0, double x1, double y0, double y1, int count,
     }
     for (size_t k = 0; k < cs.size(); ++k) {
         if (pens[k].empty()) continue;
-        Solid(s, pens[k], cs[k], Shade::NONE, Darker(cs[k], 0.4), 0.8);
+        Solid(s, pens[k], cs[k], Shade::NONE, Darken(cs[k], 0.4), 0.8);
     }
 }
 
@@ -409,7 +409,7 @@ void Bed(Sketch& s, double x0, double x1, double y, double h, unsigned color) {
         .L(x0 + h, y + h * 0.3)
         .Q(x0, y + h * 0.3, x0, y)
         .Z();
-    Solid(s, bed, color, Shade::FLAT, Darker(color, 0.35), 1.2);
+    Solid(s, bed, color, Shade::FLAT, Darken(color, 0.35), 1.2);
 }
 
 void Fountain(Sketch& s, double cx, double yBase, double w, const Stone& st, unsigned water) {
@@ -439,7 +439,7 @@ void Fountain(Sketch& s, double cx, double yBase, double w, const Stone& st, uns
         .Q(cx - w * 0.3, yBase - h - w * 0.2, cx - w * 0.34, yBase - h);
     jets.M(cx + w * 0.2, yBase - h - w * 0.3)
         .Q(cx + w * 0.3, yBase - h - w * 0.2, cx + w * 0.34, yBase - h);
-    Outline(s, jets, Lighter(water, 0.5), 2.4, 0.85);
+    Outline(s, jets, Lighten(water, 0.5), 2.4, 0.85);
     Outline(s, jets, 0xffffff, 1, 0.8);
 }
 

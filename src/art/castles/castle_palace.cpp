@@ -33,7 +33,7 @@ void Facade(Sketch& s, double x0, double x1, double yTop, int rows, int cols, bo
         if (r > 0) {
             Pen band;
             band.Rect(x0 - 2, y - 3, x1 - x0 + 4, 7);
-            Solid(s, band, Lighter(kMarble.face, 0.4), Shade::FLAT, kMarble.edge, 1.1);
+            Solid(s, band, Lighten(kMarble.face, 0.4), Shade::FLAT, kMarble.edge, 1.1);
         }
         if (arcade && r == rows - 1) {
             Colonnade(s, x0 + 18, x1 - 18, y + 8, kFloor, cols + 1, kMarble, true);
@@ -126,7 +126,7 @@ CastleArt BuildWhitePalace() {
         Wall(s, w, kTerrace);
         Pen floor;
         floor.Rect(356, kFloor - 2, 1208, 30);
-        Solid(s, floor, Lighter(kTerrace.face, 0.2), Shade::FLAT, kTerrace.edge, 1.4);
+        Solid(s, floor, Lighten(kTerrace.face, 0.2), Shade::FLAT, kTerrace.edge, 1.4);
         Balustrade(s, 360, 830, kFloor + 2, 26, kMarble);
         Balustrade(s, 1090, 1560, kFloor + 2, 26, kMarble);
         c.Add("l1_terrace", s);

@@ -216,7 +216,7 @@ CastleArt BuildRiverCastle() {
         Wall(s, w, kBase);
         Pen coping;
         coping.Rect(494, kWallBase - 10, 922, 8);
-        Solid(s, coping, Lighter(kBase.face, 0.18), Shade::FLAT, kBase.edge, 1.5);
+        Solid(s, coping, Lighten(kBase.face, 0.18), Shade::FLAT, kBase.edge, 1.5);
         c.Add("l1_foundation", s);
     }
     for (int i = 0; i < 2; ++i) {
@@ -275,12 +275,12 @@ CastleArt BuildRiverCastle() {
         Sketch s;
         Pen posts;
         for (double x = 372; x <= 520; x += 37) posts.Rect(x, 884, 8, 40);
-        Solid(s, posts, Darker(kWood, 0.25), Shade::ROUND, Darker(kWood, 0.6), 1.2);
+        Solid(s, posts, Darken(kWood, 0.25), Shade::ROUND, Darken(kWood, 0.6), 1.2);
         Pen deck;
         deck.Rect(360, 872, 180, 14);
         s.Add(PathEl(deck, Rgb(kWood)), deck.box());
-        s.Add(PathEl(deck, UsePlankPattern(s, Darker(kWood, 0.5), 7)), deck.box());
-        Outline(s, deck, Darker(kWood, 0.6), 1.5);
+        s.Add(PathEl(deck, UsePlankPattern(s, Darken(kWood, 0.5), 7)), deck.box());
+        Outline(s, deck, Darken(kWood, 0.6), 1.5);
         Pen bollards;
         bollards.Rect(372, 858, 10, 14).Rect(520, 858, 10, 14);
         Solid(s, bollards, 0x4a4036, Shade::ROUND, 0x221c16, 1);

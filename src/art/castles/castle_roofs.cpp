@@ -49,8 +49,8 @@ void ConeRoof(Sketch& s, double cx, double yEave, double R, double h, const Roof
     // The eave's lip.
     Pen lip;
     lip.M(cx - R + 1, yEave - 1).Q(cx, yEave + 2 * e - 1, cx + R - 1, yEave - 1);
-    Outline(s, lip, Darker(roof.shade, 0.2), 4);
-    Outline(s, lip, Lighter(roof.face, 0.25), 1.2, 0.7);
+    Outline(s, lip, Darken(roof.shade, 0.2), 4);
+    Outline(s, lip, Lighten(roof.face, 0.25), 1.2, 0.7);
     if (finial) Finial(s, cx, top, std::max(3.0, R * 0.09), finial);
 }
 
@@ -72,7 +72,7 @@ void PyramidRoof(Sketch& s, double x0, double x1, double yEave, double h, double
     Cover(s, back, Roof{roof.shade, roof.shade, roof.line, roof.edge}, UseShade(s, Shade::SIDE), 1);
     Pen eave;
     eave.M(x0 - o, yEave).L(x1 + side + o, yEave - 2);
-    Outline(s, eave, Darker(roof.shade, 0.2), 4);
+    Outline(s, eave, Darken(roof.shade, 0.2), 4);
     if (finial) Finial(s, ax, ay, 4, finial);
 }
 
@@ -97,13 +97,13 @@ void HipRoof(Sketch& s, double x0, double x1, double yEave, double h, double ins
     Tint(s, right, 0x000000, 0.28);
     Pen ridge;
     ridge.M(x0 + inset, yr).L(x1 - inset, yr);
-    Outline(s, ridge, Darker(roof.shade, 0.25), 4);
+    Outline(s, ridge, Darken(roof.shade, 0.25), 4);
     Pen hips;
     hips.M(x0 - o, yEave).L(x0 + inset, yr).M(x1 + o, yEave).L(x1 - inset, yr);
-    Outline(s, hips, Darker(roof.shade, 0.2), 2.4, 0.8);
+    Outline(s, hips, Darken(roof.shade, 0.2), 2.4, 0.8);
     Pen eave;
     eave.M(x0 - o, yEave).L(x1 + o, yEave);
-    Outline(s, eave, Darker(roof.shade, 0.2), 4);
+    Outline(s, eave, Darken(roof.shade, 0.2), 4);
 }
 
 void GableRoof(Sketch& s, double x0, double x1, double yEave, double h, double depth,
@@ -122,16 +122,16 @@ void GableRoof(Sketch& s, double x0, double x1, double yEave, double h, double d
     if (gableWall) {
         Pen gable;
         gable.Poly({{x0, yEave}, {cx, ay + 6}, {x1, yEave}});
-        Solid(s, gable, gableWall, Shade::FLAT, Darker(gableWall, 0.5), 1.5);
+        Solid(s, gable, gableWall, Shade::FLAT, Darken(gableWall, 0.5), 1.5);
     }
     // Barge boards along the gable's edges.
     Pen barge;
     barge.M(x0 - o, yEave + 3).L(cx, ay).L(x1 + o, yEave + 3);
-    Outline(s, barge, Darker(roof.shade, 0.35), 9);
+    Outline(s, barge, Darken(roof.shade, 0.35), 9);
     Outline(s, barge, roof.face, 5);
     Pen ridge;
     ridge.M(cx, ay).L(cx + depth, ay - lift);
-    Outline(s, ridge, Darker(roof.shade, 0.3), 3);
+    Outline(s, ridge, Darken(roof.shade, 0.3), 3);
 }
 
 void Dome(Sketch& s, double cx, double yBase, double R, double h, const Roof& roof, bool lantern,
@@ -144,7 +144,7 @@ void Dome(Sketch& s, double cx, double yBase, double R, double h, const Roof& ro
     const std::string gid = s.NewId("dome");
     s.Def(gid,
           RadialGradientDef(gid, 0.32, 0.3, 0.8,
-                            {{0, Lighter(roof.face, 0.45)}, {0.45, roof.face}, {1, roof.shade}}));
+                            {{0, Lighten(roof.face, 0.45)}, {0.45, roof.face}, {1, roof.shade}}));
     s.Add(PathEl(dome, "url(#" + gid + ")"), dome.box());
     Pen ribs;
     for (double a : {-0.62, -0.22, 0.22, 0.62}) {
@@ -152,18 +152,18 @@ void Dome(Sketch& s, double cx, double yBase, double R, double h, const Roof& ro
         ribs.M(cx, yBase - h)
             .Q(cx + (bx - cx) * 1.25, yBase - h * 0.55, bx, yBase + e * std::cos(a));
     }
-    Outline(s, ribs, Darker(roof.shade, 0.15), std::max(1.5, R * 0.03), 0.6);
+    Outline(s, ribs, Darken(roof.shade, 0.15), std::max(1.5, R * 0.03), 0.6);
     Outline(s, dome, roof.edge, 2);
     Pen band;
     band.M(cx - R, yBase).Q(cx, yBase + 2 * e, cx + R, yBase);
-    Outline(s, band, Darker(roof.shade, 0.2), 5);
-    Outline(s, band, Lighter(roof.face, 0.3), 1.5, 0.7);
+    Outline(s, band, Darken(roof.shade, 0.2), 5);
+    Outline(s, band, Lighten(roof.face, 0.3), 1.5, 0.7);
     double top = yBase - h;
     if (lantern) {
         const double lw = R * 0.22, lh = R * 0.3;
         Pen drum;
         drum.Rect(cx - lw, top - lh, 2 * lw, lh + 2);
-        Solid(s, drum, Lighter(roof.face, 0.3), Shade::ROUND, roof.edge, 1.4);
+        Solid(s, drum, Lighten(roof.face, 0.3), Shade::ROUND, roof.edge, 1.4);
         Pen slots;
         for (double f : {-0.45, 0.1})
             slots.Rect(cx + lw * f, top - lh * 0.78, lw * 0.32, lh * 0.55);
@@ -189,12 +189,12 @@ void OnionDome(Sketch& s, double cx, double yBase, double R, double h, const Roo
     const std::string gid = s.NewId("onion");
     s.Def(gid,
           RadialGradientDef(gid, 0.32, 0.42, 0.75,
-                            {{0, Lighter(roof.face, 0.5)}, {0.4, roof.face}, {1, roof.shade}}));
+                            {{0, Lighten(roof.face, 0.5)}, {0.4, roof.face}, {1, roof.shade}}));
     s.Add(PathEl(bulb, "url(#" + gid + ")"), bulb.box());
     Pen ribs;
     for (double f : {-0.55, 0.0, 0.55})
         ribs.M(cx, tip).Q(cx + R * f * 1.5, yBase - h * 0.45, cx + R * f * 0.62, yBase + 2);
-    Outline(s, ribs, Darker(roof.shade, 0.1), 1.5, 0.55);
+    Outline(s, ribs, Darken(roof.shade, 0.1), 1.5, 0.55);
     Outline(s, bulb, roof.edge, 2);
     if (finial) Finial(s, cx, tip, std::max(3.0, R * 0.08), finial);
 }
@@ -202,14 +202,14 @@ void OnionDome(Sketch& s, double cx, double yBase, double R, double h, const Roo
 void Finial(Sketch& s, double x, double y, double size, unsigned gold) {
     Pen spike;
     spike.M(x, y + 2).L(x, y - size * 4.2);
-    Outline(s, spike, Darker(gold, 0.45), 2.6);
+    Outline(s, spike, Darken(gold, 0.45), 2.6);
     Outline(s, spike, gold, 1.2);
     Pen ball;
     ball.Ellipse(x, y - size * 1.3, size, size);
     s.Def("shBall",
           RadialGradientDef("shBall", 0.35, 0.35, 0.7,
                             {{0, 0xffffff, 0.9}, {0.35, 0xffffff, 0.0}, {1, 0x000000, 0.35}}));
-    Solid(s, ball, gold, Shade::NONE, Darker(gold, 0.5), 1);
+    Solid(s, ball, gold, Shade::NONE, Darken(gold, 0.5), 1);
     s.Add(PathEl(ball, "url(#shBall)"), ball.box());
 }
 
@@ -258,7 +258,7 @@ void Flag(Sketch& s, double x, double yBase, double poleH, unsigned main, unsign
                                        {0.7, 0xffffff, 0.15},
                                        {1, 0x000000, 0.22}}));
     s.Add(PathEl(cloth, "url(#shFold)"), cloth.box());
-    Outline(s, cloth, Darker(main, 0.55), 1.5);
+    Outline(s, cloth, Darken(main, 0.55), 1.5);
     Pen knob;
     knob.Ellipse(x, top - 2, 3.5, 3.5);
     Solid(s, knob, 0xd9b44a, Shade::NONE, 0x5a4a20, 1);
@@ -276,7 +276,7 @@ void Pennant(Sketch& s, double x, double yBase, double poleH, unsigned main, uns
     p.M(X(0), yT);
     p.C(X(0.3), yT - fh * 0.3, X(0.6), yT + fh * 0.5, X(1), yT + fh * 0.55);
     p.C(X(0.6), yT + fh * 0.75, X(0.3), yT + fh * 1.1, X(0), yT + fh).Z();
-    Solid(s, p, main, Shade::NONE, Darker(main, 0.55), 1.3);
+    Solid(s, p, main, Shade::NONE, Darken(main, 0.55), 1.3);
     Pen st;
     st.M(X(0.02), yT + fh * 0.5)
         .C(X(0.3), yT + fh * 0.45, X(0.6), yT + fh * 0.62, X(0.97), yT + fh * 0.56);
@@ -294,7 +294,7 @@ void Banner(Sketch& s, double cx, double yTop, double w, double h, unsigned main
     Pen cloth;
     cloth.M(cx - w / 2, yTop).L(cx + w / 2, yTop).L(cx + w / 2, yTop + h);
     cloth.L(cx, yTop + h - w * 0.4).L(cx - w / 2, yTop + h).Z();
-    Solid(s, cloth, main, Shade::NONE, Darker(main, 0.55), 1.5);
+    Solid(s, cloth, main, Shade::NONE, Darken(main, 0.55), 1.5);
     s.Def(
         "shBanner",
         LinearGradientDef(
@@ -307,7 +307,7 @@ void Banner(Sketch& s, double cx, double yTop, double w, double h, unsigned main
     Outline(s, trim, badge, 1.6, 0.8);
     Pen disc;
     disc.Ellipse(cx, yTop + h * 0.4, w * 0.26, w * 0.26);
-    Solid(s, disc, badge, Shade::NONE, Darker(badge, 0.5), 1.2);
+    Solid(s, disc, badge, Shade::NONE, Darken(badge, 0.5), 1.2);
     Pen star;
     const double r = w * 0.15, yc = yTop + h * 0.4;
     star.Poly({{cx, yc - r},

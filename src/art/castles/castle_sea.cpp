@@ -191,7 +191,7 @@ CastleArt BuildSeaFortress() {
         Tint(s, side, 0xffffff, 0.12);
         Pen cap;
         cap.Poly({{296, 684}, {446, 684}, {446, 694}, {298, 694}});
-        Solid(s, cap, Lighter(kWet.face, 0.2), Shade::FLAT, kWet.edge, 1.4);
+        Solid(s, cap, Lighten(kWet.face, 0.2), Shade::FLAT, kWet.edge, 1.4);
         c.Add("l1_bastion", s);
     }
     {
@@ -241,7 +241,7 @@ CastleArt BuildSeaFortress() {
         Wall(s, w, kWet);
         Pen coping;
         coping.Rect(1262, 800, 272, 8);
-        Solid(s, coping, Lighter(kWet.face, 0.2), Shade::FLAT, kWet.edge, 1.3);
+        Solid(s, coping, Lighten(kWet.face, 0.2), Shade::FLAT, kWet.edge, 1.3);
         Pen bollards;
         for (double x : {1300.0, 1460.0}) bollards.Rect(x, 788, 9, 12);
         Solid(s, bollards, 0x3a3530, Shade::ROUND, 0x1a1714, 1);

@@ -192,21 +192,10 @@ double Jitter::Next() {
     return static_cast<double>(state_ % 1000003u) / 1000003.0;
 }
 
-unsigned Mix(unsigned a, unsigned b, double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    unsigned out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const double ca = (a >> shift) & 0xff, cb = (b >> shift) & 0xff;
-        const auto c = static_cast<unsigned>(std::lround(ca + (cb - ca) * t));
-        out |= (c & 0xffu) << shift;
-    }
-    return out;
-}
-
-unsigned Darker(unsigned c, double t) {
+unsigned Darken(unsigned c, double t) {
     return Mix(c, 0x000000, t);
 }
-unsigned Lighter(unsigned c, double t) {
+unsigned Lighten(unsigned c, double t) {
     return Mix(c, 0xffffff, t);
 }
 std::string Rgb(unsigned c) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "art/svg.h"
+
 namespace ks::art {
 
 // The castle picture's frame, in picture pixels.
@@ -110,9 +112,9 @@ class Jitter {
 };
 
 // Colours are 0xRRGGBB.
-unsigned Mix(unsigned a, unsigned b, double t);
-unsigned Darker(unsigned c, double t);   // toward black by t
-unsigned Lighter(unsigned c, double t);  // toward white by t
+using svg::Mix;
+unsigned Darken(unsigned c, double t);   // toward black by t
+unsigned Lighten(unsigned c, double t);  // toward white by t
 std::string Rgb(unsigned c);             // "#rrggbb"
 
 // A gradient with per-stop opacity: {offset, colour, opacity}.
