@@ -45,6 +45,17 @@ void GameLogic::CardClicked(Card& c) {
 
 void GameLogic::PlayCard(Card& c) {
     Profile& p = profile();
+    // The step is taken before the counters move, so taking the play back also takes back
+    // its count (the summary pays gold for every card played).
+    const bool iced = c.isIcedCard();
+    Card* flying = &c;
+    if (iced) {
+        // A copy flies; the card stays on the board without its ice.
+        flying = &SolitaireAssets::instance->CreateIceCopyCard(c);
+        if (undo) undo->AddUndo_PlayIceCard(*flying, c);
+    } else if (undo) {
+        undo->AddUndo_PlayCard(c);
+    }
     level->playedCards.push_back(std::make_shared<SerialPlayedCard>(c.ToPlayedCard()));
     ++level->cardsPlayed;
     UpdateLabels();
@@ -57,19 +68,13 @@ void GameLogic::PlayCard(Card& c) {
         ++p.kingsPlayed;
         MainGameFeatures::Get().OnAward(AwardEvent::KINGS_PLAYED, p);
     }
-    Card* flying = &c;
-    if (c.isIcedCard()) {
+    if (iced) {
         ++p.icePlayed;
         MainGameFeatures::Get().OnAward(AwardEvent::ICE_PLAYED, p);
-        // A copy flies; the card stays on the board without its ice.
-        Card& copy = SolitaireAssets::instance->CreateIceCopyCard(c);
         MainGameSound::Play(MainGameSound::BREAK_ICE);
         MainGameSound::Play(MainGameSound::CARD_PLAY);
-        if (undo) undo->AddUndo_PlayIceCard(copy, c);
         board->OnCardWasPlayed(c);
-        flying = &copy;
     } else {
-        if (undo) undo->AddUndo_PlayCard(c);
         board->OnCardWasPlayed(c);
         MainGameSound::Play(MainGameSound::CARD_PLAY);
         c.RemoveScissors();
