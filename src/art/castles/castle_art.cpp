@@ -9,6 +9,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 using svg::Num;
 
 namespace {

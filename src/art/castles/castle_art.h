@@ -39,7 +39,7 @@ class CastleComposer {
   public:
     CastleComposer(int castleId, std::string title);
     // Adds an image cut to its own frame. An empty sketch is skipped.
-    void Add(const std::string& name, const Sketch& sketch);
+    void Add(const std::string& name, const castle::Sketch& sketch);
     CastleArt Take() { return std::move(art_); }
 
   private:

@@ -9,6 +9,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kStone{0xe2c79c, 0x9c7f5e, 0x7a6248, 0x4a3a2a, 0.8};

@@ -6,7 +6,7 @@
 #include "art/castles/castle_masonry.h"
 #include "art/castles/castle_roofs.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -465,4 +465,4 @@ void FloatingIsland(Sketch& s, double x0, double x1, double yTop, double depth,
     Outline(s, fringe, Darken(grass, 0.2), 2, 0.8);
 }
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

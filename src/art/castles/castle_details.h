@@ -7,7 +7,7 @@
 #include "art/castles/castle_nature.h"
 #include "art/castles/castle_style.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 // A rail on a row of vase-shaped balusters.
 void Balustrade(Sketch& s, double x0, double x1, double yTop, double h, const Stone& st);
@@ -73,4 +73,4 @@ void Lantern(Sketch& s, double x, double y, double size, unsigned light);
 void FloatingIsland(Sketch& s, double x0, double x1, double yTop, double depth,
                     const RockColors& rock, unsigned grass, uint32_t seed);
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

@@ -8,6 +8,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kStone{0xa9ab94, 0x6e705e, 0x53564a, 0x363a30, 0.95};

@@ -6,6 +6,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kStone{0xcdbf9f, 0x8e8068, 0x6e624f, 0x4a4034, 1.0};

@@ -6,7 +6,7 @@
 
 #include "art/svg.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 using svg::Num;
 
@@ -450,4 +450,4 @@ void Buttress(Sketch& s, double cx, double yTop, double yBase, double w, const S
     Solid(s, cap, Lighten(st.face, 0.15), Shade::FLAT, st.edge, 1.3);
 }
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

@@ -4,7 +4,7 @@
 // where a thing stands on the ground, `yTop` its highest edge.
 #include "art/castles/castle_style.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 struct Crenels {
     double merlon = 22, gap = 14, height = 20;
@@ -76,4 +76,4 @@ void Stairs(Sketch& s, double cx, double yTop, double yBase, double wTop, double
 // A stepped buttress against a wall.
 void Buttress(Sketch& s, double cx, double yTop, double yBase, double w, const Stone& st);
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

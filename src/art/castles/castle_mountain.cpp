@@ -10,6 +10,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kStone{0xb6ab95, 0x7a705f, 0x5e5546, 0x3d362c, 0.85};

@@ -5,7 +5,7 @@
 
 #include "art/svg.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 using svg::Num;
 
@@ -456,4 +456,4 @@ void Grass(Sketch& s, double x0, double x1, double y, unsigned color, uint32_t s
     Outline(s, tufts, color, 1.6, 0.9);
 }
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

@@ -6,7 +6,7 @@
 
 #include "art/castles/castle_style.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -56,4 +56,4 @@ void Fountain(Sketch& s, double cx, double yBase, double w, const Stone& st, uns
 void Grass(Sketch& s, double x0, double x1, double y, unsigned color, uint32_t seed,
            double density = 1);
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

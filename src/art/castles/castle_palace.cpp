@@ -8,6 +8,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kMarble{0xf3efe6, 0xc6c0b3, 0xd2cbbd, 0x8c8576, 1.25};

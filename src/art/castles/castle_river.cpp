@@ -8,6 +8,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kStone{0xc3c5bf, 0x7e837f, 0x5f6461, 0x3a3f3d, 0.9};

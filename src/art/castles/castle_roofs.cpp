@@ -6,7 +6,7 @@
 
 #include "art/svg.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 using svg::Num;
 
@@ -349,4 +349,4 @@ void Bunting(Sketch& s, double x0, double y0, double x1, double y1, double sag,
     }
 }
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

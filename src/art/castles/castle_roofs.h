@@ -2,7 +2,7 @@
 // What crowns the buildings: roofs, domes and spires, and the cloth that flies from them.
 #include "art/castles/castle_style.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 // A conical roof over a round tower: eave half width R at yEave, apex h above it. `flare`
 // (0 to 1) bends the sides inward like a bell. `finial` is the colour of the knob on top
@@ -49,4 +49,4 @@ void Banner(Sketch& s, double cx, double yTop, double w, double h, unsigned main
 void Bunting(Sketch& s, double x0, double y0, double x1, double y1, double sag,
              std::initializer_list<unsigned> colors);
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

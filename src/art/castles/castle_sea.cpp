@@ -10,6 +10,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kStone{0xd3c8b0, 0x8c8270, 0x6e6554, 0x463f34, 0.9};

@@ -5,7 +5,7 @@
 
 #include "art/svg.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 using svg::Num;
 
@@ -237,4 +237,4 @@ std::string PathEl(const Pen& pen, std::string_view fill, std::string_view extra
     return s + "/>";
 }
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

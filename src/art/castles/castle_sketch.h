@@ -1,4 +1,5 @@
 #pragma once
+// The castles' drawing kit lives in ks::art::castle, apart from the other art's helpers.
 // Drawing one castle image in picture coordinates (a 1920 x 1080 frame, y down) while
 // keeping track of where it lands, so each image can be cut out at its own size and placed
 // back exactly where it was drawn.
@@ -12,7 +13,7 @@
 
 #include "art/svg.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 // The castle picture's frame, in picture pixels.
 inline constexpr double kPictureWidth = 1920;
@@ -131,4 +132,4 @@ std::string RadialGradientDef(std::string_view id, double cx, double cy, double 
 // "<path d=... fill=...>" with extra attributes already formatted (` key="v"` pairs).
 std::string PathEl(const Pen& pen, std::string_view fill, std::string_view extra = {});
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

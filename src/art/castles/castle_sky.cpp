@@ -10,6 +10,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kPearl{0xece6f4, 0xb0a6c4, 0xc8bed8, 0x6a6288, 1.0};

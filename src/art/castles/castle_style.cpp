@@ -4,7 +4,7 @@
 
 #include "art/svg.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 using svg::Num;
 
@@ -138,4 +138,4 @@ void Tint(Sketch& s, const Pen& shape, unsigned color, double opacity) {
     s.Add(PathEl(shape, Rgb(color), " fill-opacity=\"" + Num(opacity) + "\""), shape.box());
 }
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

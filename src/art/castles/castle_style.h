@@ -5,7 +5,7 @@
 
 #include "art/castles/castle_sketch.h"
 
-namespace ks::art {
+namespace ks::art::castle {
 
 // Dressed stone: the lit colour, the colour in shadow, the mortar joints and the outline.
 struct Stone {
@@ -61,4 +61,4 @@ void Outline(Sketch& s, const Pen& shape, unsigned edge, double width = 2, doubl
 // A translucent fill: shadows (black) and glints (white).
 void Tint(Sketch& s, const Pen& shape, unsigned color, double opacity);
 
-}  // namespace ks::art
+}  // namespace ks::art::castle

@@ -8,6 +8,9 @@
 
 namespace ks::art {
 
+// The drawing kit the castles are made with.
+using namespace castle;
+
 namespace {
 
 const Stone kStone{0x9a8fa6, 0x5e5670, 0x4a4458, 0x2a2636, 0.8};
