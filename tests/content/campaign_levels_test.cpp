@@ -24,6 +24,7 @@
 #include "level_source.h"
 #include "map_levels_converter.h"
 #include "map_road.h"
+#include "playtest.h"
 #include "serial/record_codec.h"
 
 namespace ks::design {
@@ -289,6 +290,28 @@ TEST_F(CampaignLevels, TheCollectorsCampaignIsHarder) {
         if (r.level > 200 && r.level <= 220) firstCollectors += r.difficulty / 20.0;
     EXPECT_GT(collectorsCards / kCollectorsLevels, standardCards / kStandardLevels + 5);
     EXPECT_GE(firstCollectors, lastStandard - 3) << "the collector's campaign starts where the standard one ends";
+}
+
+// A greedy player on random deals: the campaign starts gentle, grows harder, the collector's
+// campaign is harder still, and no level is out of reach.
+TEST_F(CampaignLevels, DifficultyRisesAndNoLevelIsHopeless) {
+    const Campaigns& c = Campaigns::Get();
+    std::map<int, double> cleared;
+    for (const auto& [level, record] : c.levels) {
+        const PlaytestResult r = Playtest(record, 16, 1000 + static_cast<std::uint64_t>(level));
+        cleared[level] = r.cleared;
+        EXPECT_GT(r.cleared, 0.2) << "level " << level;
+    }
+    ASSERT_EQ(cleared.size(), static_cast<size_t>(kStandardLevels + kCollectorsLevels));
+    const auto mean = [&](int from, int to) {
+        double sum = 0;
+        for (int l = from; l <= to; ++l) sum += cleared[l];
+        return sum / (to - from + 1);
+    };
+    EXPECT_GT(mean(1, 20), 0.95);
+    EXPECT_LT(mean(181, 200), mean(1, 20) - 0.1);
+    EXPECT_LT(mean(201, 320), mean(1, 200) - 0.15);
+    EXPECT_LT(mean(301, 320), mean(201, 220));
 }
 
 // The committed sources are what the designer makes of the plan: a change to the designer

@@ -9,6 +9,7 @@
 #include "fixed_deals.h"
 #include "level_builder.h"
 #include "level_converter.h"
+#include "playtest.h"
 #include "shape_catalogue.h"
 
 namespace ks::design {
@@ -47,19 +48,19 @@ void AddFeature(Feature f, bool intro, const Want& w, PlanRow& r, Random& rng) {
             break;
         case RIBBON:
             r.ribbonCards = intro ? 2 : 2 + scale(2) + ce;
-            r.mostRibbons = intro ? 1 : std::min(w.ce ? 4 : 3, 1 + scale(2) + ce);
+            r.mostRibbons = intro ? 1 : std::min(w.ce ? 3 : 2, 1 + scale(w.ce ? 2.2 : 1.4));
             r.scissors = r.mostRibbons;
             break;
         case CHAIN:
             r.chainCards = intro ? 2 : 2 + scale(2) + ce;
-            r.mostChains = intro ? 1 : std::min(w.ce ? 4 : 3, 1 + scale(2) + ce);
+            r.mostChains = intro ? 1 : std::min(w.ce ? 3 : 2, 1 + scale(w.ce ? 2.2 : 1.4));
             r.hammers = r.mostChains;
             break;
         case LOCK: r.keys = r.locks = (w.ce && h > 0.86 && rng.Range(0, 2)) ? 2 : 1; break;
         case COLOUR:
         case GROUP: {
             const int cards = intro ? 2 : 2 + scale(2) + ce;
-            const int extra = intro ? 0 : static_cast<int>(std::lround(cards * h * (w.ce ? 0.9 : 0.5)));
+            const int extra = intro ? 0 : static_cast<int>(std::lround(cards * h * (w.ce ? 0.6 : 0.4)));
             (f == COLOUR ? r.colourSealCards : r.groupSealCards) = cards;
             r.seals += cards + extra;
             break;
@@ -121,12 +122,14 @@ std::string BaseVariant(const std::string& variant) {
     return FormatVariant(params);
 }
 
-int LevelOneValues(const BoardLayout& board) {
+// The record the converter makes of a board.
+Level Convert(const BoardLayout& board, const PlanRow& row) {
     LevelSource source;
-    source.header = "level 1";
     for (const auto& o : board) source.lines.push_back(ToSourceLine(o));
     LevelConverter converter;
-    return LevelOneValuesNeeded(converter.BuildLevel(source, 1));
+    converter.isCE = row.campaign == Campaign::COLLECTORS;
+    converter.quiet = true;
+    return converter.BuildLevel(source, row.source);
 }
 
 }  // namespace
@@ -170,7 +173,7 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
                 if (w.ce || kIntroLevel[f] < level) open.push_back(static_cast<Feature>(f));
             int k = 0;
             if (!open.empty()) {
-                if (w.ce) k = level < 240 ? 3 : (level < 285 ? 3 + rng.Range(0, 2) : 4 + (level % 10 == 0));
+                if (w.ce) k = level < 240 ? 2 + rng.Range(0, 2) : (level < 290 ? 3 : 3 + rng.Range(0, 2));
                 else if (level < 30) k = 1;
                 else if (level < 60) k = 1 + rng.Range(0, 2);
                 else if (level < 110) k = 2;
@@ -201,8 +204,8 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
         d = std::clamp(d, 0.0, 100.0);
         w.hardness = d / 100;
         w.difficulty = static_cast<int>(std::lround(d));
-        if (!w.ce) w.cards = static_cast<int>(std::lround(20 + 0.22 * d));
-        else w.cards = std::min(42, static_cast<int>(std::lround(31 + 0.11 * d)));
+        if (!w.ce) w.cards = static_cast<int>(std::lround(20 + 0.16 * d));
+        else w.cards = std::min(40, static_cast<int>(std::lround(28 + 0.08 * d)));
         if (intro >= 0) w.cards = std::min(w.cards, 24);
         // Level 1 is small: its fixed deal has values for 43 board and stock cards, and the
         // more cards are dealt, the fewer Aces and 2s leave the stock to make room.
@@ -241,9 +244,14 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
             order.push_back({-stale - rng.Value() * 2, family});
         }
         std::sort(order.begin(), order.end());
+        // Among the boards that can be built, the one a greedy player clears about as well
+        // as the level's hardness asks; the first close enough is taken.
+        const double wantCleared = 1 - 0.65 * w.hardness * w.hardness;
         bool built = false;
+        double bestMiss = 1e9;
+        int builds = 0;
         std::string why = "no shape with about " + std::to_string(slots) + " places";
-        for (size_t fi = 0; fi < order.size() && !built; ++fi) {
+        for (size_t fi = 0; fi < order.size() && bestMiss > 0.12 && builds < 12; ++fi) {
             const std::string& family = order[fi].second;
             std::vector<Candidate> candidates;
             for (const auto& e : ShapeCatalogue(family)) {
@@ -259,8 +267,8 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
             }
             std::sort(candidates.begin(), candidates.end(),
                       [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
-            for (size_t c = 0; c < candidates.size() && c < 4 && !built; ++c) {
-                for (int attempt = 0; attempt < 2 && !built; ++attempt) {
+            for (size_t c = 0; c < candidates.size() && c < 4 && bestMiss > 0.12; ++c) {
+                for (int attempt = 0; attempt < 2 && bestMiss > 0.12; ++attempt) {
                     PlanRow trial = row;
                     trial.family = candidates[c].spec.family;
                     trial.variant = candidates[c].spec.variant;
@@ -269,12 +277,18 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
                     trial.seed = static_cast<unsigned>(rng.Range(1, 1 << 30));
                     BoardLayout board;
                     if (!BuildLevelBoard(trial, board, &why)) continue;
-                    if (level == 1 && LevelOneValues(board) > kLevelOneValues) {
+                    const Level record = Convert(board, trial);
+                    if (level == 1 && LevelOneValuesNeeded(record) > kLevelOneValues) {
                         why = "level 1 needs more fixed values than its table holds";
                         break;
                     }
-                    row = trial;
-                    built = true;
+                    ++builds;
+                    const double miss = std::fabs(Playtest(record, 16, trial.seed).cleared - wantCleared);
+                    if (miss < bestMiss) {
+                        bestMiss = miss;
+                        row = trial;
+                        built = true;
+                    }
                 }
             }
         }

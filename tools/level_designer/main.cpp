@@ -4,6 +4,7 @@
 //   level_designer all [--seed N] [--content DIR]     plan, levels and maps from a seed
 //   level_designer levels [--content DIR]             the levels again from the plan as it stands
 //   level_designer maps [--content DIR]               the map texts again from the plan
+//   level_designer playtest --data DIR [--deals N]    a greedy player on the packaged levels
 //   level_designer catalogue                          every shape family and its variants
 //   level_designer shape FAMILY VARIANT               one shape's card places
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "level_builder.h"
 #include "level_source.h"
 #include "map_road.h"
+#include "playtest.h"
+#include "serial/record_codec.h"
 #include "shape_catalogue.h"
 
 namespace {
@@ -114,6 +117,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: level_designer all [--seed N] [--content DIR]\n"
                  "       level_designer levels|maps [--seed N] [--content DIR]\n"
+                 "       level_designer playtest --data DIR [--deals N]\n"
                  "       level_designer catalogue\n"
                  "       level_designer shape FAMILY VARIANT\n");
     return 2;
@@ -123,10 +127,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
-    fs::path content = "content";
+    fs::path content = "content", data;
     std::uint64_t seed = kDefaultSeed;
+    int deals = 40;
     for (int i = 2; i + 1 < argc; ++i) {
         if (std::string_view(argv[i]) == "--content") content = argv[++i];
+        else if (std::string_view(argv[i]) == "--data") data = argv[++i];
+        else if (std::string_view(argv[i]) == "--deals") deals = std::atoi(argv[++i]);
         else if (std::string_view(argv[i]) == "--seed") seed = std::strtoull(argv[++i], nullptr, 0);
     }
     if (command == "catalogue" || command == "all") PrepareShapeCatalogues();
@@ -164,6 +171,31 @@ int main(int argc, char** argv) {
         }
         if (!WriteText(PlanPath(content), WritePlanCsv(plan))) return 1;
         return WriteLevels(plan, content) && WriteMaps(plan, content, seed) ? 0 : 1;
+    }
+    if (command == "playtest" && !data.empty()) {
+        double sums[2] = {}, perfect[2] = {};
+        int counts[2] = {};
+        for (int level = 1; level <= kStandardLevels + kCollectorsLevels; ++level) {
+            const bool ce = level > kStandardLevels;
+            std::string bytes;
+            if (!ReadText(data / (ce ? "CE/Levels" : "Levels") / ("Level-" + std::to_string(level) + ".bytes"), bytes)) {
+                std::fprintf(stderr, "level_designer: level %d is not in %s\n", level, data.c_str());
+                return 1;
+            }
+            Level record;
+            std::string error;
+            if (!serial::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), record, &error)) {
+                std::fprintf(stderr, "level_designer: level %d: %s\n", level, error.c_str());
+                return 1;
+            }
+            const PlaytestResult r = Playtest(record, deals, seed + static_cast<std::uint64_t>(level));
+            sums[ce] += r.cleared, perfect[ce] += r.perfect, ++counts[ce];
+            std::printf("level %3d  clears %3.0f%%  clears all %3.0f%%\n", level, r.cleared * 100, r.perfect * 100);
+        }
+        for (int ce = 0; ce < 2; ++ce)
+            std::printf("%s: clears %.1f%% of the board on average, all of it in %.1f%% of deals\n",
+                        ce ? "collectors" : "standard", sums[ce] / counts[ce] * 100, perfect[ce] / counts[ce] * 100);
+        return 0;
     }
     if (command == "levels" || command == "maps") {
         CampaignPlan plan;
