@@ -31,7 +31,8 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& what)
 
 TEST(BoardRules, CoverageFollowsStackingOrderAndIgnoresPieces) {
     // Two cards overlapping by half, a coin over the lower one, a card far away.
-    BoardLayout board = {Card(600, 400), Card(600, 495), Kind(ObjectKind::COIN, 600, 330), Card(1200, 400)};
+    BoardLayout board = {Card(600, 400), Card(600, 495), Kind(ObjectKind::COIN, 600, 330),
+                         Card(1200, 400)};
     const CoverGraph g = BuildCoverGraph(board);
     EXPECT_EQ(g.above[0], std::vector<int>{1}) << "the coin above does not cover";
     EXPECT_TRUE(g.above[1].empty());
@@ -57,14 +58,19 @@ TEST(BoardRules, GeometryFaults) {
         {"grazing", {Card(600, 400), Card(725, 400)}, "overlap unclearly"},
         {"hidden under one card", {Card(600, 400), Card(604, 408)}, "is hidden"},
         {"hidden under two", {Card(600, 400), Card(600, 340), Card(600, 460)}, "is hidden"},
-        {"piece in the open", {Kind(ObjectKind::EMERALD, 300, 300), Card(600, 400)}, "uncovered at the start"},
+        {"piece in the open",
+         {Kind(ObjectKind::EMERALD, 300, 300), Card(600, 400)},
+         "uncovered at the start"},
         {"piece under a card", {Kind(ObjectKind::EMERALD, 600, 480), Card(600, 400)}, nullptr},
         {"piece out of sight", {Kind(ObjectKind::COIN, 600, 400), Card(600, 400)}, "is hidden"},
     };
     for (const Case& c : cases) {
         const auto problems = CheckLayoutGeometry(c.board);
-        if (c.problem) EXPECT_TRUE(Mentions(problems, c.problem)) << c.name;
-        else EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems.front());
+        if (c.problem)
+            EXPECT_TRUE(Mentions(problems, c.problem)) << c.name;
+        else
+            EXPECT_TRUE(problems.empty())
+                << c.name << ": " << (problems.empty() ? "" : problems.front());
     }
 }
 
@@ -85,26 +91,35 @@ TEST(BoardRules, ToolsNeedTheirCovers) {
     const Case cases[] = {
         {"sickle alone", {Kind(ObjectKind::SICKLE, 300, 400)}, "a sickle without bushes"},
         {"bush alone", {bushed}, "bushes without a sickle"},
-        {"two sickles", {bushed, Kind(ObjectKind::SICKLE, 300, 400), Kind(ObjectKind::SICKLE, 1500, 400)}, "2 sickles"},
-        {"one hammer for two chains", {chained, Kind(ObjectKind::HAMMER, 300, 400)}, "1 hammers for at most 2"},
+        {"two sickles",
+         {bushed, Kind(ObjectKind::SICKLE, 300, 400), Kind(ObjectKind::SICKLE, 1500, 400)},
+         "2 sickles"},
+        {"one hammer for two chains",
+         {chained, Kind(ObjectKind::HAMMER, 300, 400)},
+         "1 hammers for at most 2"},
         {"hammer alone", {Kind(ObjectKind::HAMMER, 300, 400)}, "1 hammers for at most 0"},
         {"key alone", {Kind(ObjectKind::KEY, 300, 400)}, "1 keys for 0 locks"},
         {"ribbon alone", {ribboned}, "0 scissors for at most 1"},
         {"scissors alone", {scissors}, "1 scissors for at most 0"},
         {"all paired",
-         {bushed, chained, ribboned, scissors, Kind(ObjectKind::SICKLE, 300, 200), Kind(ObjectKind::HAMMER, 600, 200),
-          Kind(ObjectKind::HAMMER, 900, 200), Kind(ObjectKind::KEY, 1200, 200), Kind(ObjectKind::LOCK, 1500, 200)},
+         {bushed, chained, ribboned, scissors, Kind(ObjectKind::SICKLE, 300, 200),
+          Kind(ObjectKind::HAMMER, 600, 200), Kind(ObjectKind::HAMMER, 900, 200),
+          Kind(ObjectKind::KEY, 1200, 200), Kind(ObjectKind::LOCK, 1500, 200)},
          nullptr},
     };
     for (const Case& c : cases) {
         const auto problems = CheckPieces(c.board);
-        if (c.problem) EXPECT_TRUE(Mentions(problems, c.problem)) << c.name;
-        else EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems.front());
+        if (c.problem)
+            EXPECT_TRUE(Mentions(problems, c.problem)) << c.name;
+        else
+            EXPECT_TRUE(problems.empty())
+                << c.name << ": " << (problems.empty() ? "" : problems.front());
     }
     BoardObject sealedTool = Kind(ObjectKind::KEY, 300, 400);
     sealedTool.seals[0] = 2;
     sealedTool.maxSeals = 1;
-    EXPECT_TRUE(Mentions(CheckPieces({sealedTool, Kind(ObjectKind::LOCK, 600, 400)}), "carries a cover"));
+    EXPECT_TRUE(
+        Mentions(CheckPieces({sealedTool, Kind(ObjectKind::LOCK, 600, 400)}), "carries a cover"));
 }
 
 TEST(BoardRules, ClearingFindsDeadlocks) {
@@ -127,11 +142,18 @@ TEST(BoardRules, ClearingFindsDeadlocks) {
         {"hammer under the chain", {Kind(ObjectKind::HAMMER, 600, 400), chained}, false},
         {"hammer beside the chain", {Kind(ObjectKind::HAMMER, 300, 400), chained}, true},
         {"scissors under the ribbon", {scissors, ribboned}, false},
-        {"key under the lock", {Kind(ObjectKind::KEY, 600, 400), Kind(ObjectKind::LOCK, 600, 495)}, false},
-        {"lock under the key", {Kind(ObjectKind::LOCK, 600, 400), Kind(ObjectKind::KEY, 600, 495)}, false},
-        {"key beside the lock", {Kind(ObjectKind::KEY, 300, 400), Kind(ObjectKind::LOCK, 600, 495)}, true},
+        {"key under the lock",
+         {Kind(ObjectKind::KEY, 600, 400), Kind(ObjectKind::LOCK, 600, 495)},
+         false},
+        {"lock under the key",
+         {Kind(ObjectKind::LOCK, 600, 400), Kind(ObjectKind::KEY, 600, 495)},
+         false},
+        {"key beside the lock",
+         {Kind(ObjectKind::KEY, 300, 400), Kind(ObjectKind::LOCK, 600, 495)},
+         true},
         {"card under the lock",
-         {Card(900, 400), Kind(ObjectKind::LOCK, 900, 495), Kind(ObjectKind::KEY, 300, 400)}, true},
+         {Card(900, 400), Kind(ObjectKind::LOCK, 900, 495), Kind(ObjectKind::KEY, 300, 400)},
+         true},
     };
     for (const Case& c : cases) {
         const ClearResult r = SimulateClearing(c.board);
@@ -140,14 +162,17 @@ TEST(BoardRules, ClearingFindsDeadlocks) {
     // Three chains and two hammers: a hammer breaks one chain from every chained card.
     BoardObject triple = Card(900, 400);
     triple.chains = triple.maxChains = 3;
-    EXPECT_FALSE(SimulateClearing({triple, Kind(ObjectKind::HAMMER, 300, 400), Kind(ObjectKind::HAMMER, 1500, 400)})
+    EXPECT_FALSE(SimulateClearing({triple, Kind(ObjectKind::HAMMER, 300, 400),
+                                   Kind(ObjectKind::HAMMER, 1500, 400)})
                      .clearedAll);
     // A sealed card needs other plays first; with none on the board it stays.
     BoardObject sealed = Card(900, 400);
     sealed.seals[0] = 3;
     sealed.maxSeals = 1;
     EXPECT_FALSE(SimulateClearing({sealed}).clearedAll);
-    EXPECT_TRUE(SimulateClearing({sealed, Card(300, 200), Card(600, 200), Card(1200, 200), Card(1500, 200)}).clearedAll);
+    EXPECT_TRUE(
+        SimulateClearing({sealed, Card(300, 200), Card(600, 200), Card(1200, 200), Card(1500, 200)})
+            .clearedAll);
 }
 
 }  // namespace

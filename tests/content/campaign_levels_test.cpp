@@ -55,7 +55,8 @@ struct Campaigns {
     static Campaigns Load() {
         Campaigns c;
         std::string error;
-        if (!ReadPlanCsv(ReadFile(fs::path(KS_SOURCE_DIR) / "content/design/campaign_plan.csv"), c.plan, &error))
+        if (!ReadPlanCsv(ReadFile(fs::path(KS_SOURCE_DIR) / "content/design/campaign_plan.csv"),
+                         c.plan, &error))
             c.mapError = error;
         const fs::path data = KS_BUILD_DATA_DIR;
         for (int level = 1; level <= kStandardLevels + kCollectorsLevels; ++level) {
@@ -65,15 +66,20 @@ struct Campaigns {
             Level record;
             std::string why;
             const std::vector<std::uint8_t> raw(bytes.begin(), bytes.end());
-            if (bytes.empty()) c.errors[level] = file.string() + " is missing";
-            else if (!serial::Decode(raw, record, &why)) c.errors[level] = why;
-            else c.levels[level] = std::move(record);
+            if (bytes.empty())
+                c.errors[level] = file.string() + " is missing";
+            else if (!serial::Decode(raw, record, &why))
+                c.errors[level] = why;
+            else
+                c.levels[level] = std::move(record);
         }
         for (bool ce : {false, true}) {
-            const std::string bytes = ReadFile(data / (ce ? "CE/MapLevels.bytes" : "MapLevelsStandard.bytes"));
+            const std::string bytes =
+                ReadFile(data / (ce ? "CE/MapLevels.bytes" : "MapLevelsStandard.bytes"));
             const std::vector<std::uint8_t> raw(bytes.begin(), bytes.end());
             std::string why;
-            if (!ReadMapLevels(raw, ce, ce ? c.collectorsMap : c.standardMap, &why)) c.mapError = why;
+            if (!ReadMapLevels(raw, ce, ce ? c.collectorsMap : c.standardMap, &why))
+                c.mapError = why;
         }
         return c;
     }
@@ -86,16 +92,21 @@ BoardLayout Board(const Level& level) {
 }
 
 // One check on one level: returns the first problem, or empty.
-using LevelCheck = std::function<std::string(int level, const Level&, const BoardLayout&, const PlanRow&)>;
+using LevelCheck =
+    std::function<std::string(int level, const Level&, const BoardLayout&, const PlanRow&)>;
 
-std::string First(const std::vector<std::string>& problems) { return problems.empty() ? "" : problems.front(); }
+std::string First(const std::vector<std::string>& problems) {
+    return problems.empty() ? "" : problems.front();
+}
 
 // The checks every level must pass. (The main game's bot, once it can play a level to its
 // end, joins this table as "the bot finishes it".)
 const std::vector<std::pair<const char*, LevelCheck>>& LevelChecks() {
     static const std::vector<std::pair<const char*, LevelCheck>> checks = {
-        {"board geometry", [](int, const Level&, const BoardLayout& b, const PlanRow&) { return First(CheckLayoutGeometry(b)); }},
-        {"special cards and covers", [](int, const Level&, const BoardLayout& b, const PlanRow&) { return First(CheckPieces(b)); }},
+        {"board geometry", [](int, const Level&, const BoardLayout& b,
+                              const PlanRow&) { return First(CheckLayoutGeometry(b)); }},
+        {"special cards and covers", [](int, const Level&, const BoardLayout& b,
+                                        const PlanRow&) { return First(CheckPieces(b)); }},
         {"can be cleared",
          [](int, const Level&, const BoardLayout& b, const PlanRow&) {
              const ClearResult r = SimulateClearing(b);
@@ -104,7 +115,8 @@ const std::vector<std::pair<const char*, LevelCheck>>& LevelChecks() {
         {"matches its plan row",
          [](int, const Level& l, const BoardLayout& b, const PlanRow& row) {
              PlanRow counted = CountBoard(b);
-             if (static_cast<int>(l.deck.size()) != row.stock) return std::string("stock differs from the plan");
+             if (static_cast<int>(l.deck.size()) != row.stock)
+                 return std::string("stock differs from the plan");
              return CompareCounts(row, counted);
          }},
         {"deals one full deck",
@@ -113,8 +125,10 @@ const std::vector<std::pair<const char*, LevelCheck>>& LevelChecks() {
              int dealt = 0;
              for (const auto* list : {&l.cards, &l.deck})
                  for (const auto& c : *list)
-                     if (typeid(*c) == typeid(LevelCard)) ++dealt, values.insert(c->color * 13 + c->seq);
-             return dealt == 52 && values.size() == 52 ? std::string() : "the board and stock are not one deck";
+                     if (typeid(*c) == typeid(LevelCard))
+                         ++dealt, values.insert(c->color * 13 + c->seq);
+             return dealt == 52 && values.size() == 52 ? std::string()
+                                                       : "the board and stock are not one deck";
          }},
         {"stock and board in balance",
          [](int, const Level& l, const BoardLayout& b, const PlanRow&) {
@@ -122,7 +136,8 @@ const std::vector<std::pair<const char*, LevelCheck>>& LevelChecks() {
              int bare = 0;
              for (const auto& o : b) bare += o.isBare() ? 1 : 0;
              if (stock < 10 || stock > 36) return "a stock of " + std::to_string(stock);
-             if (bare < 4) return std::string("fewer than four bare cards for wild cards and butterflies");
+             if (bare < 4)
+                 return std::string("fewer than four bare cards for wild cards and butterflies");
              return std::string();
          }},
         {"piece ids",
@@ -131,7 +146,8 @@ const std::vector<std::pair<const char*, LevelCheck>>& LevelChecks() {
              for (const auto& c : l.cards) {
                  const auto* res = dynamic_cast<const LevelRes*>(c.get());
                  if (!res) continue;
-                 if (res->resId != level * 100 + ++k) return "piece " + std::to_string(k) + " has id " + std::to_string(res->resId);
+                 if (res->resId != level * 100 + ++k)
+                     return "piece " + std::to_string(k) + " has id " + std::to_string(res->resId);
              }
              return k < 100 ? std::string() : std::string("too many pieces for unique ids");
          }},
@@ -140,10 +156,11 @@ const std::vector<std::pair<const char*, LevelCheck>>& LevelChecks() {
 }
 
 class CampaignLevels : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const Campaigns& c = Campaigns::Get();
-        ASSERT_EQ(c.plan.rows.size(), static_cast<size_t>(kStandardLevels + kCollectorsLevels)) << c.mapError;
+        ASSERT_EQ(c.plan.rows.size(), static_cast<size_t>(kStandardLevels + kCollectorsLevels))
+            << c.mapError;
     }
 };
 
@@ -172,7 +189,8 @@ TEST_F(CampaignLevels, PieceIdsAreUniqueAcrossBothCampaigns) {
     size_t pieces = 0;
     for (const auto& [level, record] : Campaigns::Get().levels)
         for (const auto& card : record.cards)
-            if (const auto* res = dynamic_cast<const LevelRes*>(card.get())) ids.insert(res->resId), ++pieces;
+            if (const auto* res = dynamic_cast<const LevelRes*>(card.get()))
+                ids.insert(res->resId), ++pieces;
     EXPECT_EQ(ids.size(), pieces);
     EXPECT_GT(pieces, 320u);
 }
@@ -184,7 +202,8 @@ TEST_F(CampaignLevels, MapDataMatchesTheLevels) {
     ASSERT_EQ(c.collectorsMap.size(), static_cast<size_t>(kCollectorsLevels));
     for (int level = 1; level <= kStandardLevels + kCollectorsLevels; ++level) {
         const bool ce = level > kStandardLevels;
-        const MapLevelData& entry = ce ? c.collectorsMap[static_cast<size_t>(level - 201)] : c.standardMap[static_cast<size_t>(level - 1)];
+        const MapLevelData& entry = ce ? c.collectorsMap[static_cast<size_t>(level - 201)]
+                                       : c.standardMap[static_cast<size_t>(level - 1)];
         EXPECT_EQ(entry.levelId, level);
         EXPECT_GE(entry.emeralds, 0);
         EXPECT_LE(entry.emeralds, 5);
@@ -192,7 +211,8 @@ TEST_F(CampaignLevels, MapDataMatchesTheLevels) {
         if (it == c.levels.end()) continue;
         int emeralds = 0;
         for (const auto& card : it->second.cards)
-            if (const auto* res = dynamic_cast<const LevelRes*>(card.get())) emeralds += res->type == 1 ? 1 : 0;
+            if (const auto* res = dynamic_cast<const LevelRes*>(card.get()))
+                emeralds += res->type == 1 ? 1 : 0;
         EXPECT_EQ(entry.emeralds, emeralds) << "level " << level;
     }
 }
@@ -212,7 +232,8 @@ TEST_F(CampaignLevels, MapMarkersWindAcrossTheMapApart) {
         EXPECT_GE(ClosestMarkers(points), kMarkerSpacing) << "markers overlap";
         EXPECT_GT(maxX - minX, 3 * 1920) << "the map is several screens wide";
         for (size_t i = 1; i < map->size(); ++i)
-            EXPECT_LT(std::hypot((*map)[i].x - (*map)[i - 1].x, (*map)[i].y - (*map)[i - 1].y), 2.5 * kMarkerSpacing)
+            EXPECT_LT(std::hypot((*map)[i].x - (*map)[i - 1].x, (*map)[i].y - (*map)[i - 1].y),
+                      2.5 * kMarkerSpacing)
                 << "the road jumps at level " << (*map)[i].levelId;
     }
 }
@@ -222,7 +243,8 @@ TEST_F(CampaignLevels, FixedDealsHaveTheirValues) {
     ASSERT_TRUE(c.levels.count(1) && c.levels.count(2));
     const Level& one = c.levels.at(1);
     EXPECT_LE(LevelOneValuesNeeded(one), kLevelOneValues);
-    for (const auto& card : one.cards) EXPECT_EQ(typeid(*card), typeid(LevelCard)) << "level 1 holds playing cards only";
+    for (const auto& card : one.cards)
+        EXPECT_EQ(typeid(*card), typeid(LevelCard)) << "level 1 holds playing cards only";
     const Level& two = c.levels.at(2);
     EXPECT_LE(LevelTwoValuesNeeded(two), kLevelTwoValues);
     // Level 2's fixed deal gives its first two cards the Ace of hearts and the 3 of tiles;
@@ -240,7 +262,8 @@ TEST_F(CampaignLevels, FixedDealsHaveTheirValues) {
         EXPECT_EQ(graph.above[i], (std::vector<int>{plain[0], plain[1]}));
     }
     EXPECT_EQ(emeralds, 1);
-    for (int card : {plain[0], plain[1]}) EXPECT_TRUE(graph.above[static_cast<size_t>(card)].empty());
+    for (int card : {plain[0], plain[1]})
+        EXPECT_TRUE(graph.above[static_cast<size_t>(card)].empty());
 }
 
 TEST_F(CampaignLevels, CoversComeInOneAtATimeThenTogether) {
@@ -289,7 +312,8 @@ TEST_F(CampaignLevels, TheCollectorsCampaignIsHarder) {
     for (const PlanRow& r : c.plan.rows)
         if (r.level > 200 && r.level <= 220) firstCollectors += r.difficulty / 20.0;
     EXPECT_GT(collectorsCards / kCollectorsLevels, standardCards / kStandardLevels + 5);
-    EXPECT_GE(firstCollectors, lastStandard - 3) << "the collector's campaign starts where the standard one ends";
+    EXPECT_GE(firstCollectors, lastStandard - 3)
+        << "the collector's campaign starts where the standard one ends";
 }
 
 // A greedy player on random deals: the campaign starts gentle, grows harder, the collector's
@@ -327,7 +351,8 @@ TEST_F(CampaignLevels, SourcesAreTheDesignersWorkFromThePlan) {
         LevelSource built;
         built.header = LevelSourceHeader(*row);
         for (const auto& o : board) built.lines.push_back(ToSourceLine(o));
-        const fs::path file = fs::path(KS_SOURCE_DIR) / "content/levels" / (row->campaign == Campaign::STANDARD ? "standard" : "CE") /
+        const fs::path file = fs::path(KS_SOURCE_DIR) / "content/levels" /
+                              (row->campaign == Campaign::STANDARD ? "standard" : "CE") /
                               ("Level-" + std::to_string(row->source) + ".txt");
         // Compare line by line, so a difference names its line.
         std::stringstream committed(ReadFile(file)), expected(FormatLevelSource(built));
@@ -335,11 +360,13 @@ TEST_F(CampaignLevels, SourcesAreTheDesignersWorkFromThePlan) {
         for (int line = 1; std::getline(expected, b); ++line) {
             const bool more = static_cast<bool>(std::getline(committed, a));
             if (!more || a != b) {
-                ADD_FAILURE() << file << ":" << line << ": \"" << (more ? a : "") << "\", the designer makes \"" << b << "\"";
+                ADD_FAILURE() << file << ":" << line << ": \"" << (more ? a : "")
+                              << "\", the designer makes \"" << b << "\"";
                 break;
             }
         }
-        EXPECT_FALSE(std::getline(committed, a)) << file << " has more lines than the designer makes";
+        EXPECT_FALSE(std::getline(committed, a))
+            << file << " has more lines than the designer makes";
     }
 }
 

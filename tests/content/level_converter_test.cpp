@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A source line with everything but the code and position at zero.
-std::string Line(int code, int x = 960, int y = 540, const std::string& rest = "0|0|0|0|0|0|0|0|0|0|0") {
+std::string Line(int code, int x = 960, int y = 540,
+                 const std::string& rest = "0|0|0|0|0|0|0|0|0|0|0") {
     return std::to_string(code) + "|" + std::to_string(x) + "|" + std::to_string(y) + "|" + rest;
 }
 
@@ -38,11 +39,12 @@ std::set<std::pair<int, int>> Values(const std::vector<std::shared_ptr<LevelCard
 }
 
 class TempFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         quiet_ = SetLogSink([](std::string_view) {});
         dir_ = fs::temp_directory_path() /
-               ("ks_level_converter_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("ks_level_converter_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "in");
@@ -133,14 +135,16 @@ TEST(LevelConverter, PiecesGetLevelIdsInFileOrderAndLogThem) {
     EXPECT_EQ(coin->type, 0);
     EXPECT_EQ(coin->resId, 702);
     EXPECT_EQ(level.deck.size(), 51u) << "pieces are not dealt from the deck";
-    EXPECT_EQ(log, (std::vector<std::string>{"Adding Resource (1) = 701", "Adding Resource (0) = 702"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Adding Resource (1) = 701", "Adding Resource (0) = 702"}));
 }
 
 TEST(LevelConverter, CollectorsPiecesAreNumberedAsLevelsFrom201) {
     LevelConverter converter;
     converter.isCE = true;
     converter.quiet = true;
-    const Level level = converter.BuildLevel(Parse("h\n" + Line(5001) + "\n" + Line(5001, 100, 100) + "\n"), 1);
+    const Level level =
+        converter.BuildLevel(Parse("h\n" + Line(5001) + "\n" + Line(5001, 100, 100) + "\n"), 1);
     EXPECT_EQ(dynamic_cast<const LevelRes&>(*level.cards[0]).resId, 20101);
     EXPECT_EQ(dynamic_cast<const LevelRes&>(*level.cards[1]).resId, 20102);
     EXPECT_EQ(converter.StoredLevelNumber(120), 320);
@@ -154,16 +158,18 @@ TEST(LevelConverter, PositionsMapTheLayoutOntoTheBoard) {
         int wantRotation;
     };
     const Case cases[] = {
-        {960, 540, 0, 17.0f, 0.0f, 0.0f, 0},       {0, 0, 30, 17.0f, -8.5f, 5.0f, -30},
-        {1920, 1080, -45, 20.0f, 10.0f, -5.0f, 45}, {480, 810, 90, 16.0f, -4.0f, -2.5f, -90},
+        {960, 540, 0, 17.0f, 0.0f, 0.0f, 0},
+        {0, 0, 30, 17.0f, -8.5f, 5.0f, -30},
+        {1920, 1080, -45, 20.0f, 10.0f, -5.0f, 45},
+        {480, 810, 90, 16.0f, -4.0f, -2.5f, -90},
     };
     for (const Case& c : cases) {
         LevelConverter converter;
         converter.sizeX = c.sizeX;
-        const Level level = converter.BuildLevel(
-            Parse("h\n0|" + std::to_string(c.x) + "|" + std::to_string(c.y) + "|" + std::to_string(c.angle) +
-                  "|0|0|0|0|0|0|0|0|0|0\n"),
-            1);
+        const Level level =
+            converter.BuildLevel(Parse("h\n0|" + std::to_string(c.x) + "|" + std::to_string(c.y) +
+                                       "|" + std::to_string(c.angle) + "|0|0|0|0|0|0|0|0|0|0\n"),
+                                 1);
         EXPECT_NEAR(level.cards[0]->x, c.wantX, 1e-4) << c.x;
         EXPECT_NEAR(level.cards[0]->y, c.wantY, 1e-4) << c.y;
         EXPECT_EQ(level.cards[0]->rotation, c.wantRotation);
@@ -172,10 +178,10 @@ TEST(LevelConverter, PositionsMapTheLayoutOntoTheBoard) {
 
 TEST(LevelConverter, CodesMakeTheirRecordClasses) {
     LevelConverter converter;
-    const Level level = converter.BuildLevel(
-        Parse("h\n" + Line(101) + "\n" + Line(102) + "\n" + Line(103) + "\n" + Line(104) + "\n" + Line(7) +
-              "\n" + Line(-4) + "\n"),
-        2);
+    const Level level =
+        converter.BuildLevel(Parse("h\n" + Line(101) + "\n" + Line(102) + "\n" + Line(103) + "\n" +
+                                   Line(104) + "\n" + Line(7) + "\n" + Line(-4) + "\n"),
+                             2);
     ASSERT_EQ(level.cards.size(), 6u);
     EXPECT_NE(dynamic_cast<const LevelSickleCard*>(level.cards[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const LevelKeyCard*>(level.cards[1].get()), nullptr);
@@ -248,7 +254,8 @@ TEST(LevelSource, BadLinesNameTheFileAndLine) {
     for (const Case& c : cases) {
         LevelSource source;
         std::string error;
-        EXPECT_FALSE(ParseLevelSource("header\n" + Line(0) + "\n\n" + c.line + "\n", "Level-4.txt", source, &error))
+        EXPECT_FALSE(ParseLevelSource("header\n" + Line(0) + "\n\n" + c.line + "\n", "Level-4.txt",
+                                      source, &error))
             << c.line;
         EXPECT_NE(error.find("Level-4.txt:4:"), std::string::npos) << error;
         EXPECT_NE(error.find(c.what), std::string::npos) << error;
@@ -259,7 +266,8 @@ TEST(LevelSource, FormatReadsBackTheSameLines) {
     LevelSource source;
     source.header = "Keepstone level";
     LevelSourceLine a;
-    a.code = 5001, a.x = 12, a.y = -3, a.angle = -45, a.seals = {1, 0, 6, 0}, a.maxSeals = 2, a.cover = 4;
+    a.code = 5001, a.x = 12, a.y = -3, a.angle = -45, a.seals = {1, 0, 6, 0}, a.maxSeals = 2,
+    a.cover = 4;
     LevelSourceLine b;
     b.code = -2, b.ribbons = 3, b.maxRibbons = 3, b.chains = 1, b.maxChains = 2;
     source.lines = {a, b};
@@ -282,14 +290,17 @@ TEST_F(TempFolder, RunWritesEveryLevelOfTheRangeAndReadsBack) {
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(log, std::vector<std::string>{"Levels saved"});
     for (int i : {1, 2}) {
-        std::ifstream in(dir_ / "out" / ("Level-" + std::to_string(200 + i) + ".bytes"), std::ios::binary);
+        std::ifstream in(dir_ / "out" / ("Level-" + std::to_string(200 + i) + ".bytes"),
+                         std::ios::binary);
         ASSERT_TRUE(in) << i;
-        const serial::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const serial::Bytes bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
         Level level;
         ASSERT_TRUE(serial::Decode(bytes, level, &error)) << error;
         LevelSource source;
         std::ifstream text(dir_ / "in" / ("Level-" + std::to_string(i) + ".txt"));
-        const std::string s((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+        const std::string s((std::istreambuf_iterator<char>(text)),
+                            std::istreambuf_iterator<char>());
         ASSERT_TRUE(ParseLevelSource(s, "x", source, &error));
         EXPECT_TRUE(serial::DeepEqual(level, converter.BuildLevel(source, i))) << i;
     }

@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MapLevelsDataContainer Build(MapLevelsConverter c, const std::string& levels, const std::string& emeralds,
-                             std::vector<std::string>* log = nullptr) {
+MapLevelsDataContainer Build(MapLevelsConverter c, const std::string& levels,
+                             const std::string& emeralds, std::vector<std::string>* log = nullptr) {
     MapLevelsDataContainer out;
     std::string error;
     std::vector<std::string> lines;
@@ -41,7 +41,8 @@ TEST(MapLevelsConverter, LinesBecomeEntriesInOrder) {
     EXPECT_EQ(out.levels[1]->emeralds, 0);
     EXPECT_EQ(out.levels[2]->x, -40);
     EXPECT_EQ(out.levels[2]->emeralds, 5);
-    EXPECT_EQ(log, (std::vector<std::string>{"Level 1  xy: 120, 80  emeralds: 2", "Level 2  xy: 300, 950  emeralds: 0",
+    EXPECT_EQ(log, (std::vector<std::string>{"Level 1  xy: 120, 80  emeralds: 2",
+                                             "Level 2  xy: 300, 950  emeralds: 0",
                                              "Level 3  xy: -40, 0  emeralds: 5"}));
 }
 
@@ -104,7 +105,8 @@ TEST(MapLevelsConverter, TheGameTurnsYAndRenumbersTheCollectorsLevels) {
         std::string error;
         ASSERT_TRUE(c.Run(&error)) << error;
         std::ifstream in(c.outputFile, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
         std::vector<MapLevelData> levels;
         ASSERT_TRUE(ReadMapLevels(bytes, ce, levels, &error)) << error;
         ASSERT_EQ(levels.size(), 3u);

@@ -14,11 +14,16 @@ namespace {
 
 std::shared_ptr<LevelCard> MakeRecord(int code) {
     switch (code) {
-        case kSourceCodeSickle: return std::make_shared<LevelSickleCard>();
-        case kSourceCodeKey: return std::make_shared<LevelKeyCard>();
-        case kSourceCodeLock: return std::make_shared<LevelLockCard>();
-        case kSourceCodeHammer: return std::make_shared<LevelHammerCard>();
-        default: break;
+        case kSourceCodeSickle:
+            return std::make_shared<LevelSickleCard>();
+        case kSourceCodeKey:
+            return std::make_shared<LevelKeyCard>();
+        case kSourceCodeLock:
+            return std::make_shared<LevelLockCard>();
+        case kSourceCodeHammer:
+            return std::make_shared<LevelHammerCard>();
+        default:
+            break;
     }
     if (code >= kSourceCodeResource) {
         auto res = std::make_shared<LevelRes>();
@@ -30,10 +35,14 @@ std::shared_ptr<LevelCard> MakeRecord(int code) {
 
 CardCoverType CoverFromSource(int cover) {
     switch (cover) {
-        case kSourceCoverBush: return CardCoverType::BUSH;
-        case kSourceCoverIce: return CardCoverType::ICE;
-        case kSourceCoverScissors: return CardCoverType::SCISSORS;
-        default: return CardCoverType::NONE;
+        case kSourceCoverBush:
+            return CardCoverType::BUSH;
+        case kSourceCoverIce:
+            return CardCoverType::ICE;
+        case kSourceCoverScissors:
+            return CardCoverType::SCISSORS;
+        default:
+            return CardCoverType::NONE;
     }
 }
 
@@ -44,11 +53,16 @@ int SealAnchor(int maxSeals, int k) {
     static const int three[] = {1, 0, 3};
     static const int four[] = {1, 2, 3, 4};
     switch (maxSeals) {
-        case 1: return k < 1 ? one[k] : 0;
-        case 2: return k < 2 ? two[k] : 0;
-        case 3: return k < 3 ? three[k] : 0;
-        case 4: return k < 4 ? four[k] : 0;
-        default: return 0;
+        case 1:
+            return k < 1 ? one[k] : 0;
+        case 2:
+            return k < 2 ? two[k] : 0;
+        case 3:
+            return k < 3 ? three[k] : 0;
+        case 4:
+            return k < 4 ? four[k] : 0;
+        default:
+            return 0;
     }
 }
 
@@ -114,8 +128,8 @@ Level LevelConverter::BuildLevel(const LevelSource& source, int sourceNumber, Ra
         if (auto* res = dynamic_cast<LevelRes*>(card.get())) {
             res->resId = nextResId++;
             if (!quiet)
-                Log("Adding Resource (" + std::to_string(res->type) + ") = " +
-                    std::to_string(res->resId));
+                Log("Adding Resource (" + std::to_string(res->type) +
+                    ") = " + std::to_string(res->resId));
         }
         card->id = line.code;
         card->x = sizeX * (static_cast<float>(line.x) / 1920.0f) - sizeX / 2.0f;

@@ -24,7 +24,7 @@ inline constexpr float kDefaultBoardSizeX = 10.0f * 1920.0f / 1080.0f;
 inline constexpr int kCollectorsLevelOffset = 200;
 
 class LevelConverter {
-public:
+  public:
     int startLevel = 1;
     int endLevel = 1;
     float sizeX = kDefaultBoardSizeX;

@@ -61,9 +61,8 @@ bool ParseLevelSource(std::string_view text, std::string_view fileName, LevelSou
         size_t start = 0;
         while (true) {
             const size_t bar = line.find('|', start);
-            const std::string_view field =
-                line.substr(start, bar == std::string_view::npos ? std::string_view::npos
-                                                                 : bar - start);
+            const std::string_view field = line.substr(
+                start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
             if (count < kSourceFieldCount) {
                 if (!ParseInt(field, fields[count])) {
                     if (error)
@@ -102,10 +101,9 @@ bool ParseLevelSource(std::string_view text, std::string_view fileName, LevelSou
 }
 
 std::string FormatLevelSourceLine(const LevelSourceLine& l) {
-    const int fields[kSourceFieldCount] = {l.code,     l.x,         l.y,        l.angle,
-                                           l.ribbons,  l.maxRibbons, l.chains,  l.maxChains,
-                                           l.maxSeals, l.seals[0],  l.seals[1], l.seals[2],
-                                           l.seals[3], l.cover};
+    const int fields[kSourceFieldCount] = {
+        l.code,      l.x,        l.y,        l.angle,    l.ribbons,  l.maxRibbons, l.chains,
+        l.maxChains, l.maxSeals, l.seals[0], l.seals[1], l.seals[2], l.seals[3],   l.cover};
     std::string s;
     for (int i = 0; i < kSourceFieldCount; ++i) {
         if (i) s += '|';

@@ -20,8 +20,10 @@ std::string Name(const BoardLayout& layout, int i) {
 int SealPlays(const BoardObject& o) {
     int plays = 0;
     for (int s : o.seals) {
-        if (s == 1 || s == 5) plays += 2;
-        else if (s > 0) plays += 4;
+        if (s == 1 || s == 5)
+            plays += 2;
+        else if (s > 0)
+            plays += 4;
     }
     return plays;
 }
@@ -33,7 +35,8 @@ std::vector<int> CoverGraph::Depths() const {
     // Coverers come later in the list, so walking backwards sees them first.
     for (int i = static_cast<int>(size()) - 1; i >= 0; --i) {
         int d = 0;
-        for (int a : above[static_cast<size_t>(i)]) d = std::max(d, depth[static_cast<size_t>(a)] + 1);
+        for (int a : above[static_cast<size_t>(i)])
+            d = std::max(d, depth[static_cast<size_t>(a)] + 1);
         depth[static_cast<size_t>(i)] = d;
     }
     return depth;
@@ -76,7 +79,8 @@ CoverGraph BuildCoverGraph(const BoardLayout& layout) {
         for (size_t j = i + 1; j < layout.size(); ++j) {
             if (layout[j].isPiece()) continue;
             const double reach = (std::hypot(outlines[i].width, outlines[i].height) +
-                                  std::hypot(outlines[j].width, outlines[j].height)) / 2;
+                                  std::hypot(outlines[j].width, outlines[j].height)) /
+                                 2;
             if (std::hypot(outlines[i].x - outlines[j].x, outlines[i].y - outlines[j].y) > reach)
                 continue;
             if (Collide(outlines[i], outlines[j])) {
@@ -99,7 +103,8 @@ std::vector<std::string> CheckLayoutGeometry(const BoardLayout& layout) {
         std::vector<Outline> above;  // the later outlines that reach over this one
         for (size_t j = i + 1; j < layout.size(); ++j) {
             const double reach = (std::hypot(outlines[i].width, outlines[i].height) +
-                                  std::hypot(outlines[j].width, outlines[j].height)) / 2;
+                                  std::hypot(outlines[j].width, outlines[j].height)) /
+                                 2;
             if (std::hypot(outlines[i].x - outlines[j].x, outlines[i].y - outlines[j].y) >
                 reach + kMinPieceGap)
                 continue;  // far apart
@@ -113,8 +118,8 @@ std::vector<std::string> CheckLayoutGeometry(const BoardLayout& layout) {
                 continue;
             }
             const double minOverlap = pieces ? kMinPieceOverlap : kMinOverlap;
-            const bool clear = depth <= -kMinGap ||
-                               (depth >= minOverlap && Collide(outlines[i], outlines[j]));
+            const bool clear =
+                depth <= -kMinGap || (depth >= minOverlap && Collide(outlines[i], outlines[j]));
             if (!clear)
                 problems.push_back(Name(layout, ii) + " and " + Name(layout, static_cast<int>(j)) +
                                    " overlap unclearly (" + std::to_string(depth) + " px)");
@@ -138,14 +143,23 @@ std::vector<std::string> CheckPieces(const BoardLayout& layout) {
         const BoardObject& o = layout[i];
         const int ii = static_cast<int>(i);
         switch (o.kind) {
-            case ObjectKind::SICKLE: ++sickles; break;
-            case ObjectKind::HAMMER: ++hammers; break;
-            case ObjectKind::KEY: ++keys; break;
-            case ObjectKind::LOCK: ++locks; break;
-            default: break;
+            case ObjectKind::SICKLE:
+                ++sickles;
+                break;
+            case ObjectKind::HAMMER:
+                ++hammers;
+                break;
+            case ObjectKind::KEY:
+                ++keys;
+                break;
+            case ObjectKind::LOCK:
+                ++locks;
+                break;
+            default:
+                break;
         }
-        const bool decorated = o.cover != Cover::NONE || o.maxRibbons || o.maxChains ||
-                               o.maxSeals || o.SealCount();
+        const bool decorated =
+            o.cover != Cover::NONE || o.maxRibbons || o.maxChains || o.maxSeals || o.SealCount();
         if (!o.isPlainCard()) {
             if (decorated) problems.push_back(Name(layout, ii) + " carries a cover");
             continue;
@@ -208,8 +222,11 @@ ClearResult SimulateClearing(const BoardLayout& start) {
             BoardObject& o = board[i];
             switch (o.kind) {
                 case ObjectKind::COIN:
-                case ObjectKind::EMERALD: gone[i] = true; break;
-                case ObjectKind::LOCK: break;
+                case ObjectKind::EMERALD:
+                    gone[i] = true;
+                    break;
+                case ObjectKind::LOCK:
+                    break;
                 case ObjectKind::KEY: {
                     const int lock = firstLock();
                     if (lock >= 0 && !covered(static_cast<size_t>(lock))) {
@@ -254,7 +271,8 @@ ClearResult SimulateClearing(const BoardLayout& start) {
                             }
                         }
                         if (!cut)
-                            result.problems.push_back(Name(start, ii) + "'s scissors cut no ribbon");
+                            result.problems.push_back(Name(start, ii) +
+                                                      "'s scissors cut no ribbon");
                     }
                     gone[i] = true;
                     ++result.boardPlays;

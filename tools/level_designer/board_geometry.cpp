@@ -66,7 +66,7 @@ double OverlapDepth(const Outline& a, const Outline& b) {
 bool CollidePointsTouch(const Outline& a, const Outline& b) {
     const double hw = a.width / 2 - kInset, hh = a.height / 2 - kInset;
     const double qh = a.height / 4;
-    const Point local[] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}, {0, -hh},
+    const Point local[] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh},  {0, -hh},
                            {0, hh},    {-hw, 0},  {hw, 0},  {-hw, -qh}, {-hw, qh},
                            {hw, -qh},  {hw, qh},  {0, 0}};
     for (const Point& p : local)

@@ -9,8 +9,12 @@ namespace ks::design {
 
 namespace {
 
-bool IsGroupSealType(int t) { return t == 1 || t == 5; }
-bool IsColourSealType(int t) { return t == 2 || t == 3 || t == 4 || t == 6; }
+bool IsGroupSealType(int t) {
+    return t == 1 || t == 5;
+}
+bool IsColourSealType(int t) {
+    return t == 2 || t == 3 || t == 4 || t == 6;
+}
 
 }  // namespace
 
@@ -44,13 +48,27 @@ Outline BoardObject::outline() const {
 LevelSourceLine ToSourceLine(const BoardObject& o) {
     LevelSourceLine l;
     switch (o.kind) {
-        case ObjectKind::CARD: l.code = 0; break;
-        case ObjectKind::SICKLE: l.code = kSourceCodeSickle; break;
-        case ObjectKind::KEY: l.code = kSourceCodeKey; break;
-        case ObjectKind::LOCK: l.code = kSourceCodeLock; break;
-        case ObjectKind::HAMMER: l.code = kSourceCodeHammer; break;
-        case ObjectKind::COIN: l.code = kSourceCodeCoin; break;
-        case ObjectKind::EMERALD: l.code = kSourceCodeEmerald; break;
+        case ObjectKind::CARD:
+            l.code = 0;
+            break;
+        case ObjectKind::SICKLE:
+            l.code = kSourceCodeSickle;
+            break;
+        case ObjectKind::KEY:
+            l.code = kSourceCodeKey;
+            break;
+        case ObjectKind::LOCK:
+            l.code = kSourceCodeLock;
+            break;
+        case ObjectKind::HAMMER:
+            l.code = kSourceCodeHammer;
+            break;
+        case ObjectKind::COIN:
+            l.code = kSourceCodeCoin;
+            break;
+        case ObjectKind::EMERALD:
+            l.code = kSourceCodeEmerald;
+            break;
     }
     l.x = static_cast<int>(std::lround(o.x));
     l.y = static_cast<int>(std::lround(o.y));
@@ -62,10 +80,18 @@ LevelSourceLine ToSourceLine(const BoardObject& o) {
     l.maxSeals = o.maxSeals;
     l.seals = o.seals;
     switch (o.cover) {
-        case Cover::NONE: l.cover = 0; break;
-        case Cover::ICE: l.cover = kSourceCoverIce; break;
-        case Cover::BUSH: l.cover = kSourceCoverBush; break;
-        case Cover::SCISSORS: l.cover = kSourceCoverScissors; break;
+        case Cover::NONE:
+            l.cover = 0;
+            break;
+        case Cover::ICE:
+            l.cover = kSourceCoverIce;
+            break;
+        case Cover::BUSH:
+            l.cover = kSourceCoverBush;
+            break;
+        case Cover::SCISSORS:
+            l.cover = kSourceCoverScissors;
+            break;
     }
     return l;
 }
@@ -73,10 +99,18 @@ LevelSourceLine ToSourceLine(const BoardObject& o) {
 BoardObject FromSourceLine(const LevelSourceLine& l) {
     BoardObject o;
     switch (l.code) {
-        case kSourceCodeSickle: o.kind = ObjectKind::SICKLE; break;
-        case kSourceCodeKey: o.kind = ObjectKind::KEY; break;
-        case kSourceCodeLock: o.kind = ObjectKind::LOCK; break;
-        case kSourceCodeHammer: o.kind = ObjectKind::HAMMER; break;
+        case kSourceCodeSickle:
+            o.kind = ObjectKind::SICKLE;
+            break;
+        case kSourceCodeKey:
+            o.kind = ObjectKind::KEY;
+            break;
+        case kSourceCodeLock:
+            o.kind = ObjectKind::LOCK;
+            break;
+        case kSourceCodeHammer:
+            o.kind = ObjectKind::HAMMER;
+            break;
         default:
             if (l.code >= kSourceCodeResource)
                 o.kind = l.code == kSourceCodeCoin ? ObjectKind::COIN : ObjectKind::EMERALD;
@@ -129,13 +163,20 @@ BoardObject FromRecord(const LevelCard& card, float sizeX) {
 
 const char* KindName(ObjectKind kind) {
     switch (kind) {
-        case ObjectKind::CARD: return "card";
-        case ObjectKind::SICKLE: return "sickle";
-        case ObjectKind::KEY: return "key";
-        case ObjectKind::LOCK: return "lock";
-        case ObjectKind::HAMMER: return "hammer";
-        case ObjectKind::COIN: return "coin";
-        case ObjectKind::EMERALD: return "emerald";
+        case ObjectKind::CARD:
+            return "card";
+        case ObjectKind::SICKLE:
+            return "sickle";
+        case ObjectKind::KEY:
+            return "key";
+        case ObjectKind::LOCK:
+            return "lock";
+        case ObjectKind::HAMMER:
+            return "hammer";
+        case ObjectKind::COIN:
+            return "coin";
+        case ObjectKind::EMERALD:
+            return "emerald";
     }
     return "?";
 }

@@ -30,8 +30,7 @@ struct BoardObject {
 
     bool isPiece() const { return kind == ObjectKind::COIN || kind == ObjectKind::EMERALD; }
     bool isTool() const {
-        return kind == ObjectKind::SICKLE || kind == ObjectKind::KEY ||
-               kind == ObjectKind::HAMMER;
+        return kind == ObjectKind::SICKLE || kind == ObjectKind::KEY || kind == ObjectKind::HAMMER;
     }
     bool isSpecial() const { return isTool() || kind == ObjectKind::LOCK; }
     bool isPlainCard() const { return kind == ObjectKind::CARD; }

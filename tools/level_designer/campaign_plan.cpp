@@ -49,13 +49,13 @@ std::string WritePlanCsv(const CampaignPlan& plan) {
     std::string s = std::string(kHeader) + "\n";
     for (const PlanRow& r : plan.rows) {
         const auto n = [](int v) { return std::to_string(v); };
-        s += n(r.level) + "," + CampaignName(r.campaign) + "," + n(r.source) + "," + r.family + "," +
-             r.variant + "," + std::to_string(r.seed) + "," + n(r.difficulty) + "," + r.introduces + "," +
-             n(r.cards) + "," + n(r.stock) + "," + n(r.ice) + "," + n(r.bushes) + "," + n(r.sickles) + "," +
-             n(r.scissors) + "," + n(r.ribbonCards) + "," + n(r.mostRibbons) + "," + n(r.chainCards) + "," +
-             n(r.mostChains) + "," + n(r.hammers) + "," + n(r.keys) + "," + n(r.locks) + "," +
-             n(r.colourSealCards) + "," + n(r.groupSealCards) + "," + n(r.seals) + "," + n(r.coins) + "," +
-             n(r.emeralds) + "\n";
+        s += n(r.level) + "," + CampaignName(r.campaign) + "," + n(r.source) + "," + r.family +
+             "," + r.variant + "," + std::to_string(r.seed) + "," + n(r.difficulty) + "," +
+             r.introduces + "," + n(r.cards) + "," + n(r.stock) + "," + n(r.ice) + "," +
+             n(r.bushes) + "," + n(r.sickles) + "," + n(r.scissors) + "," + n(r.ribbonCards) + "," +
+             n(r.mostRibbons) + "," + n(r.chainCards) + "," + n(r.mostChains) + "," + n(r.hammers) +
+             "," + n(r.keys) + "," + n(r.locks) + "," + n(r.colourSealCards) + "," +
+             n(r.groupSealCards) + "," + n(r.seals) + "," + n(r.coins) + "," + n(r.emeralds) + "\n";
     }
     return s;
 }
@@ -80,29 +80,35 @@ bool ReadPlanCsv(const std::string& text, CampaignPlan& plan, std::string* error
         const auto f = Split(line);
         if (f.size() != 26) return fail(std::to_string(f.size()) + " fields, expected 26");
         PlanRow r;
-        int* ints[] = {&r.cards,       &r.stock,      &r.ice,        &r.bushes,          &r.sickles,
-                       &r.scissors,    &r.ribbonCards, &r.mostRibbons, &r.chainCards,     &r.mostChains,
-                       &r.hammers,     &r.keys,       &r.locks,      &r.colourSealCards, &r.groupSealCards,
-                       &r.seals,       &r.coins,      &r.emeralds};
+        int* ints[] = {
+            &r.cards,    &r.stock,       &r.ice,         &r.bushes,          &r.sickles,
+            &r.scissors, &r.ribbonCards, &r.mostRibbons, &r.chainCards,      &r.mostChains,
+            &r.hammers,  &r.keys,        &r.locks,       &r.colourSealCards, &r.groupSealCards,
+            &r.seals,    &r.coins,       &r.emeralds};
         int seed = 0;
         if (!ToInt(f[0], r.level) || !ToInt(f[2], r.source) || !ToInt(f[6], r.difficulty))
             return fail("level, source and difficulty must be whole numbers");
         long long seedValue = 0;
         {
-            const auto [end, ec] = std::from_chars(f[5].data(), f[5].data() + f[5].size(), seedValue);
+            const auto [end, ec] =
+                std::from_chars(f[5].data(), f[5].data() + f[5].size(), seedValue);
             if (ec != std::errc() || end != f[5].data() + f[5].size() || seedValue < 0)
                 return fail("bad seed \"" + f[5] + "\"");
         }
         (void)seed;
         r.seed = static_cast<unsigned>(seedValue);
-        if (f[1] == "standard") r.campaign = Campaign::STANDARD;
-        else if (f[1] == "collectors") r.campaign = Campaign::COLLECTORS;
-        else return fail("unknown campaign \"" + f[1] + "\"");
+        if (f[1] == "standard")
+            r.campaign = Campaign::STANDARD;
+        else if (f[1] == "collectors")
+            r.campaign = Campaign::COLLECTORS;
+        else
+            return fail("unknown campaign \"" + f[1] + "\"");
         r.family = f[3];
         r.variant = f[4];
         r.introduces = f[7];
         for (size_t i = 0; i < 18; ++i)
-            if (!ToInt(f[8 + i], *ints[i])) return fail("field " + std::to_string(9 + i) + " is not a number");
+            if (!ToInt(f[8 + i], *ints[i]))
+                return fail("field " + std::to_string(9 + i) + " is not a number");
         plan.rows.push_back(r);
     }
     return true;

@@ -18,8 +18,9 @@ namespace {
 
 enum Feature { ICE, BUSH, RIBBON, CHAIN, LOCK, COLOUR, GROUP, FEATURES };
 
-const char* kFeatureNames[FEATURES] = {"ice", "bushes+sickle", "ribbons+scissors", "chains+hammer",
-                                       "key+lock", "colour seals", "group seals"};
+const char* kFeatureNames[FEATURES] = {"ice",           "bushes+sickle", "ribbons+scissors",
+                                       "chains+hammer", "key+lock",      "colour seals",
+                                       "group seals"};
 // Each comes in alone on a gentle level, a few levels after the one before.
 const int kIntroLevel[FEATURES] = {6, 11, 16, 22, 28, 35, 43};
 
@@ -41,7 +42,9 @@ void AddFeature(Feature f, bool intro, const Want& w, PlanRow& r, Random& rng) {
     const int ce = w.ce ? 1 : 0;
     const auto scale = [&](double span) { return static_cast<int>(std::lround(span * h)); };
     switch (f) {
-        case ICE: r.ice = intro ? 3 : 2 + scale(3) + ce; break;
+        case ICE:
+            r.ice = intro ? 3 : 2 + scale(3) + ce;
+            break;
         case BUSH:
             r.bushes = intro ? 3 : 2 + scale(3) + ce;
             r.sickles = 1;
@@ -56,16 +59,20 @@ void AddFeature(Feature f, bool intro, const Want& w, PlanRow& r, Random& rng) {
             r.mostChains = intro ? 1 : std::min(w.ce ? 3 : 2, 1 + scale(w.ce ? 2.2 : 1.4));
             r.hammers = r.mostChains;
             break;
-        case LOCK: r.keys = r.locks = (w.ce && h > 0.86 && rng.Range(0, 2)) ? 2 : 1; break;
+        case LOCK:
+            r.keys = r.locks = (w.ce && h > 0.86 && rng.Range(0, 2)) ? 2 : 1;
+            break;
         case COLOUR:
         case GROUP: {
             const int cards = intro ? 2 : 2 + scale(2) + ce;
-            const int extra = intro ? 0 : static_cast<int>(std::lround(cards * h * (w.ce ? 0.6 : 0.4)));
+            const int extra =
+                intro ? 0 : static_cast<int>(std::lround(cards * h * (w.ce ? 0.6 : 0.4)));
             (f == COLOUR ? r.colourSealCards : r.groupSealCards) = cards;
             r.seals += cards + extra;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -156,8 +163,10 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
         w.level = level;
         w.ce = level > kStandardLevels;
         double d = 0;
-        if (!w.ce) d = 8 + 62.0 * (level - 1) / (kStandardLevels - 1) + kWave[(level - 1) % 10];
-        else d = 68 + 32.0 * (level - 201) / (kCollectorsLevels - 1) + kWave[(level - 201) % 10];
+        if (!w.ce)
+            d = 8 + 62.0 * (level - 1) / (kStandardLevels - 1) + kWave[(level - 1) % 10];
+        else
+            d = 68 + 32.0 * (level - 201) / (kCollectorsLevels - 1) + kWave[(level - 201) % 10];
         // The features of this level.
         std::vector<Feature> features;
         int intro = -1;
@@ -173,19 +182,26 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
                 if (w.ce || kIntroLevel[f] < level) open.push_back(static_cast<Feature>(f));
             int k = 0;
             if (!open.empty()) {
-                if (w.ce) k = level < 240 ? 2 + rng.Range(0, 2) : (level < 290 ? 3 : 3 + rng.Range(0, 2));
-                else if (level < 30) k = 1;
-                else if (level < 60) k = 1 + rng.Range(0, 2);
-                else if (level < 110) k = 2;
-                else if (level < 160) k = 2 + rng.Range(0, 2);
-                else k = 3;
+                if (w.ce)
+                    k = level < 240 ? 2 + rng.Range(0, 2) : (level < 290 ? 3 : 3 + rng.Range(0, 2));
+                else if (level < 30)
+                    k = 1;
+                else if (level < 60)
+                    k = 1 + rng.Range(0, 2);
+                else if (level < 110)
+                    k = 2;
+                else if (level < 160)
+                    k = 2 + rng.Range(0, 2);
+                else
+                    k = 3;
                 // A breather every ten levels keeps to one cover.
                 if (!w.ce && (level - 1) % 10 == 0) k = std::min(k, 1);
             }
             k = std::min<int>(k, static_cast<int>(open.size()));
             // The newest feature comes back on the levels right after it came in.
             for (Feature f : open)
-                if (!w.ce && level - kIntroLevel[f] <= 3 && static_cast<int>(features.size()) < k) features.push_back(f);
+                if (!w.ce && level - kIntroLevel[f] <= 3 && static_cast<int>(features.size()) < k)
+                    features.push_back(f);
             while (static_cast<int>(features.size()) < k) {
                 // The feature unused for longest, with a little chance.
                 Feature best = open.front();
@@ -204,8 +220,10 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
         d = std::clamp(d, 0.0, 100.0);
         w.hardness = d / 100;
         w.difficulty = static_cast<int>(std::lround(d));
-        if (!w.ce) w.cards = static_cast<int>(std::lround(20 + 0.16 * d));
-        else w.cards = std::min(40, static_cast<int>(std::lround(28 + 0.08 * d)));
+        if (!w.ce)
+            w.cards = static_cast<int>(std::lround(20 + 0.16 * d));
+        else
+            w.cards = std::min(40, static_cast<int>(std::lround(28 + 0.08 * d)));
         if (intro >= 0) w.cards = std::min(w.cards, 24);
         // Level 1 is small: its fixed deal has values for 43 board and stock cards, and the
         // more cards are dealt, the fewer Aces and 2s leave the stock to make room.
@@ -230,7 +248,7 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
         const int slots = w.cards + specials - (level == 2 ? 2 : 0);
         const double wantLayers = 2 + 4 * w.hardness;
         std::vector<std::string> families =
-            level == 1 ? std::vector<std::string>{"peaks"}
+            level == 1   ? std::vector<std::string>{"peaks"}
             : level == 2 ? std::vector<std::string>{"peaks", "pyramid", "rows"}
                          : FamiliesFor(level);
         // Families take turns: the one laid out longest ago goes first. Plain rows and
@@ -257,9 +275,11 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
             for (const auto& e : ShapeCatalogue(family)) {
                 const int cards = e.cards - specials + (level == 2 ? 2 : 0);
                 // A board of one layer is a row of open cards, not a board to read.
-                if (std::abs(e.cards - slots) > 3 || cards > 42 || cards < 14 || e.layers < 2) continue;
+                if (std::abs(e.cards - slots) > 3 || cards > 42 || cards < 14 || e.layers < 2)
+                    continue;
                 const auto used = lastUsedSpec.find(family + " " + BaseVariant(e.spec.variant));
-                double score = std::abs(e.cards - slots) + std::fabs(e.layers - wantLayers) + rng.Value() * 2.5;
+                double score = std::abs(e.cards - slots) + std::fabs(e.layers - wantLayers) +
+                               rng.Value() * 2.5;
                 // The first level is the classic three peaks.
                 if (level == 1 && e.spec.variant != "foot=0;inv=0;p=3;r=3;shared=1") score += 100;
                 if (used != lastUsedSpec.end() && level - used->second < 60) score += 8;
@@ -283,7 +303,8 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
                         break;
                     }
                     ++builds;
-                    const double miss = std::fabs(Playtest(record, 16, trial.seed).cleared - wantCleared);
+                    const double miss =
+                        std::fabs(Playtest(record, 16, trial.seed).cleared - wantCleared);
                     if (miss < bestMiss) {
                         bestMiss = miss;
                         row = trial;

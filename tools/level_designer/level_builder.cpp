@@ -34,7 +34,9 @@ struct Placer {
         hardness = std::clamp(row.difficulty / 100.0, 0.0, 1.0);
     }
 
-    int Deepest() const { return depth.empty() ? 0 : *std::max_element(depth.begin(), depth.end()); }
+    int Deepest() const {
+        return depth.empty() ? 0 : *std::max_element(depth.begin(), depth.end());
+    }
 
     // The index among `candidates` with the lowest score, random among near ties.
     int Pick(const std::vector<int>& candidates, const std::function<double(int)>& score) {
@@ -67,23 +69,29 @@ struct Placer {
         std::vector<int> locks, keys, hammers;
         int sickle = -1;
         for (int k = 0; k < row.locks; ++k) {
-            const int lock = Pick(Free([&](int i) { return below[static_cast<size_t>(i)] >= 2; }), [&](int i) {
-                return std::abs(below[static_cast<size_t>(i)] - 4) + 2.0 * depth[static_cast<size_t>(i)];
-            });
+            const int lock =
+                Pick(Free([&](int i) { return below[static_cast<size_t>(i)] >= 2; }), [&](int i) {
+                    return std::abs(below[static_cast<size_t>(i)] - 4) +
+                           2.0 * depth[static_cast<size_t>(i)];
+                });
             if (lock < 0) return why = "no card to lock", false;
             layout[static_cast<size_t>(lock)].kind = ObjectKind::LOCK;
             locks.push_back(lock);
         }
         for (int lock : locks) {
             const auto over = graph.Ancestors(lock), under = graph.Descendants(lock);
-            const int key = Pick(Free([&](int i) { return !over[static_cast<size_t>(i)] && !under[static_cast<size_t>(i)]; }),
-                                 [&](int i) { return std::abs(depth[static_cast<size_t>(i)] - ToolDepth()) * 2.0; });
+            const int key = Pick(
+                Free([&](int i) {
+                    return !over[static_cast<size_t>(i)] && !under[static_cast<size_t>(i)];
+                }),
+                [&](int i) { return std::abs(depth[static_cast<size_t>(i)] - ToolDepth()) * 2.0; });
             if (key < 0) return why = "no place for a key", false;
             layout[static_cast<size_t>(key)].kind = ObjectKind::KEY;
             keys.push_back(key);
         }
         const auto toolScore = [&](int i) {
-            return std::abs(depth[static_cast<size_t>(i)] - ToolDepth()) * 2.0 + below[static_cast<size_t>(i)] * 0.05;
+            return std::abs(depth[static_cast<size_t>(i)] - ToolDepth()) * 2.0 +
+                   below[static_cast<size_t>(i)] * 0.05;
         };
         if (row.sickles) {
             sickle = Pick(Free([](int) { return true; }), toolScore);
@@ -114,11 +122,13 @@ struct Placer {
         };
         const auto canTake = [&](int i) { return IsBare(i) || stackCovers; };
 
-        std::vector<bool> overSickle = sickle >= 0 ? overAny({sickle}) : std::vector<bool>(layout.size(), false);
+        std::vector<bool> overSickle =
+            sickle >= 0 ? overAny({sickle}) : std::vector<bool>(layout.size(), false);
         for (int k = 0; k < row.bushes; ++k) {
             const int c = Pick(Free([&](int i) {
                                    const auto& o = layout[static_cast<size_t>(i)];
-                                   return !overSickle[static_cast<size_t>(i)] && o.cover == Cover::NONE && canTake(i);
+                                   return !overSickle[static_cast<size_t>(i)] &&
+                                          o.cover == Cover::NONE && canTake(i);
                                }),
                                coverScore);
             if (c < 0) return why = "no card for a bush", false;
@@ -128,7 +138,8 @@ struct Placer {
         for (int k = 0; k < row.chainCards; ++k) {
             const int c = Pick(Free([&](int i) {
                                    const auto& o = layout[static_cast<size_t>(i)];
-                                   return !overHammers[static_cast<size_t>(i)] && o.maxChains == 0 && canTake(i);
+                                   return !overHammers[static_cast<size_t>(i)] &&
+                                          o.maxChains == 0 && canTake(i);
                                }),
                                coverScore);
             if (c < 0) return why = "no card for chains", false;
@@ -148,8 +159,9 @@ struct Placer {
         for (int k = 0; k < row.ribbonCards; ++k) {
             const int c = Pick(Free([&](int i) {
                                    const auto& o = layout[static_cast<size_t>(i)];
-                                   return !overScissors[static_cast<size_t>(i)] && o.maxRibbons == 0 &&
-                                          o.cover != Cover::SCISSORS && canTake(i);
+                                   return !overScissors[static_cast<size_t>(i)] &&
+                                          o.maxRibbons == 0 && o.cover != Cover::SCISSORS &&
+                                          canTake(i);
                                }),
                                coverScore);
             if (c < 0) return why = "no card for ribbons", false;
@@ -159,14 +171,17 @@ struct Placer {
         // Seals: every sealed card gets one, the rest of the row's seals go to random ones.
         std::vector<int> sealed;
         const auto sealCard = [&](bool group) {
-            const int c = Pick(Free([&](int i) {
-                                   const auto& o = layout[static_cast<size_t>(i)];
-                                   return o.maxSeals == 0 && o.cover != Cover::BUSH && canTake(i);
-                               }),
-                               [&](int i) { return coverScore(i) + below[static_cast<size_t>(i)] * 0.4; });
+            const int c =
+                Pick(Free([&](int i) {
+                         const auto& o = layout[static_cast<size_t>(i)];
+                         return o.maxSeals == 0 && o.cover != Cover::BUSH && canTake(i);
+                     }),
+                     [&](int i) { return coverScore(i) + below[static_cast<size_t>(i)] * 0.4; });
             if (c < 0) return false;
             auto& o = layout[static_cast<size_t>(c)];
-            o.seals[0] = group ? (rng.Range(0, 2) ? 1 : 5) : std::array<int, 4>{2, 3, 4, 6}[static_cast<size_t>(rng.Range(0, 4))];
+            o.seals[0] = group
+                             ? (rng.Range(0, 2) ? 1 : 5)
+                             : std::array<int, 4>{2, 3, 4, 6}[static_cast<size_t>(rng.Range(0, 4))];
             o.maxSeals = 1;
             sealed.push_back(c);
             return true;
@@ -177,21 +192,24 @@ struct Placer {
             if (!sealCard(true)) return why = "no card for a group seal", false;
         int extra = row.seals - static_cast<int>(sealed.size());
         for (int guard = 0; extra > 0 && guard < 200; ++guard) {
-            auto& o = layout[static_cast<size_t>(sealed[static_cast<size_t>(rng.Range(0, static_cast<int>(sealed.size())))])];
+            auto& o = layout[static_cast<size_t>(
+                sealed[static_cast<size_t>(rng.Range(0, static_cast<int>(sealed.size())))])];
             if (o.maxSeals >= 4) continue;
             // A second seal of the card's own kind, so a card stays a colour or a group card.
             const bool group = o.seals[0] == 1 || o.seals[0] == 5;
             o.seals[static_cast<size_t>(o.maxSeals)] =
-                group ? (rng.Range(0, 2) ? 1 : 5) : std::array<int, 4>{2, 3, 4, 6}[static_cast<size_t>(rng.Range(0, 4))];
+                group ? (rng.Range(0, 2) ? 1 : 5)
+                      : std::array<int, 4>{2, 3, 4, 6}[static_cast<size_t>(rng.Range(0, 4))];
             ++o.maxSeals;
             --extra;
         }
         if (extra > 0) return why = "too many seals for the sealed cards", false;
         for (int k = 0; k < row.ice; ++k) {
-            const int c = Pick(Free([&](int i) {
-                                   return layout[static_cast<size_t>(i)].cover == Cover::NONE && canTake(i);
-                               }),
-                               [&](int i) { return coverScore(i) + depth[static_cast<size_t>(i)] * 0.5; });
+            const int c =
+                Pick(Free([&](int i) {
+                         return layout[static_cast<size_t>(i)].cover == Cover::NONE && canTake(i);
+                     }),
+                     [&](int i) { return coverScore(i) + depth[static_cast<size_t>(i)] * 0.5; });
             if (c < 0) return why = "no card for ice", false;
             layout[static_cast<size_t>(c)].cover = Cover::ICE;
         }
@@ -244,7 +262,8 @@ bool PlacePiece(BoardLayout& pieces, const BoardLayout& cards, const CoverGraph&
         const double visible = VisibleFraction(po, above.begin(), above.end());
         if (visible < 0.3 || visible > 0.8) continue;
         (void)graph;
-        const double score = std::abs(pieceDepth - wantDepth) + std::abs(visible - 0.45) + rng.Value() * 0.3;
+        const double score =
+            std::abs(pieceDepth - wantDepth) + std::abs(visible - 0.45) + rng.Value() * 0.3;
         if (score < bestScore) bestScore = score, best = piece, found = true;
     }
     if (found) pieces.push_back(best);
@@ -254,8 +273,8 @@ bool PlacePiece(BoardLayout& pieces, const BoardLayout& cards, const CoverGraph&
 }  // namespace
 
 std::string LevelSourceHeader(const PlanRow& row) {
-    return "Keepstone level " + std::to_string(row.level) + " (" + CampaignName(row.campaign) + " " +
-           std::to_string(row.source) + "): " + row.family + " " + row.variant + ", seed " +
+    return "Keepstone level " + std::to_string(row.level) + " (" + CampaignName(row.campaign) +
+           " " + std::to_string(row.source) + "): " + row.family + " " + row.variant + ", seed " +
            std::to_string(row.seed);
 }
 
@@ -283,8 +302,8 @@ std::string CompareCounts(const PlanRow& plan, const PlanRow& board) {
                   {"emeralds", &PlanRow::emeralds}};
     for (const auto& f : fields) {
         if (plan.*(f.field) != board.*(f.field))
-            return std::string(f.name) + ": planned " + std::to_string(plan.*(f.field)) + ", found " +
-                   std::to_string(board.*(f.field));
+            return std::string(f.name) + ": planned " + std::to_string(plan.*(f.field)) +
+                   ", found " + std::to_string(board.*(f.field));
     }
     return {};
 }
@@ -293,13 +312,27 @@ PlanRow CountBoard(const BoardLayout& layout) {
     PlanRow r;
     for (const BoardObject& o : layout) {
         switch (o.kind) {
-            case ObjectKind::CARD: ++r.cards; break;
-            case ObjectKind::SICKLE: ++r.sickles; break;
-            case ObjectKind::KEY: ++r.keys; break;
-            case ObjectKind::LOCK: ++r.locks; break;
-            case ObjectKind::HAMMER: ++r.hammers; break;
-            case ObjectKind::COIN: ++r.coins; break;
-            case ObjectKind::EMERALD: ++r.emeralds; break;
+            case ObjectKind::CARD:
+                ++r.cards;
+                break;
+            case ObjectKind::SICKLE:
+                ++r.sickles;
+                break;
+            case ObjectKind::KEY:
+                ++r.keys;
+                break;
+            case ObjectKind::LOCK:
+                ++r.locks;
+                break;
+            case ObjectKind::HAMMER:
+                ++r.hammers;
+                break;
+            case ObjectKind::COIN:
+                ++r.coins;
+                break;
+            case ObjectKind::EMERALD:
+                ++r.emeralds;
+                break;
         }
         if (!o.isPlainCard()) continue;
         r.ice += o.cover == Cover::ICE ? 1 : 0;
@@ -331,12 +364,15 @@ bool BuildLevelBoard(const PlanRow& row, BoardLayout& out, std::string* error) {
         // Make room at the top for the two opening cards and their emerald.
         double top = 1e9, bottom = -1e9;
         for (const auto& c : shape)
-            for (const Point& q : c.outline().Corners()) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+            for (const Point& q : c.outline().Corners())
+                top = std::min(top, q.y), bottom = std::max(bottom, q.y);
         const double shift = std::max(0.0, kBoardTop + kCardHeight + 60 - top);
-        if (bottom + shift > kBoardBottom) return fail("the shape leaves no room for the opening emerald");
+        if (bottom + shift > kBoardBottom)
+            return fail("the shape leaves no room for the opening emerald");
         for (auto& c : shape) c.y += std::round(shift);
     }
-    Random rng(0x4b53000000000000ull ^ (static_cast<uint64_t>(row.seed) << 16) ^ static_cast<uint64_t>(row.level));
+    Random rng(0x4b53000000000000ull ^ (static_cast<uint64_t>(row.seed) << 16) ^
+               static_cast<uint64_t>(row.level));
     std::string lastWhy = "no attempt";
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         Placer placer(row, rng, shape);
@@ -367,8 +403,9 @@ bool BuildLevelBoard(const PlanRow& row, BoardLayout& out, std::string* error) {
         bool placed = true;
         const int wantEmeralds = row.emeralds - static_cast<int>(pieces.size());
         for (int k = 0; k < wantEmeralds && placed; ++k)
-            placed = PlacePiece(pieces, cards, graph, depth, ObjectKind::EMERALD,
-                                1 + std::round(hard * deepest * (0.5 + 0.5 * k / std::max(1, wantEmeralds))), rng);
+            placed = PlacePiece(
+                pieces, cards, graph, depth, ObjectKind::EMERALD,
+                1 + std::round(hard * deepest * (0.5 + 0.5 * k / std::max(1, wantEmeralds))), rng);
         for (int k = 0; k < row.coins && placed; ++k)
             placed = PlacePiece(pieces, cards, graph, depth, ObjectKind::COIN, 1, rng);
         if (!placed) {
@@ -384,7 +421,8 @@ bool BuildLevelBoard(const PlanRow& row, BoardLayout& out, std::string* error) {
         problems.insert(problems.end(), cleared.problems.begin(), cleared.problems.end());
         int bare = 0;
         for (const auto& o : board) bare += o.isBare() ? 1 : 0;
-        if (bare < kMinBareCards) problems.push_back("fewer than " + std::to_string(kMinBareCards) + " bare cards");
+        if (bare < kMinBareCards)
+            problems.push_back("fewer than " + std::to_string(kMinBareCards) + " bare cards");
         const std::string mismatch = CompareCounts(row, CountBoard(board));
         if (!mismatch.empty()) problems.push_back(mismatch);
         if (!problems.empty()) {

@@ -51,7 +51,9 @@ bool ReadText(const fs::path& path, std::string& text) {
     return true;
 }
 
-fs::path PlanPath(const fs::path& content) { return content / "design" / "campaign_plan.csv"; }
+fs::path PlanPath(const fs::path& content) {
+    return content / "design" / "campaign_plan.csv";
+}
 
 fs::path SourcePath(const fs::path& content, const PlanRow& row) {
     return content / "levels" / (row.campaign == Campaign::STANDARD ? "standard" : "CE") /
@@ -70,7 +72,8 @@ bool WriteLevels(const CampaignPlan& plan, const fs::path& content) {
         source.header = LevelSourceHeader(row);
         for (const auto& o : board) source.lines.push_back(ToSourceLine(o));
         if (!WriteText(SourcePath(content, row), FormatLevelSource(source))) {
-            std::fprintf(stderr, "level_designer: cannot write %s\n", SourcePath(content, row).c_str());
+            std::fprintf(stderr, "level_designer: cannot write %s\n",
+                         SourcePath(content, row).c_str());
             return false;
         }
     }
@@ -81,15 +84,18 @@ bool WriteLevels(const CampaignPlan& plan, const fs::path& content) {
 bool WriteMaps(const CampaignPlan& plan, const fs::path& content, std::uint64_t seed) {
     for (Campaign campaign : {Campaign::STANDARD, Campaign::COLLECTORS}) {
         const auto rows = plan.Rows(campaign);
-        const MapRoad road = MakeMapRoad(static_cast<int>(rows.size()), seed + (campaign == Campaign::STANDARD ? 1 : 2));
+        const MapRoad road = MakeMapRoad(static_cast<int>(rows.size()),
+                                         seed + (campaign == Campaign::STANDARD ? 1 : 2));
         std::string levels, emeralds;
         for (size_t i = 0; i < rows.size(); ++i) {
-            levels += std::to_string(rows[i]->level) + "," + std::to_string(road.markers[i].x) + "," +
-                      std::to_string(road.markers[i].y) + "\n";
+            levels += std::to_string(rows[i]->level) + "," + std::to_string(road.markers[i].x) +
+                      "," + std::to_string(road.markers[i].y) + "\n";
             emeralds += std::to_string(rows[i]->emeralds) + "\n";
         }
-        const fs::path dir = content / "maps" / (campaign == Campaign::STANDARD ? "standard" : "CE");
-        if (!WriteText(dir / "MapLevels.txt", levels) || !WriteText(dir / "MapLevelsEmeralds.txt", emeralds)) {
+        const fs::path dir =
+            content / "maps" / (campaign == Campaign::STANDARD ? "standard" : "CE");
+        if (!WriteText(dir / "MapLevels.txt", levels) ||
+            !WriteText(dir / "MapLevelsEmeralds.txt", emeralds)) {
             std::fprintf(stderr, "level_designer: cannot write the map texts in %s\n", dir.c_str());
             return false;
         }
@@ -131,10 +137,14 @@ int main(int argc, char** argv) {
     std::uint64_t seed = kDefaultSeed;
     int deals = 40;
     for (int i = 2; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) == "--content") content = argv[++i];
-        else if (std::string_view(argv[i]) == "--data") data = argv[++i];
-        else if (std::string_view(argv[i]) == "--deals") deals = std::atoi(argv[++i]);
-        else if (std::string_view(argv[i]) == "--seed") seed = std::strtoull(argv[++i], nullptr, 0);
+        if (std::string_view(argv[i]) == "--content")
+            content = argv[++i];
+        else if (std::string_view(argv[i]) == "--data")
+            data = argv[++i];
+        else if (std::string_view(argv[i]) == "--deals")
+            deals = std::atoi(argv[++i]);
+        else if (std::string_view(argv[i]) == "--seed")
+            seed = std::strtoull(argv[++i], nullptr, 0);
     }
     if (command == "catalogue" || command == "all") PrepareShapeCatalogues();
     if (command == "catalogue") {
@@ -142,7 +152,8 @@ int main(int argc, char** argv) {
             const auto& entries = ShapeCatalogue(family);
             int lo = 1000, hi = 0;
             for (const auto& e : entries) lo = std::min(lo, e.cards), hi = std::max(hi, e.cards);
-            std::printf("%-8s %4zu variants, %d to %d cards\n", family.c_str(), entries.size(), lo, hi);
+            std::printf("%-8s %4zu variants, %d to %d cards\n", family.c_str(), entries.size(), lo,
+                        hi);
         }
         return 0;
     }
@@ -161,8 +172,8 @@ int main(int argc, char** argv) {
         CampaignPlan plan;
         std::string error;
         const bool ok = MakeCampaignPlan(seed, plan, &error, [](const PlanRow& r) {
-            std::printf("level %3d  %-8s %-40s cards %2d  %s\n", r.level, r.family.c_str(), r.variant.c_str(), r.cards,
-                        r.introduces.c_str());
+            std::printf("level %3d  %-8s %-40s cards %2d  %s\n", r.level, r.family.c_str(),
+                        r.variant.c_str(), r.cards, r.introduces.c_str());
             std::fflush(stdout);
         });
         if (!ok) {
@@ -178,23 +189,30 @@ int main(int argc, char** argv) {
         for (int level = 1; level <= kStandardLevels + kCollectorsLevels; ++level) {
             const bool ce = level > kStandardLevels;
             std::string bytes;
-            if (!ReadText(data / (ce ? "CE/Levels" : "Levels") / ("Level-" + std::to_string(level) + ".bytes"), bytes)) {
-                std::fprintf(stderr, "level_designer: level %d is not in %s\n", level, data.c_str());
+            if (!ReadText(data / (ce ? "CE/Levels" : "Levels") /
+                              ("Level-" + std::to_string(level) + ".bytes"),
+                          bytes)) {
+                std::fprintf(stderr, "level_designer: level %d is not in %s\n", level,
+                             data.c_str());
                 return 1;
             }
             Level record;
             std::string error;
-            if (!serial::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), record, &error)) {
+            if (!serial::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), record,
+                                &error)) {
                 std::fprintf(stderr, "level_designer: level %d: %s\n", level, error.c_str());
                 return 1;
             }
-            const PlaytestResult r = Playtest(record, deals, seed + static_cast<std::uint64_t>(level));
+            const PlaytestResult r =
+                Playtest(record, deals, seed + static_cast<std::uint64_t>(level));
             sums[ce] += r.cleared, perfect[ce] += r.perfect, ++counts[ce];
-            std::printf("level %3d  clears %3.0f%%  clears all %3.0f%%\n", level, r.cleared * 100, r.perfect * 100);
+            std::printf("level %3d  clears %3.0f%%  clears all %3.0f%%\n", level, r.cleared * 100,
+                        r.perfect * 100);
         }
         for (int ce = 0; ce < 2; ++ce)
             std::printf("%s: clears %.1f%% of the board on average, all of it in %.1f%% of deals\n",
-                        ce ? "collectors" : "standard", sums[ce] / counts[ce] * 100, perfect[ce] / counts[ce] * 100);
+                        ce ? "collectors" : "standard", sums[ce] / counts[ce] * 100,
+                        perfect[ce] / counts[ce] * 100);
         return 0;
     }
     if (command == "levels" || command == "maps") {

@@ -18,7 +18,8 @@ double ClosestMarkers(const std::vector<MapPoint>& markers) {
     double best = 1e18;
     for (size_t i = 0; i < markers.size(); ++i)
         for (size_t j = i + 1; j < markers.size(); ++j)
-            best = std::min(best, std::hypot(markers[i].x - markers[j].x, markers[i].y - markers[j].y));
+            best = std::min(best,
+                            std::hypot(markers[i].x - markers[j].x, markers[i].y - markers[j].y));
     return best;
 }
 
@@ -39,7 +40,8 @@ MapRoad MakeMapRoad(int count, std::uint64_t seed) {
     double prevX = x, prevY = mid;
     double walked = 0;
     size_t bend = 0;
-    road.markers.push_back({static_cast<int>(std::lround(prevX)), static_cast<int>(std::lround(prevY))});
+    road.markers.push_back(
+        {static_cast<int>(std::lround(prevX)), static_cast<int>(std::lround(prevY))});
     while (static_cast<int>(road.markers.size()) < count) {
         const double dx = 0.5;
         x += dx;
@@ -54,7 +56,8 @@ MapRoad MakeMapRoad(int count, std::uint64_t seed) {
         prevY = y;
         if (walked >= kMarkerSpacing * 1.08) {
             walked = 0;
-            road.markers.push_back({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
+            road.markers.push_back(
+                {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
         }
     }
     const int last = road.markers.back().x + 260;

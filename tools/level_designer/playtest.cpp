@@ -21,13 +21,20 @@ bool Fits(int seq, int waste) {
 
 bool BreaksSeal(int sealType, int color) {
     switch (sealType) {
-        case 1: return color == 0 || color == 3;
-        case 2: return color == 0;
-        case 3: return color == 1;
-        case 4: return color == 2;
-        case 5: return color == 1 || color == 2;
-        case 6: return color == 3;
-        default: return false;
+        case 1:
+            return color == 0 || color == 3;
+        case 2:
+            return color == 0;
+        case 3:
+            return color == 1;
+        case 4:
+            return color == 2;
+        case 5:
+            return color == 1 || color == 2;
+        case 6:
+            return color == 3;
+        default:
+            return false;
     }
 }
 
@@ -68,8 +75,8 @@ double PlayOnce(const Level& level, const CoverGraph& graph, Random& rng) {
     };
     const auto playable = [&](size_t i) {
         const Piece& p = board[i];
-        return !p.gone && p.o.isPlainCard() && !covered(i) && p.o.cover != Cover::BUSH && p.o.ribbons == 0 &&
-               p.o.chains == 0 && p.o.SealCount() == 0;
+        return !p.gone && p.o.isPlainCard() && !covered(i) && p.o.cover != Cover::BUSH &&
+               p.o.ribbons == 0 && p.o.chains == 0 && p.o.SealCount() == 0;
     };
     int played = 0;
     while (true) {
@@ -80,7 +87,9 @@ double PlayOnce(const Level& level, const CoverGraph& graph, Random& rng) {
             if (p.gone || covered(i)) continue;
             switch (p.o.kind) {
                 case ObjectKind::COIN:
-                case ObjectKind::EMERALD: p.gone = acted = true; break;
+                case ObjectKind::EMERALD:
+                    p.gone = acted = true;
+                    break;
                 case ObjectKind::SICKLE:
                     for (Piece& q : board)
                         if (!q.gone && q.o.cover == Cover::BUSH) q.o.cover = Cover::NONE;
@@ -98,7 +107,8 @@ double PlayOnce(const Level& level, const CoverGraph& graph, Random& rng) {
                         break;
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (acted) continue;
@@ -112,7 +122,8 @@ double PlayOnce(const Level& level, const CoverGraph& graph, Random& rng) {
             for (size_t j = 0; j < board.size(); ++j)
                 if (j != i && playable(j) && Fits(board[j].seq, board[i].seq)) score += 10;
             for (int b : graph.below[i])
-                if (!board[static_cast<size_t>(b)].gone && !covered(static_cast<size_t>(b))) score += 3;
+                if (!board[static_cast<size_t>(b)].gone && !covered(static_cast<size_t>(b)))
+                    score += 3;
             if (!iced) board[i].gone = false;
             if (score > bestScore) bestScore = score, best = static_cast<int>(i);
         }

@@ -20,7 +20,9 @@ using VariantList = std::function<std::vector<Params>()>;
 int IntParam(const Params& p, const std::string& key, int fallback);
 
 // The mirror image of a card about x = 0.
-inline ProtoCard Mirror(const ProtoCard& c) { return {-c.x, c.y, -c.angle}; }
+inline ProtoCard Mirror(const ProtoCard& c) {
+    return {-c.x, c.y, -c.angle};
+}
 
 bool BuildPeaks(const Params& p, std::vector<ProtoCard>& out);
 bool BuildPyramid(const Params& p, std::vector<ProtoCard>& out);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <future>
+#include <limits>
 #include <mutex>
 
 #include "board_analysis.h"
@@ -22,10 +22,10 @@ struct Family {
 
 const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
-        {"peaks", BuildPeaks, PeaksVariants},     {"pyramid", BuildPyramid, PyramidVariants},
-        {"rows", BuildRows, RowsVariants},        {"stacks", BuildStacks, StacksVariants},
+        {"peaks", BuildPeaks, PeaksVariants},       {"pyramid", BuildPyramid, PyramidVariants},
+        {"rows", BuildRows, RowsVariants},          {"stacks", BuildStacks, StacksVariants},
         {"letters", BuildLetters, LettersVariants}, {"arches", BuildArches, ArchesVariants},
-        {"rings", BuildRings, RingsVariants},     {"spiral", BuildSpiral, SpiralVariants},
+        {"rings", BuildRings, RingsVariants},       {"spiral", BuildSpiral, SpiralVariants},
         {"fans", BuildFans, FansVariants},
     };
     return families;
@@ -85,7 +85,8 @@ bool AddSides(const Params& params, std::vector<ProtoCard>& cards) {
         // A fan opening towards the middle, its top card leaning in.
         for (int t = 0; t < n; ++t) {
             const double a = (t - (n - 1) / 2.0) * 14 * 3.14159265358979 / 180;
-            left.push_back({x + 30 + 80 * std::sin(a), (top + bottom) / 2 - 80 * std::cos(a) + 60, a * 180 / 3.14159265358979});
+            left.push_back({x + 30 + 80 * std::sin(a), (top + bottom) / 2 - 80 * std::cos(a) + 60,
+                            a * 180 / 3.14159265358979});
         }
     } else {
         return false;
@@ -109,7 +110,8 @@ int IntParam(const Params& p, const std::string& key, int fallback) {
 
 void OutsideIn(std::vector<ProtoCard>& row) {
     std::stable_sort(row.begin(), row.end(), [](const ProtoCard& a, const ProtoCard& b) {
-        if (std::fabs(std::fabs(a.x) - std::fabs(b.x)) > 0.5) return std::fabs(a.x) > std::fabs(b.x);
+        if (std::fabs(std::fabs(a.x) - std::fabs(b.x)) > 0.5)
+            return std::fabs(a.x) > std::fabs(b.x);
         return a.x < b.x;
     });
 }
@@ -180,7 +182,8 @@ std::vector<CatalogueEntry> ComputeCatalogue(const std::string& family) {
             for (size_t i = 0; i < base; ++i) {
                 std::vector<ProtoCard> probe;
                 if (!f->build(all[i], probe) || probe.size() < 16 || probe.size() > 38) continue;
-                for (const auto& [side, kind] : {std::pair{3, 0}, std::pair{5, 0}, std::pair{3, 1}, std::pair{4, 1}}) {
+                for (const auto& [side, kind] :
+                     {std::pair{3, 0}, std::pair{5, 0}, std::pair{3, 1}, std::pair{4, 1}}) {
                     Params p = all[i];
                     p["side"] = std::to_string(side);
                     p["sidek"] = std::to_string(kind);
@@ -193,7 +196,8 @@ std::vector<CatalogueEntry> ComputeCatalogue(const std::string& family) {
             BoardLayout layout;
             if (!BuildShape(spec, layout, nullptr)) continue;
             const auto depths = BuildCoverGraph(layout).Depths();
-            const int deepest = depths.empty() ? 0 : *std::max_element(depths.begin(), depths.end());
+            const int deepest =
+                depths.empty() ? 0 : *std::max_element(depths.begin(), depths.end());
             // A board that opens with only a card or two in play is a line to walk, not a
             // board to read.
             const int open = static_cast<int>(std::count(depths.begin(), depths.end(), 0));

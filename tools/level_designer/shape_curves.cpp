@@ -11,8 +11,12 @@ namespace ks::design {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180; }
-double Deg(double rad) { return rad * 180 / kPi; }
+double Rad(double deg) {
+    return deg * kPi / 180;
+}
+double Deg(double rad) {
+    return rad * 180 / kPi;
+}
 
 Params P(std::initializer_list<std::pair<const std::string, int>> items) {
     Params p;
@@ -36,8 +40,10 @@ void AddMirrored(const std::vector<ProtoCard>& side, std::vector<ProtoCard>& out
 // the centre) or lie along it (o=1). top=0 lays the inner arches over the outer ones,
 // top=1 the other way round. pil adds a pillar of cards under both feet of the outer arch.
 bool BuildArches(const Params& p, std::vector<ProtoCard>& out) {
-    const int arches = IntParam(p, "k", 1), cards = IntParam(p, "m", 9), pillar = IntParam(p, "pil", 0);
-    const double radius = IntParam(p, "R", 460), end = IntParam(p, "e", 0), dr = IntParam(p, "dr", 105);
+    const int arches = IntParam(p, "k", 1), cards = IntParam(p, "m", 9),
+              pillar = IntParam(p, "pil", 0);
+    const double radius = IntParam(p, "R", 460), end = IntParam(p, "e", 0),
+                 dr = IntParam(p, "dr", 105);
     const bool along = IntParam(p, "o", 0) != 0, outerOnTop = IntParam(p, "top", 0) != 0;
     if (arches < 1 || cards < 3) return false;
     std::vector<std::vector<ProtoCard>> rings;
@@ -65,8 +71,10 @@ bool BuildArches(const Params& p, std::vector<ProtoCard>& out) {
         for (int q = 0; q < pillar; ++q) left.push_back({-radius, 80.0 + q * 56, 0});
         std::vector<ProtoCard> pillars;
         AddMirrored(left, pillars);
-        if (outerOnTop) rings.insert(rings.begin(), pillars);
-        else rings.push_back(pillars);
+        if (outerOnTop)
+            rings.insert(rings.begin(), pillars);
+        else
+            rings.push_back(pillars);
     }
     for (const auto& r : rings) out.insert(out.end(), r.begin(), r.end());
     return true;
@@ -82,8 +90,14 @@ std::vector<Params> ArchesVariants() {
                         for (int k = 2; k <= 4; ++k)
                             for (int R = 380; R <= 640; R += 40)
                                 for (int m = 5; m <= 15; ++m)
-                                    v.push_back(P({{"k", k}, {"m", m}, {"R", R}, {"pil", pil}, {"e", e},
-                                                   {"o", along}, {"dr", dr}, {"top", top}}));
+                                    v.push_back(P({{"k", k},
+                                                   {"m", m},
+                                                   {"R", R},
+                                                   {"pil", pil},
+                                                   {"e", e},
+                                                   {"o", along},
+                                                   {"dr", dr},
+                                                   {"top", top}}));
     return v;
 }
 
@@ -138,15 +152,21 @@ std::vector<Params> RingsVariants() {
     std::vector<Params> v;
     for (int twin = 0; twin <= 1; ++twin)
         for (int top = 0; top <= 1; ++top)
-        for (int along = 0; along <= 1; ++along)
-            for (int ctr = 0; ctr <= 1; ++ctr)
-                for (int R = 170; R <= 300; R += 26)
-                    for (int m = 6; m <= 14; ++m)
-                        for (int in : {0, 4, 5, 6})
-                            for (int R2 : {90, 130})
-                                if (in || R2 == 90)
-                                    v.push_back(P({{"m", m}, {"R", R}, {"in", in}, {"R2", R2}, {"ctr", ctr},
-                                                   {"twin", twin}, {"o", along}, {"top", top}}));
+            for (int along = 0; along <= 1; ++along)
+                for (int ctr = 0; ctr <= 1; ++ctr)
+                    for (int R = 170; R <= 300; R += 26)
+                        for (int m = 6; m <= 14; ++m)
+                            for (int in : {0, 4, 5, 6})
+                                for (int R2 : {90, 130})
+                                    if (in || R2 == 90)
+                                        v.push_back(P({{"m", m},
+                                                       {"R", R},
+                                                       {"in", in},
+                                                       {"R2", R2},
+                                                       {"ctr", ctr},
+                                                       {"twin", twin},
+                                                       {"o", along},
+                                                       {"top", top}}));
     return v;
 }
 
@@ -156,7 +176,8 @@ std::vector<Params> RingsVariants() {
 // spirals side by side.
 bool BuildSpiral(const Params& p, std::vector<ProtoCard>& out) {
     const int n = IntParam(p, "n", 14), arms = IntParam(p, "arms", 1);
-    const double step = IntParam(p, "s", 100), start = IntParam(p, "a", 90), grow = IntParam(p, "b", 130);
+    const double step = IntParam(p, "s", 100), start = IntParam(p, "a", 90),
+                 grow = IntParam(p, "b", 130);
     const bool twin = IntParam(p, "twin", 0) != 0, innerOnTop = IntParam(p, "in", 1) != 0;
     const bool along = IntParam(p, "o", 0) != 0;
     if (n < 2 || arms < 1) return false;
@@ -169,7 +190,9 @@ bool BuildSpiral(const Params& p, std::vector<ProtoCard>& out) {
             const double r = start + grow * phi / (2 * kPi);
             // The spiral turns counter-clockwise on the board from the top.
             const double a = -kPi / 2 - phi - arm * 2 * kPi / arms;
-            placed.push_back({r + k * 1e-3, {cx + r * std::cos(a), r * std::sin(a), Deg(a) + 90 + (along ? 90 : 0)}});
+            placed.push_back(
+                {r + k * 1e-3,
+                 {cx + r * std::cos(a), r * std::sin(a), Deg(a) + 90 + (along ? 90 : 0)}});
             // Walk on along the curve by `step` (small steps keep the spacing even).
             double walked = 0;
             while (walked < step) {
@@ -202,8 +225,14 @@ std::vector<Params> SpiralVariants() {
                         for (int a : {90, 150})
                             for (int b : {100, 140})
                                 for (int n = 3; n <= 16; ++n)
-                                    v.push_back(P({{"n", n}, {"s", s}, {"a", a}, {"b", b}, {"twin", twin},
-                                                   {"in", in}, {"arms", arms}, {"o", along}}));
+                                    v.push_back(P({{"n", n},
+                                                   {"s", s},
+                                                   {"a", a},
+                                                   {"b", b},
+                                                   {"twin", twin},
+                                                   {"in", in},
+                                                   {"arms", arms},
+                                                   {"o", along}}));
     return v;
 }
 
@@ -238,22 +267,23 @@ bool BuildFans(const Params& p, std::vector<ProtoCard>& out) {
     const int tiers = IntParam(p, "tiers", 1);
     const double drop = IntParam(p, "drop", 200);
     for (int tier = 0; tier < tiers; ++tier) {
-    const int count = groups - tier;
-    const double mid = (count - 1) / 2.0;
-    for (int j = 0; j < (count + 1) / 2; ++j) {
-        const double cx = (j - mid) * pitch;
-        std::vector<ProtoCard> group;
-        for (const ProtoCard& c : fan) group.push_back({c.x + cx, c.y + tier * drop, c.angle});
-        if (std::fabs(cx) < 0.5) {
-            out.insert(out.end(), group.begin(), group.end());
-            continue;
+        const int count = groups - tier;
+        const double mid = (count - 1) / 2.0;
+        for (int j = 0; j < (count + 1) / 2; ++j) {
+            const double cx = (j - mid) * pitch;
+            std::vector<ProtoCard> group;
+            for (const ProtoCard& c : fan) group.push_back({c.x + cx, c.y + tier * drop, c.angle});
+            if (std::fabs(cx) < 0.5) {
+                out.insert(out.end(), group.begin(), group.end());
+                continue;
+            }
+            // A side fan opens away from the edge: the card nearest the middle lies on top.
+            if (!wheel)
+                std::stable_sort(
+                    group.begin(), group.end(),
+                    [](const ProtoCard& a, const ProtoCard& b) { return a.angle < b.angle; });
+            AddMirrored(group, out);
         }
-        // A side fan opens away from the edge: the card nearest the middle lies on top.
-        if (!wheel)
-            std::stable_sort(group.begin(), group.end(),
-                             [](const ProtoCard& a, const ProtoCard& b) { return a.angle < b.angle; });
-        AddMirrored(group, out);
-    }
     }
     return true;
 }
@@ -269,8 +299,13 @@ std::vector<Params> FansVariants() {
                             for (int f = 3; f <= 7; ++f) {
                                 if (wheel && st != 10) continue;
                                 if (tiers == 1 && drop != 190) continue;
-                                v.push_back(P({{"g", g}, {"f", f}, {"st", st}, {"pr", pr}, {"wheel", wheel},
-                                               {"tiers", tiers}, {"drop", drop}}));
+                                v.push_back(P({{"g", g},
+                                               {"f", f},
+                                               {"st", st},
+                                               {"pr", pr},
+                                               {"wheel", wheel},
+                                               {"tiers", tiers},
+                                               {"drop", drop}}));
                             }
     return v;
 }

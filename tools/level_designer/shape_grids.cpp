@@ -23,7 +23,8 @@ void StackRows(std::vector<ProtoCard>& cards, const std::function<double(double)
     while (i < cards.size()) {
         size_t j = i;
         std::vector<ProtoCard> row;
-        while (j < cards.size() && std::fabs(cards[j].y - cards[i].y) < 0.5) row.push_back(cards[j++]);
+        while (j < cards.size() && std::fabs(cards[j].y - cards[i].y) < 0.5)
+            row.push_back(cards[j++]);
         OutsideIn(row);
         sorted.insert(sorted.end(), row.begin(), row.end());
         i = j;
@@ -56,7 +57,8 @@ bool BuildPeaks(const Params& p, std::vector<ProtoCard>& out) {
     out.clear();
     if (shared) {
         const double base = peaks * (rows - 1);
-        for (int b = 0; b <= peaks * (rows - 1); ++b) out.push_back({(b - base / 2) * hs, (rows - 1) * vs, 0});
+        for (int b = 0; b <= peaks * (rows - 1); ++b)
+            out.push_back({(b - base / 2) * hs, (rows - 1) * vs, 0});
         // Rows under the common one, each a card shorter, lie over it like a second range.
         for (int f = 1; f <= foot; ++f)
             for (int b = 0; b <= peaks * (rows - 1) - f; ++b)
@@ -64,7 +66,8 @@ bool BuildPeaks(const Params& p, std::vector<ProtoCard>& out) {
         for (int j = 0; j < peaks; ++j) {
             const double apex = j * (rows - 1) + (rows - 1) / 2.0;
             for (int k = 0; k < rows - 1; ++k)
-                for (int m = 0; m <= k; ++m) out.push_back({(apex - k / 2.0 + m - base / 2) * hs, k * vs, 0});
+                for (int m = 0; m <= k; ++m)
+                    out.push_back({(apex - k / 2.0 + m - base / 2) * hs, k * vs, 0});
         }
     } else {
         const double width = rows * hs + 40;
@@ -92,7 +95,11 @@ std::vector<Params> PeaksVariants() {
             for (int foot = 0; foot <= (shared ? 2 : 0); ++foot)
                 for (int peaks = 1; peaks <= 6; ++peaks)
                     for (int rows = 3; rows <= 6; ++rows)
-                        v.push_back(P({{"p", peaks}, {"r", rows}, {"shared", shared}, {"inv", inv}, {"foot", foot}}));
+                        v.push_back(P({{"p", peaks},
+                                       {"r", rows},
+                                       {"shared", shared},
+                                       {"inv", inv},
+                                       {"foot", foot}}));
     return v;
 }
 
@@ -134,7 +141,8 @@ std::vector<Params> PyramidVariants() {
     std::vector<Params> v;
     for (int form = 0; form <= 3; ++form)
         for (int tight = 0; tight <= 1; ++tight)
-            for (int rows = 3; rows <= 9; ++rows) v.push_back(P({{"r", rows}, {"form", form}, {"tight", tight}}));
+            for (int rows = 3; rows <= 9; ++rows)
+                v.push_back(P({{"r", rows}, {"form", form}, {"tight", tight}}));
     return v;
 }
 
@@ -167,7 +175,8 @@ bool BuildRows(const Params& p, std::vector<ProtoCard>& out) {
         size_t start = 0;
         for (int k = 0; k < i; ++k) start += static_cast<size_t>(brick && k % 2 ? cols - 1 : cols);
         const int len = brick && i % 2 ? cols - 1 : cols;
-        row.assign(out.begin() + static_cast<long>(start), out.begin() + static_cast<long>(start) + len);
+        row.assign(out.begin() + static_cast<long>(start),
+                   out.begin() + static_cast<long>(start) + len);
         OutsideIn(row);
         sorted.insert(sorted.end(), row.begin(), row.end());
     }
@@ -183,8 +192,12 @@ std::vector<Params> RowsVariants() {
                 for (int vs : {100, 130, 200})
                     for (int rows = 2; rows <= 5; ++rows)
                         for (int cols = 3; cols <= 12; ++cols)
-                            v.push_back(P({{"n", rows}, {"c", cols}, {"brick", brick}, {"curve", curve},
-                                           {"hs", hs}, {"vs", vs}}));
+                            v.push_back(P({{"n", rows},
+                                           {"c", cols},
+                                           {"brick", brick},
+                                           {"curve", curve},
+                                           {"hs", hs},
+                                           {"vs", vs}}));
     return v;
 }
 
@@ -234,7 +247,8 @@ std::vector<Params> StacksVariants() {
             for (int dy : {34, 42, 52, 64})
                 for (int cols = 3; cols <= 11; ++cols)
                     for (int h = 2; h <= 9; ++h)
-                        v.push_back(P({{"c", cols}, {"pat", pat}, {"h", h}, {"dy", dy}, {"lean", lean}}));
+                        v.push_back(
+                            P({{"c", cols}, {"pat", pat}, {"h", h}, {"dy", dy}, {"lean", lean}}));
     return v;
 }
 
@@ -274,10 +288,11 @@ const std::map<char, std::vector<std::string>>& Glyphs() {
 
 const std::vector<std::string>& Words() {
     static const std::vector<std::string> words = {
-        "HI",  "GO",  "OK",  "JOY", "SUN", "ACE", "GEM", "WIN", "FUN", "ICE", "KEY", "SKY",
-        "SEA", "OAK", "FOX", "OWL", "TOP", "HAT", "ZIP", "YAY", "WOW", "TOT", "AHA", "MOM",
-        "OXO", "LUCK", "GOLD", "STAR", "KING", "JACK", "TREE", "LEAF", "LAKE", "TILT", "LILT",
-        "7UP", "22",  "AXE", "ELF", "FIG", "JAM", "ZEN", "MIX", "NUT", "PEA", "TEA", "YEW",
+        "HI",   "GO",   "OK",   "JOY",  "SUN",  "ACE",  "GEM",  "WIN",  "FUN",  "ICE",
+        "KEY",  "SKY",  "SEA",  "OAK",  "FOX",  "OWL",  "TOP",  "HAT",  "ZIP",  "YAY",
+        "WOW",  "TOT",  "AHA",  "MOM",  "OXO",  "LUCK", "GOLD", "STAR", "KING", "JACK",
+        "TREE", "LEAF", "LAKE", "TILT", "LILT", "7UP",  "22",   "AXE",  "ELF",  "FIG",
+        "JAM",  "ZEN",  "MIX",  "NUT",  "PEA",  "TEA",  "YEW",
     };
     return words;
 }

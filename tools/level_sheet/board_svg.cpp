@@ -14,13 +14,15 @@ const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", 
 const char* kSuits[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 
 std::string Transform(const BoardObject& o) {
-    return "translate(" + svg::Num(o.x) + " " + svg::Num(o.y) + ") rotate(" + svg::Num(o.angle) + ")";
+    return "translate(" + svg::Num(o.x) + " " + svg::Num(o.y) + ") rotate(" + svg::Num(o.angle) +
+           ")";
 }
 
 std::string CardBody(bool faceUp, unsigned fill) {
     const double w = kCardWidth, h = kCardHeight;
-    std::string s = svg::RoundRect(-w / 2, -h / 2, w, h, 10,
-                                   {{"fill", svg::Hex(fill)}, {"stroke", "#20282a"}, {"stroke-width", "2.5"}});
+    std::string s =
+        svg::RoundRect(-w / 2, -h / 2, w, h, 10,
+                       {{"fill", svg::Hex(fill)}, {"stroke", "#20282a"}, {"stroke-width", "2.5"}});
     if (!faceUp)
         s += svg::RoundRect(-w / 2 + 9, -h / 2 + 9, w - 18, h - 18, 6,
                             {{"fill", "none"}, {"stroke", "#e8d9a8"}, {"stroke-width", "3"}});
@@ -30,33 +32,47 @@ std::string CardBody(bool faceUp, unsigned fill) {
 std::string SpecialMark(ObjectKind kind) {
     switch (kind) {
         case ObjectKind::SICKLE:
-            return svg::Path("M -28 30 A 40 40 0 1 1 30 -26 A 30 30 0 1 0 -28 30 Z", {{"fill", "#d9dde0"}}) +
-                   svg::Rect(-36, 26, 14, 34, {{"fill", "#7a4a22"}, {"transform", "rotate(-40 -29 43)"}});
+            return svg::Path("M -28 30 A 40 40 0 1 1 30 -26 A 30 30 0 1 0 -28 30 Z",
+                             {{"fill", "#d9dde0"}}) +
+                   svg::Rect(-36, 26, 14, 34,
+                             {{"fill", "#7a4a22"}, {"transform", "rotate(-40 -29 43)"}});
         case ObjectKind::HAMMER:
             return svg::Rect(-34, -40, 68, 26, {{"fill", "#9aa3a8"}, {"stroke", "#333"}}) +
                    svg::Rect(-7, -14, 14, 66, {{"fill", "#7a4a22"}});
         case ObjectKind::KEY:
-            return svg::Circle(0, -32, 18, {{"fill", "none"}, {"stroke", "#f3c63f"}, {"stroke-width", "9"}}) +
+            return svg::Circle(0, -32, 18,
+                               {{"fill", "none"}, {"stroke", "#f3c63f"}, {"stroke-width", "9"}}) +
                    svg::Rect(-5, -14, 10, 62, {{"fill", "#f3c63f"}}) +
-                   svg::Rect(5, 28, 16, 8, {{"fill", "#f3c63f"}}) + svg::Rect(5, 40, 12, 8, {{"fill", "#f3c63f"}});
+                   svg::Rect(5, 28, 16, 8, {{"fill", "#f3c63f"}}) +
+                   svg::Rect(5, 40, 12, 8, {{"fill", "#f3c63f"}});
         case ObjectKind::LOCK:
-            return svg::Path("M -24 -8 V -28 A 24 24 0 0 1 24 -28 V -8", {{"fill", "none"}, {"stroke", "#c7ccd0"},
-                                                                          {"stroke-width", "10"}}) +
-                   svg::RoundRect(-36, -10, 72, 58, 8, {{"fill", "#e0a526"}, {"stroke", "#6b4b10"}, {"stroke-width", "3"}}) +
+            return svg::Path("M -24 -8 V -28 A 24 24 0 0 1 24 -28 V -8",
+                             {{"fill", "none"}, {"stroke", "#c7ccd0"}, {"stroke-width", "10"}}) +
+                   svg::RoundRect(
+                       -36, -10, 72, 58, 8,
+                       {{"fill", "#e0a526"}, {"stroke", "#6b4b10"}, {"stroke-width", "3"}}) +
                    svg::Circle(0, 14, 8, {{"fill", "#3a2a08"}});
-        default: return {};
+        default:
+            return {};
     }
 }
 
 unsigned SealColour(int type) {
     switch (type) {
-        case 1: return 0x222222;  // black group
-        case 2: return 0x2f6b3a;  // clover
-        case 3: return 0xd9701e;  // tiles
-        case 4: return 0xc0203a;  // hearts
-        case 5: return 0xe84a5f;  // red group
-        case 6: return 0x3a4a9a;  // pikes
-        default: return 0xffffff;
+        case 1:
+            return 0x222222;  // black group
+        case 2:
+            return 0x2f6b3a;  // clover
+        case 3:
+            return 0xd9701e;  // tiles
+        case 4:
+            return 0xc0203a;  // hearts
+        case 5:
+            return 0xe84a5f;  // red group
+        case 6:
+            return 0x3a4a9a;  // pikes
+        default:
+            return 0xffffff;
     }
 }
 
@@ -65,24 +81,32 @@ std::string Covers(const BoardObject& o) {
     std::string s;
     if (o.cover == Cover::ICE)
         s += svg::RoundRect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 9,
-                            {{"fill", "#bfe8ff"}, {"fill-opacity", "0.62"}, {"stroke", "#e9fbff"}, {"stroke-width", "5"}}) +
+                            {{"fill", "#bfe8ff"},
+                             {"fill-opacity", "0.62"},
+                             {"stroke", "#e9fbff"},
+                             {"stroke-width", "5"}}) +
              svg::Line(-40, -60, 10, -80, {{"stroke", "#ffffff"}, {"stroke-width", "7"}});
     if (o.cover == Cover::BUSH) {
         for (int i = 0; i < 7; ++i) {
             const double a = i * 0.9;
             s += svg::Circle(std::cos(a) * 34, std::sin(a * 1.3) * 56, 30,
-                             {{"fill", i % 2 ? "#3f8f3a" : "#2d6e2b"}, {"stroke", "#1b4a1a"}, {"stroke-width", "2"}});
+                             {{"fill", i % 2 ? "#3f8f3a" : "#2d6e2b"},
+                              {"stroke", "#1b4a1a"},
+                              {"stroke-width", "2"}});
         }
     }
     if (o.cover == Cover::SCISSORS) {
-        s += svg::Circle(-16, 40, 14, {{"fill", "none"}, {"stroke", "#c62828"}, {"stroke-width", "7"}}) +
-             svg::Circle(16, 40, 14, {{"fill", "none"}, {"stroke", "#c62828"}, {"stroke-width", "7"}}) +
+        s += svg::Circle(-16, 40, 14,
+                         {{"fill", "none"}, {"stroke", "#c62828"}, {"stroke-width", "7"}}) +
+             svg::Circle(16, 40, 14,
+                         {{"fill", "none"}, {"stroke", "#c62828"}, {"stroke-width", "7"}}) +
              svg::Line(-8, 28, 22, -50, {{"stroke", "#607d8b"}, {"stroke-width", "9"}}) +
              svg::Line(8, 28, -22, -50, {{"stroke", "#78909c"}, {"stroke-width", "9"}});
     }
     for (int r = 0; r < o.ribbons; ++r) {
         const double y = -h / 2 + h * (r + 1) / (o.ribbons + 1);
-        s += svg::Rect(-w / 2 - 4, y - 9, w + 8, 18, {{"fill", r % 2 ? "#8e24aa" : "#d81b60"}, {"stroke", "#4a0d2e"}});
+        s += svg::Rect(-w / 2 - 4, y - 9, w + 8, 18,
+                       {{"fill", r % 2 ? "#8e24aa" : "#d81b60"}, {"stroke", "#4a0d2e"}});
     }
     for (int c = 0; c < o.chains; ++c) {
         const double y = -h / 2 + h * (c + 1) / (o.chains + 1);
@@ -100,7 +124,8 @@ std::string Covers(const BoardObject& o) {
         ++k;
         const bool group = type == 1 || type == 5;
         s += svg::Circle(sealX[spot], sealY[spot], 22,
-                         {{"fill", svg::Hex(SealColour(type))}, {"stroke", group ? "#f5d36b" : "#ffffff"},
+                         {{"fill", svg::Hex(SealColour(type))},
+                          {"stroke", group ? "#f5d36b" : "#ffffff"},
                           {"stroke-width", group ? "6" : "3"}});
     }
     return s;
@@ -113,7 +138,9 @@ std::string BoardSvg(const BoardLayout& layout, const std::vector<BoardFace>& fa
     svg::Document doc(kSourceWidth, kSourceHeight);
     doc.Add(svg::Rect(0, 0, kSourceWidth, kSourceHeight, {{"fill", "#2e6b4a"}}));
     doc.Add(svg::Rect(kBoardLeft, kBoardTop, kBoardRight - kBoardLeft, kBoardBottom - kBoardTop,
-                      {{"fill", "#347a54"}, {"stroke", "#4d9a6f"}, {"stroke-width", "3"},
+                      {{"fill", "#347a54"},
+                       {"stroke", "#4d9a6f"},
+                       {"stroke-width", "3"},
                        {"stroke-dasharray", "14 10"}}));
     const CoverGraph graph = BuildCoverGraph(layout);
     for (size_t i = 0; i < layout.size(); ++i) {
@@ -122,12 +149,18 @@ std::string BoardSvg(const BoardLayout& layout, const std::vector<BoardFace>& fa
         std::string body;
         if (o.isPiece()) {
             if (o.kind == ObjectKind::COIN)
-                body = svg::Circle(0, 0, 30, {{"fill", "#f2c230"}, {"stroke", "#8a6410"}, {"stroke-width", "5"}}) +
-                       svg::Circle(0, 0, 17, {{"fill", "none"}, {"stroke", "#b58a1c"}, {"stroke-width", "4"}});
+                body =
+                    svg::Circle(
+                        0, 0, 30,
+                        {{"fill", "#f2c230"}, {"stroke", "#8a6410"}, {"stroke-width", "5"}}) +
+                    svg::Circle(0, 0, 17,
+                                {{"fill", "none"}, {"stroke", "#b58a1c"}, {"stroke-width", "4"}});
             else
-                body = svg::Polygon("0,-32 28,0 0,32 -28,0", {{"fill", "#27c46b"}, {"stroke", "#0d5e2f"},
-                                                               {"stroke-width", "5"}}) +
-                       svg::Polygon("0,-20 14,0 0,8 -12,-2", {{"fill", "#b9f5cf"}, {"fill-opacity", "0.8"}});
+                body = svg::Polygon(
+                           "0,-32 28,0 0,32 -28,0",
+                           {{"fill", "#27c46b"}, {"stroke", "#0d5e2f"}, {"stroke-width", "5"}}) +
+                       svg::Polygon("0,-20 14,0 0,8 -12,-2",
+                                    {{"fill", "#b9f5cf"}, {"fill-opacity", "0.8"}});
         } else if (o.isSpecial()) {
             body = CardBody(true, 0x5b4a7a) + SpecialMark(o.kind);
         } else {
@@ -137,9 +170,13 @@ std::string BoardSvg(const BoardLayout& layout, const std::vector<BoardFace>& fa
                 if (f.seq >= 0 && f.seq <= 13 && f.color >= 0 && f.color <= 3) {
                     const bool red = f.color == 1 || f.color == 2;
                     const std::string ink = red ? "#c62828" : "#1d1d1d";
-                    body += svg::Text(-50, -50, kRanks[f.seq], 40, {{"fill", ink}, {"font-weight", "bold"}});
-                    body += svg::Text(0, 40, kSuits[f.color], 70, {{"fill", ink}, {"text-anchor", "middle"},
-                                                                    {"font-family", "Symbola"}});
+                    body += svg::Text(-50, -50, kRanks[f.seq], 40,
+                                      {{"fill", ink}, {"font-weight", "bold"}});
+                    body += svg::Text(0, 40, kSuits[f.color], 70,
+                                      {
+                                          {"fill", ink},
+                                          {"text-anchor", "middle"},
+                                      });
                 } else {
                     body += svg::Circle(0, 0, 16, {{"fill", "#e4d7b4"}});
                 }
@@ -160,8 +197,11 @@ std::string BoardSvg(const BoardLayout& layout, const std::vector<BoardFace>& fa
         }
         doc.Add(svg::Text(kStockX - 90, kStockY + 12, std::to_string(stockCards), 44,
                           {{"fill", "#fbf6e6"}, {"text-anchor", "end"}, {"font-weight", "bold"}}));
-        doc.Add(svg::RoundRect(kWasteX - kCardWidth / 2, kWasteY - kCardHeight / 2, kCardWidth, kCardHeight, 10,
-                               {{"fill", "none"}, {"stroke", "#9fd3b3"}, {"stroke-width", "4"},
+        doc.Add(svg::RoundRect(kWasteX - kCardWidth / 2, kWasteY - kCardHeight / 2, kCardWidth,
+                               kCardHeight, 10,
+                               {{"fill", "none"},
+                                {"stroke", "#9fd3b3"},
+                                {"stroke-width", "4"},
                                 {"stroke-dasharray", "12 8"}}));
     }
     if (!title.empty())

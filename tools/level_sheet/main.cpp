@@ -32,14 +32,16 @@ std::vector<int> ParseList(const std::string& s) {
 }
 
 bool LoadLevel(const std::string& dataDir, int level, Level& out, std::string& error) {
-    const std::string path = dataDir + (level > kCollectorsLevelOffset ? "/CE/Levels/Level-" : "/Levels/Level-") +
-                             std::to_string(level) + ".bytes";
+    const std::string path =
+        dataDir + (level > kCollectorsLevelOffset ? "/CE/Levels/Level-" : "/Levels/Level-") +
+        std::to_string(level) + ".bytes";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot read";
         return false;
     }
-    const serial::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const serial::Bytes bytes((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     if (!serial::Decode(bytes, out, &error)) {
         error = path + ": " + error;
         return false;
@@ -55,7 +57,8 @@ std::string Caption(int level, const BoardLayout& layout, int stock) {
         coins += o.kind == ObjectKind::COIN ? 1 : 0;
     }
     return "Level " + std::to_string(level) + ": " + std::to_string(cards) + " cards, stock " +
-           std::to_string(stock) + ", " + std::to_string(emeralds) + " emeralds, " + std::to_string(coins) + " coins";
+           std::to_string(stock) + ", " + std::to_string(emeralds) + " emeralds, " +
+           std::to_string(coins) + " coins";
 }
 
 }  // namespace
@@ -66,15 +69,21 @@ int main(int argc, char** argv) {
     int every = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view arg = argv[i];
-        if (arg == "--data") dataDir = argv[i + 1];
-        else if (arg == "--levels") levels = ParseList(argv[i + 1]);
-        else if (arg == "--out") out = argv[i + 1];
-        else if (arg == "--catalogue") family = argv[i + 1];
-        else if (arg == "--every") every = std::max(1, std::atoi(argv[i + 1]));
+        if (arg == "--data")
+            dataDir = argv[i + 1];
+        else if (arg == "--levels")
+            levels = ParseList(argv[i + 1]);
+        else if (arg == "--out")
+            out = argv[i + 1];
+        else if (arg == "--catalogue")
+            family = argv[i + 1];
+        else if (arg == "--every")
+            every = std::max(1, std::atoi(argv[i + 1]));
     }
     if (out.empty() || (family.empty() && (dataDir.empty() || levels.empty()))) {
-        std::fprintf(stderr, "usage: level_sheet --data DIR --levels N,M,... --out PNG\n"
-                             "       level_sheet --catalogue FAMILY [--every N] --out PNG\n");
+        std::fprintf(stderr,
+                     "usage: level_sheet --data DIR --levels N,M,... --out PNG\n"
+                     "       level_sheet --catalogue FAMILY [--every N] --out PNG\n");
         return 2;
     }
     std::vector<SheetItem> items;
@@ -88,7 +97,8 @@ int main(int argc, char** argv) {
             BoardLayout layout;
             std::string error;
             if (!BuildShape(entries[i].spec, layout, &error)) continue;
-            items.push_back({BoardSvg(layout), entries[i].spec.variant + " (" + std::to_string(entries[i].cards) + ")"});
+            items.push_back({BoardSvg(layout), entries[i].spec.variant + " (" +
+                                                   std::to_string(entries[i].cards) + ")"});
         }
         sheet.title = "Shapes: " + family;
     } else {

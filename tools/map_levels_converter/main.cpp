@@ -1,7 +1,8 @@
 // map_levels_converter: a campaign's map texts to its packaged map level data.
 //
-//   map_levels_converter --levels 200 --in content/maps/standard --out build/data/MapLevelsStandard.bytes
-//   map_levels_converter --ce --levels 120 --in content/maps/CE --out build/data/CE/MapLevels.bytes
+//   map_levels_converter --levels 200 --in content/maps/standard --out
+//   build/data/MapLevelsStandard.bytes map_levels_converter --ce --levels 120 --in content/maps/CE
+//   --out build/data/CE/MapLevels.bytes
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -100,8 +100,8 @@ bool MapLevelsConverter::Build(std::string_view levelsText, std::string_view eme
                 Log("Level: " + std::to_string(data->x) + ", " + std::to_string(data->y));
             else
                 Log("Level " + std::to_string(data->levelId) + "  xy: " + std::to_string(data->x) +
-                    ", " + std::to_string(data->y) + "  emeralds: " +
-                    std::to_string(data->emeralds));
+                    ", " + std::to_string(data->y) +
+                    "  emeralds: " + std::to_string(data->emeralds));
         }
         container.levels.push_back(data);
     }

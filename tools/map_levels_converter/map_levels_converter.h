@@ -12,7 +12,7 @@
 namespace ks {
 
 class MapLevelsConverter {
-public:
+  public:
     int levels = 200;
     bool isCE = false;
     std::filesystem::path inputFolder;  // holds the two texts
