@@ -194,10 +194,12 @@ class MahjongSearch {
     // it, a group of four that cannot be split into two pairs that can both go, or forced
     // matches that wait on each other in a circle.
     bool isDead() const {
-        std::vector<std::vector<int>> byGroup(MahjongLayout::kGroupCount);
+        auto& byGroup = scratchGroups_;
+        for (auto& list : byGroup) list.clear();
         for (int t = 0; t < n_; ++t)
             if (present_[Idx(t)]) byGroup[Idx(group_[Idx(t)])].push_back(t);
-        std::vector<std::pair<int, int>> forced;
+        auto& forced = scratchForced_;
+        forced.clear();
         for (const auto& m : byGroup) {
             for (const int x : m) {
                 const bool partnered = std::any_of(
@@ -263,7 +265,8 @@ class MahjongSearch {
         }
         a = p.first;
         b = p.second;
-        std::vector<int> between;
+        auto& between = scratchBetween_;
+        between.clear();
         if (isRowPair(a, b, &between))
             for (const int t : between)
                 if (inQ(t)) return true;
@@ -274,12 +277,16 @@ class MahjongSearch {
     bool hasCycle(const std::vector<std::pair<int, int>>& pairs) const {
         const size_t p = pairs.size();
         if (p < 2) return false;
-        std::vector<int> pairOf(Idx(n_), -1);
+        // Scratch kept between calls: the searcher asks this at every position.
+        auto& pairOf = scratchPairOf_;
+        pairOf.assign(Idx(n_), -1);
         for (size_t k = 0; k < p; ++k) {
             pairOf[Idx(pairs[k].first)] = static_cast<int>(k);
             pairOf[Idx(pairs[k].second)] = static_cast<int>(k);
         }
-        std::vector<std::vector<int>> before(p);
+        auto& before = scratchBefore_;
+        if (before.size() < p) before.resize(p);
+        for (size_t k = 0; k < p; ++k) before[k].clear();
         const auto addBefore = [&](size_t k, const std::vector<int>& list) {
             for (const int u : list) {
                 const int j = present_[Idx(u)] ? pairOf[Idx(u)] : -1;
@@ -290,7 +297,8 @@ class MahjongSearch {
             // What lies beyond the open ends goes first, what lies between them stays
             // until they are gone.
             int a = pairs[k].first, b = pairs[k].second;
-            std::vector<int> between;
+            auto& between = scratchBetween_;
+            between.clear();
             if (isRowPair(a, b, &between)) {
                 addBefore(k, s_.layout_.leftNeighbors(a));
                 addBefore(k, s_.layout_.rightNeighbors(b));
@@ -315,8 +323,10 @@ class MahjongSearch {
             }
         }
         // Depth-first colouring: 1 on the path, 2 done.
-        std::vector<char> colour(p, 0);
-        std::vector<std::pair<int, size_t>> stack;
+        auto& colour = scratchColour_;
+        colour.assign(p, 0);
+        auto& stack = scratchStack_;
+        stack.clear();
         for (size_t start = 0; start < p; ++start) {
             if (colour[start]) continue;
             stack.emplace_back(static_cast<int>(start), 0);
@@ -399,7 +409,8 @@ class MahjongSearch {
         if (dead_.count(hash_)) return false;
         const uint64_t entryHash = hash_;
         const size_t mark = moves_.size();
-        std::vector<std::vector<int>> freeBy(MahjongLayout::kGroupCount);
+        // Shared by every depth: Branch reads it only before it goes deeper.
+        auto& freeBy = scratchFree_;
 
         // Every free tile of a group whose remaining tiles are all free can go now: the
         // group is only ever matched within itself and taking tiles never blocks others.
@@ -462,6 +473,15 @@ class MahjongSearch {
     bool gaveUp_ = false;
     int noise_ = 0;
     uint64_t rng_ = 0x9e3779b97f4a7c15ull;
+    std::vector<std::vector<int>> scratchFree_ =
+        std::vector<std::vector<int>>(MahjongLayout::kGroupCount);
+    mutable std::vector<std::vector<int>> scratchGroups_ =
+        std::vector<std::vector<int>>(MahjongLayout::kGroupCount);
+    mutable std::vector<std::pair<int, int>> scratchForced_;
+    mutable std::vector<int> scratchBetween_, scratchPairOf_;
+    mutable std::vector<std::vector<int>> scratchBefore_;
+    mutable std::vector<char> scratchColour_;
+    mutable std::vector<std::pair<int, size_t>> scratchStack_;
 };
 
 MahjongSolveResult MahjongSolver::Solve(const std::vector<int>& kinds) const {

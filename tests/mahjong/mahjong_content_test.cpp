@@ -174,7 +174,7 @@ TEST(MahjongContent, RandomDealsCanUsuallyBeCleared) {
     for (int n = 1; n <= kLayouts; ++n) {
         const MahjongLayout layout(Source(n));
         MahjongSolver solver(layout);
-        solver.nodeLimit = 20000;
+        solver.nodeLimit = 5000;
         int solved = 0;
         for (int d = 0; d < kDeals; ++d) {
             Random random(static_cast<uint64_t>(1000 * n + d));
