@@ -307,16 +307,18 @@ class Reader : private ByteCursor {
         std::uint32_t pendingNulls = 0;
         for (std::size_t k = 0; k < n; ++k) {
             // Copied: reading a nested record may add classes and move the vector.
-            const MemberType type = doc_.classes[o.detail].memberTypes[k];
+            const MemberType& declared = doc_.classes[o.detail].memberTypes[k];
+            const BinaryType type = declared.binaryType;
+            const PrimitiveType primitive = declared.primitive;
             if (pendingNulls > 0) {
-                if (type.binaryType == BinaryType::PRIMITIVE) {
+                if (type == BinaryType::PRIMITIVE) {
                     Fail(pos_, "a run of nulls covers a primitive member");
                 }
                 --pendingNulls;
                 scratch_[depth_].push_back(Value::Null());
                 continue;
             }
-            Value v = Member(type, Context::MEMBER);
+            Value v = Member(type, primitive, Context::MEMBER);
             if (v.kind == Value::Kind::NULL_RUN) {
                 pendingNulls = v.count - 1;
                 v = Value::Null();
@@ -371,8 +373,8 @@ class Reader : private ByteCursor {
         info.memberTypes.assign(info.memberNames.size(), MemberType{});
     }
 
-    Value Member(const MemberType& type, Context ctx) {
-        if (type.binaryType == BinaryType::PRIMITIVE) return Primitive(type.primitive);
+    Value Member(BinaryType type, PrimitiveType primitive, Context ctx) {
+        if (type == BinaryType::PRIMITIVE) return Primitive(primitive);
         const std::size_t at = pos_;
         return ReadRecord(U8(), at, ctx);
     }
@@ -460,22 +462,28 @@ class Reader : private ByteCursor {
             }
         }
         o.detail = static_cast<std::uint32_t>(doc_.arrays.size());
-        const MemberType element = info.element;
+        const BinaryType elementType = info.element.binaryType;
+        const PrimitiveType elementPrimitive = info.element.primitive;
         const std::uint64_t total = info.total;
         doc_.arrays.push_back(std::move(info));
         Log(at, rt, o.id);
         std::int64_t index = 0;
         NewObject(o, at, index);
-        Enter(at);
         if (primitive) {
-            auto& items = scratch_[depth_];
-            items.reserve(total);
-            for (std::uint64_t k = 0; k < total; ++k) items.push_back(Primitive(element.primitive));
-        } else {
+            // Raw values nest nothing, so they go straight into the document.
+            Object& array = doc_.objects[static_cast<std::size_t>(index)];
+            array.first = static_cast<std::uint32_t>(doc_.values.size());
+            array.count = static_cast<std::uint32_t>(total);
+            for (std::uint64_t k = 0; k < total; ++k)
+                doc_.values.push_back(Primitive(elementPrimitive));
+            return o.id;
+        }
+        Enter(at);
+        {
             std::uint64_t filled = 0;
             while (filled < total) {
                 const std::size_t itemAt = pos_;
-                const Value v = Member(element, Context::ITEM);
+                const Value v = Member(elementType, elementPrimitive, Context::ITEM);
                 const std::uint64_t slots = v.kind == Value::Kind::NULL_RUN ? v.count : 1;
                 if (filled + slots > total) {
                     Fail(itemAt, "a run of " + std::to_string(slots) +
