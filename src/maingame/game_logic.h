@@ -101,6 +101,9 @@ public:
     int CountStars() const;
     void DropHardModeCards();
     void RedealDeck();
+    // Some card on the board could still be played or used: the relaxed redeal is offered
+    // only then, since with none left no number of redeals could change the board.
+    bool isAnyBoardMoveLeft() const;
     void CutRibbonsFromCards();
     void HideEverything();
     void UpdateAllSetRelatedImages();

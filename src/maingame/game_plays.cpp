@@ -12,6 +12,7 @@
 #include "maingame/maingame_constants.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/solitaire_assets.h"
+#include "maingame/special_card.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
 
@@ -112,10 +113,29 @@ void GameLogic::OnDeckPressed() {
     if (!isAnyMoveAllowed() || state != GameState::NORMAL) return;
     if (MainGameFeatures::Get().isTipForbiddingStock() || isPickerOpen() || isAnyCardPlayedFlying())
         return;
-    if (mode() == ProfileGameMode::RELAXED && deck && deck->deckCards.empty())
+    if (mode() == ProfileGameMode::RELAXED && deck && deck->deckCards.empty() && isAnyBoardMoveLeft())
         RedealDeck();
     else
         PlayDeckCard();
+}
+
+bool GameLogic::isAnyBoardMoveLeft() const {
+    if (!board) return false;
+    const Card* lock = board->FindLockCard();
+    for (const Card* c : board->boardCards) {
+        if (c->isResource() || c->isCovered || c->state != CardState::BOARD || c->isAnyCoverPreventingFromHover())
+            continue;
+        if (dynamic_cast<const LockCard*>(c)) continue;
+        // A key is of use only with a lock it can reach.
+        if (dynamic_cast<const KeyCard*>(c) && (!lock || lock->isCovered)) continue;
+        if (!c->isStandardCard()) return true;
+        // A playing card only when some card of the stock or the waste would take it.
+        auto fits = [c](const CardList& pile) {
+            return std::any_of(pile.begin(), pile.end(), [c](const Card* p) { return ks::isSequenceOk(p->seq, c->seq); });
+        };
+        if (fits(deck->deckCards) || fits(waste->wasteCards)) return true;
+    }
+    return false;
 }
 
 void GameLogic::AddCombo() {

@@ -186,7 +186,31 @@ void MainGameBot::Update(float) {
         return;
     }
     if (g->level && g->level->redeals > options_.maxRedeals) {
-        Finish("too many redeals");
+        // Say what holds the board, so a stuck level can be told from a weak bot.
+        std::string what;
+        if (Board* b = Board::instance) {
+            int covered = 0, bush = 0, chain = 0, ribbon = 0, seal = 0, free = 0;
+            std::string specials;
+            for (Card* c : b->boardCards) {
+                covered += c->isCovered ? 1 : 0;
+                bush += c->isBushCard() ? 1 : 0;
+                chain += c->isChain() ? 1 : 0;
+                ribbon += c->isRibbon() ? 1 : 0;
+                seal += c->isSeal() ? 1 : 0;
+                if (!c->isCovered && !c->isAnyCoverPreventingFromHover() && !c->isResource()) {
+                    ++free;
+                    Vec2 w;
+                    specials += "free:" + std::to_string(c->seq) + "/" + std::to_string(static_cast<int>(c->state)) +
+                                (ReachablePoint(*c, w) ? "" : "(unreachable)") + " ";
+                }
+                if (c->isSpecialAlwaysPlayableCard())
+                    specials += std::string(c->node().name) + (c->isCovered ? "(covered) " : " ");
+            }
+            what = ": covered " + std::to_string(covered) + ", free " + std::to_string(free) + ", bush " +
+                   std::to_string(bush) + ", chain " + std::to_string(chain) + ", ribbon " + std::to_string(ribbon) +
+                   ", seal " + std::to_string(seal) + ", specials " + specials;
+        }
+        Finish("too many redeals" + what);
         return;
     }
     if (backend_.hasPendingInput() || g->state != GameState::NORMAL || g->isScreenLocked()) return;
@@ -196,8 +220,9 @@ void MainGameBot::Update(float) {
             return;
         }
     }
-    // Nothing to play: turn the stock once the played cards have landed.
-    if (g->isAnyCardPlayedFlying()) return;
+    // Nothing to play: turn the stock once everything has landed, unless the board is
+    // clear and the level is about to end.
+    if (g->isAnyCardFlying() || g->CardsLeftOnBoard() == 0) return;
     PressStock();
 }
 

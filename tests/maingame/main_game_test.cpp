@@ -130,7 +130,7 @@ TEST_F(MainGameTest, ClearingTheBoardWithAnOpenComboClosesItThenWinsAfterAPause)
 class EmptyStock : public MainGameTest, public ::testing::WithParamInterface<ProfileGameMode> {};
 
 TEST_P(EmptyStock, PressedEndsTheLevelOrRedealsInRelaxedMode) {
-    Level l = Row({9, 11});
+    Level l = Row({4, 11});
     Stock(l, {3});
     Start(std::move(l), GetParam());
     EXPECT_EQ(deck().GetCardsCount(), 0);
@@ -153,6 +153,21 @@ TEST_P(EmptyStock, PressedEndsTheLevelOrRedealsInRelaxedMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, EmptyStock,
                          ::testing::Values(ProfileGameMode::NORMAL, ProfileGameMode::TIMED,
                                            ProfileGameMode::HARD, ProfileGameMode::RELAXED));
+
+TEST_F(MainGameTest, RelaxedModeEndsTheHandWhenNoRedealCouldHelp) {
+    // Nothing in the stock or the waste would ever take the free 9, and the 4 is chained.
+    Level l;
+    l.cards.push_back(Plain(0, 9, -3, 2));
+    auto chained = Plain(0, 4, 3, 2);
+    chained->maxChains = chained->currChains = 1;
+    l.cards.push_back(chained);
+    Stock(l, {3});
+    Start(std::move(l), ProfileGameMode::RELAXED);
+    EXPECT_FALSE(game().isAnyBoardMoveLeft());
+    game().OnDeckPressed();
+    EXPECT_EQ(level().redeals, 0);
+    EXPECT_EQ(game().state, GameState::WIN_NORMAL);
+}
 
 TEST_F(MainGameTest, RelaxedStarsCountRedeals) {
     // Cleared after one redeal: a normal win with two stars.
