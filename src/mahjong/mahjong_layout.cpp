@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/random.h"
-
 namespace ks {
 
 MahjongTablePosition MahjongLayout::TablePosition(int layer, int baseX, int baseY, float sizeX) {
@@ -38,13 +36,12 @@ int MahjongLayout::MatchGroup(int kind) {
     return kind;
 }
 
-std::vector<int> MahjongLayout::DealKinds(Random& random) {
+std::vector<int> MahjongLayout::SetKinds() {
     std::vector<int> kinds;
     kinds.reserve(kTileCount);
     for (int k = 0; k <= 33; ++k)
         for (int n = 0; n < 4; ++n) kinds.push_back(k);
     for (int k = 34; k <= 41; ++k) kinds.push_back(k);
-    random.Shuffle(kinds);
     return kinds;
 }
 

@@ -3,11 +3,10 @@
 // on its sides or lie on it, and so whether it is free. Pure logic, so the game, the
 // content tools and the solver share one rule.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace ks {
-
-class Random;
 
 // A tile as the authors place it: its stacking level and its source coordinates, in
 // pixels of a 1920 x 1080 design with y growing downward (the centre of the tile).
@@ -56,8 +55,21 @@ class MahjongLayout {
     static bool AreKindsMatch(int k1, int k2) { return MatchGroup(k1) == MatchGroup(k2); }
     static constexpr int kKindCount = 42;
     static constexpr int kGroupCount = 33;
-    // The 144 kinds of a deal (0..33 four times, 34..41 once) in random order.
-    static std::vector<int> DealKinds(Random& random);
+    // The 144 kinds of a full set in order: 0..33 four times each, then 34..41 once each.
+    static std::vector<int> SetKinds();
+    // The set in random order: a uniformly chosen kind is taken out of the remaining ones
+    // again and again. Any source with Range(min, max) over [min, max) will do.
+    template <class Rng>
+    static std::vector<int> DealKinds(Rng& random) {
+        std::vector<int> rest = SetKinds(), deal;
+        deal.reserve(rest.size());
+        while (!rest.empty()) {
+            const int i = random.Range(0, static_cast<int>(rest.size()));
+            deal.push_back(rest[static_cast<std::size_t>(i)]);
+            rest.erase(rest.begin() + i);
+        }
+        return deal;
+    }
 
     MahjongLayout() = default;
     explicit MahjongLayout(std::vector<MahjongLayoutTile> tiles);

@@ -136,5 +136,13 @@ TEST(MahjongLayoutDeal, EachDealIsNewAndASeedRepeatsIt) {
     EXPECT_NE(first, MahjongLayout::DealKinds(a));
 }
 
+TEST(MahjongLayoutDeal, ShufflesAsTheGameShufflesEverything) {
+    // The same draws as the shared shuffle, so a seeded game and the solver see one deal.
+    Random a(77), b(77);
+    std::vector<int> shuffled = MahjongLayout::SetKinds();
+    a.Shuffle(shuffled);
+    EXPECT_EQ(MahjongLayout::DealKinds(b), shuffled);
+}
+
 }  // namespace
 }  // namespace ks
