@@ -202,7 +202,7 @@ TEST_F(UndoTest, CoversLostByAPlayComeBack) {
 TEST_F(UndoTest, NothingBeforeARedealCanBeTakenBack) {
     Level l;
     l.cards.push_back(Plain(0, 5, 0, 2));
-    l.cards.push_back(Plain(0, 11, 3, 2));
+    l.cards.push_back(Plain(0, 10, 3, 2));
     Stock(l, {9, 4});
     StartWithUndos(std::move(l), 3, ProfileGameMode::RELAXED);
     Press(BoardCard(0));
