@@ -229,8 +229,8 @@ TEST(LevelConverter, CoversCountersAndSeals) {
         EXPECT_EQ(card.sealsPoint.items(), c.anchors) << c.fields;
     }
     LevelConverter converter;
-    const LevelCard& counters =
-        *converter.BuildLevel(Parse("h\n0|960|540|0|2|3|1|4|2|5|1|0|0|4\n"), 1).cards[0];
+    const Level level = converter.BuildLevel(Parse("h\n0|960|540|0|2|3|1|4|2|5|1|0|0|4\n"), 1);
+    const LevelCard& counters = *level.cards[0];
     EXPECT_EQ(counters.currRibbons, 2);
     EXPECT_EQ(counters.maxRibbons, 3);
     EXPECT_EQ(counters.currChains, 1);
