@@ -69,6 +69,7 @@ void GameLogic::Win() {
         isPerfectEffectRunning = true;
         if (ui) ui->ShowPerfect();
         if (deck) {
+            if (ui) deck->cashPanelPoint = ui->CounterPoint(false);
             deck->FlyAllTheCardsToMoney();
             deck->Hide();
         }
