@@ -62,14 +62,14 @@ void MainGameUI::Build(Node& canvas, Node& table) {
 
     // Left panel: level and cards played, on a plaque in the bottom-left corner.
     Node& left = hud->AddChild("LeftPanel");
-    left.Add<ScreenAnchor>(-1, -1, Vec2{2.15f, 1.05f});
+    left.Add<ScreenAnchor>(-1, -1, Vec2{2.1f, 0.95f});
     left.AddSprite(MainGameArt::Plaque(), {3.9f, 1.55f});
     levelLabel = &Label(left, "LevelLabel", {0, 0.3f, -0.01f}, 0.42f, 0xffe7a8, TextAlign::CENTER, Font::SERIF_BOLD);
     cardsLabel = &Label(left, "CardsLabel", {0, -0.3f, -0.01f}, 0.32f, 0xfff4d8, TextAlign::CENTER);
 
     // Right panel: gold and emeralds.
     Node& right = hud->AddChild("RightPanel");
-    right.Add<ScreenAnchor>(1, -1, Vec2{-2.55f, 1.05f});
+    right.Add<ScreenAnchor>(1, -1, Vec2{-2.45f, 0.95f});
     right.AddSprite(MainGameArt::Plaque(), {3.4f, 1.55f});
     goldPanel = &right.AddChild("Gold");
     goldPanel->transform.localPosition = {-0.55f, 0.3f, -0.01f};
@@ -277,6 +277,12 @@ void MainGameUI::Update(float dt) {
         timeCounter->SetActive(shown);
         if (shown)
             if (Node* lbl = timeCounter->Child("Seconds")) SetText(lbl, std::to_string(std::max(0, std::min(7, g->timerSeconds))));
+    }
+    // The plaques shrink with the table on screens narrower than 16:9.
+    if (table_ && hud) {
+        const Vec2 scale = table_->transform.scale;
+        for (const char* name : {"LeftPanel", "RightPanel"})
+            if (Node* n = hud->Child(name)) n->transform.scale = scale;
     }
     if (hudAlpha_ != hudTarget_) {
         hudAlpha_ += std::clamp(hudTarget_ - hudAlpha_, -dt, dt);
