@@ -1,8 +1,8 @@
 // The coverage check on a full board, one frame of a level in play, and a whole bot level.
 #include <benchmark/benchmark.h>
 
-#include "engine_test_util.h"
 #include "engine/random.h"
+#include "engine_test_util.h"
 #include "maingame/board.h"
 #include "maingame/card_geometry.h"
 #include "maingame/coverage.h"
@@ -45,7 +45,9 @@ struct LevelInPlay {
         profile = MainGameBot::MakeProfile(o);
         MainGameProfile::SetOverride(&profile);
         h.engine.LoadScene("MainGame");
-        for (int i = 0; i < 600 && !(GameLogic::instance && GameLogic::instance->state == GameState::NORMAL); ++i)
+        for (int i = 0;
+             i < 600 && !(GameLogic::instance && GameLogic::instance->state == GameState::NORMAL);
+             ++i)
             h.engine.Step();
     }
     ~LevelInPlay() { MainGameProfile::SetOverride(nullptr); }

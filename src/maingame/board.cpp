@@ -11,7 +11,9 @@ namespace ks {
 
 Board* Board::instance = nullptr;
 
-Board::Board() { instance = this; }
+Board::Board() {
+    instance = this;
+}
 Board::~Board() {
     if (instance == this) instance = nullptr;
 }
@@ -36,7 +38,9 @@ void Board::AddCard(Card& c) {
     CheckCover(false);
 }
 
-void Board::RemoveCard(Card& c) { std::erase(boardCards, &c); }
+void Board::RemoveCard(Card& c) {
+    std::erase(boardCards, &c);
+}
 
 CardOutline Board::OutlineOf(const Card& c) {
     CardOutline o;
@@ -110,7 +114,8 @@ void Board::CheckCoverOnce(bool animate) {
     for (size_t i = 0; i < cards.size(); ++i) {
         Card* c = cards[i];
         c->cardsCollided.clear();
-        if (result[i].coveredBy >= 0) c->cardsCollided.push_back(cards[static_cast<size_t>(result[i].coveredBy)]);
+        if (result[i].coveredBy >= 0)
+            c->cardsCollided.push_back(cards[static_cast<size_t>(result[i].coveredBy)]);
         if (result[i].covered) continue;
         if (c->isResource()) {
             uncoveredPieces.push_back(c);

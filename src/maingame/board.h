@@ -12,7 +12,7 @@ namespace ks {
 struct Level;
 
 class Board : public Behaviour {
-public:
+  public:
     Board();
     ~Board() override;
     static Board* instance;
@@ -54,7 +54,7 @@ public:
 
     void Update(float dt) override;
 
-private:
+  private:
     bool checking_ = false, recheck_ = false;
     bool lastAnimate_ = false;
     void CheckCoverOnce(bool animate);

@@ -32,14 +32,18 @@ ImageRef HighlightImage() {
     return img;
 }
 
-void EraseFrom(CardList& list, const Card* c) { std::erase(list, c); }
+void EraseFrom(CardList& list, const Card* c) {
+    std::erase(list, c);
+}
 
 }  // namespace
 
 Card::Card() = default;
 Card::~Card() = default;
 
-Vec2 Card::OutlineSize() const { return {card_geometry::kCardWidth, card_geometry::kCardHeight}; }
+Vec2 Card::OutlineSize() const {
+    return {card_geometry::kCardWidth, card_geometry::kCardHeight};
+}
 
 void Card::BuildParts() {
     Node& n = node();
@@ -66,7 +70,9 @@ void Card::SetState(CardState cs) {
     if (BoxCollider* col = node().collider()) col->enabled = cs == CardState::BOARD;
 }
 
-void Card::SetLayer(const char* layer) { node().SetLayer(layer ? layer : ""); }
+void Card::SetLayer(const char* layer) {
+    node().SetLayer(layer ? layer : "");
+}
 
 void Card::SetAlpha(float a) {
     alpha_ = a;
@@ -79,9 +85,10 @@ void Card::GetImage() {
     SolitaireAssets* assets = SolitaireAssets::instance;
     if (!assets) return;
     if (cardImage && cardImage->sprite())
-        cardImage->sprite()->image = isWildCard ? assets->GetWildCardImage(seq)
-                                                : assets->GetCardImage(color, seq);
-    if (cardReverse && cardReverse->sprite()) cardReverse->sprite()->image = assets->GetReverseImage();
+        cardImage->sprite()->image =
+            isWildCard ? assets->GetWildCardImage(seq) : assets->GetCardImage(color, seq);
+    if (cardReverse && cardReverse->sprite())
+        cardReverse->sprite()->image = assets->GetReverseImage();
 }
 
 void Card::UpdateAllImages() {
@@ -104,7 +111,9 @@ bool Card::isCardAllowedToBePowerUpped() const {
     return !isCovered && isStandardCard() && !isAnyCoverPreventingFromHover();
 }
 
-SerialPlayedCard Card::ToPlayedCard() const { return {color, seq, false}; }
+SerialPlayedCard Card::ToPlayedCard() const {
+    return {color, seq, false};
+}
 
 std::shared_ptr<LevelCard> Card::ToLevelCard() const {
     auto r = std::make_shared<LevelCard>();
@@ -224,8 +233,12 @@ void Card::Shake() {
     MainGameSound::Play(MainGameSound::BAD_MOVE);
 }
 
-float Card::GetX() const { return node().transform.localPosition.x; }
-float Card::GetY() const { return node().transform.localPosition.y; }
+float Card::GetX() const {
+    return node().transform.localPosition.x;
+}
+float Card::GetY() const {
+    return node().transform.localPosition.y;
+}
 float Card::GetRot() const {
     float r = std::fmod(node().transform.rotation, 360.f);
     if (r < 0) r += 360.f;
@@ -255,7 +268,9 @@ void Card::Free() {
     }
 }
 
-void Card::OnDestroy() { Free(); }
+void Card::OnDestroy() {
+    Free();
+}
 
 void Card::OnPointerEnter(const PointerEvent&) {
     GameLogic* g = GameLogic::instance;
@@ -263,7 +278,9 @@ void Card::OnPointerEnter(const PointerEvent&) {
     isHover = g->state == GameState::REMOVE_SELECTED || isCardAllowedToBeHover();
 }
 
-void Card::OnPointerExit(const PointerEvent&) { isHover = false; }
+void Card::OnPointerExit(const PointerEvent&) {
+    isHover = false;
+}
 
 void Card::OnPointerPress(const PointerEvent&) {
     if (GameLogic* g = GameLogic::instance) g->OnCardPressed(*this);

@@ -20,7 +20,7 @@ class Seal;
 using CardList = std::vector<class Card*>;
 
 class Card : public Behaviour {
-public:
+  public:
     Card();
     ~Card() override;
 
@@ -161,7 +161,7 @@ public:
     void OnPointerExit(const PointerEvent&) override;
     void OnPointerPress(const PointerEvent&) override;
 
-protected:
+  protected:
     void ApplyFlip();
     void StartFlight();
     void AdvanceFlight(float dt);

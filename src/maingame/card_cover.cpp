@@ -16,7 +16,9 @@
 namespace ks {
 
 namespace {
-SolitaireAssets* Assets() { return SolitaireAssets::instance; }
+SolitaireAssets* Assets() {
+    return SolitaireAssets::instance;
+}
 
 // Where a point of a card's picture lies on the table, for effects that leave the card.
 Vec3 OnTable(const Node& n, Vec2 local = {}) {
@@ -30,7 +32,9 @@ Vec3 OnTable(const Node& n, Vec2 local = {}) {
     return {p.x, p.y, -2};
 }
 
-Node& EffectParent(Node& fallback) { return Table::instance ? Table::instance->node() : fallback; }
+Node& EffectParent(Node& fallback) {
+    return Table::instance ? Table::instance->node() : fallback;
+}
 }  // namespace
 
 void CardCover::RemoveMe() {
@@ -59,8 +63,9 @@ void Ice::Update(float dt) {
 bool Ice::OnMyCardPlayed() {
     // The ice shatters where it lay: shards and drops burst off the card.
     if (Assets()) {
-        effects::Burst(EffectParent(node()), [](int i) { return Assets()->GetIceDropletImage(i % 4); }, 8,
-                       OnTable(node()), 0.22f, 1.6f);
+        effects::Burst(
+            EffectParent(node()), [](int i) { return Assets()->GetIceDropletImage(i % 4); }, 8,
+            OnTable(node()), 0.22f, 1.6f);
     }
     return true;
 }
@@ -86,7 +91,8 @@ void Bush::Clear() {
                                   image->size, OnTable(node()), node().WorldRotation());
     effects::Animate(leaves, 0.7f, [](Node& n, float t) {
         if (Sprite* sp = n.sprite()) {
-            sp->image = Assets() ? Assets()->GetVineImageArray(static_cast<int>(t * 7.99f)) : sp->image;
+            sp->image =
+                Assets() ? Assets()->GetVineImageArray(static_cast<int>(t * 7.99f)) : sp->image;
             sp->alpha = 1 - t * t;
         }
     });
@@ -126,14 +132,17 @@ void Seal::DropSeal() {
         for (int i = 0; i < 4; ++i) {
             const int variant = i % 2;
             const int type = sealType;
-            Node& f = effects::Spawn(parent, "SealFragment", Assets()->GetSealImageArray(type, variant, 0),
-                                     {size, size}, {at.x + offsets[i].x, at.y + offsets[i].y, at.z});
+            Node& f = effects::Spawn(parent, "SealFragment",
+                                     Assets()->GetSealImageArray(type, variant, 0), {size, size},
+                                     {at.x + offsets[i].x, at.y + offsets[i].y, at.z});
             const Vec3 start = f.transform.localPosition;
             const float dx = offsets[i].x * 1.5f;
             effects::Animate(f, 0.8f, [start, dx, type, variant](Node& n, float t) {
                 n.transform.localPosition = {start.x + dx * t, start.y - 2.5f * t * t, start.z};
                 if (Sprite* sp = n.sprite()) {
-                    if (Assets()) sp->image = Assets()->GetSealImageArray(type, variant, static_cast<int>(t * 7.99f));
+                    if (Assets())
+                        sp->image =
+                            Assets()->GetSealImageArray(type, variant, static_cast<int>(t * 7.99f));
                     sp->alpha = 1 - t;
                 }
             });
@@ -157,10 +166,11 @@ void Butterfly::Update(float dt) {
 bool Butterfly::OnMyCardPlayed() {
     const Vec3 from = OnTable(node());
     if (Assets() && image) {
-        Node& fly = effects::Spawn(EffectParent(node()), "FlyingButterfly", Assets()->GetButterflyImage(0),
-                                   image->size, from);
+        Node& fly = effects::Spawn(EffectParent(node()), "FlyingButterfly",
+                                   Assets()->GetButterflyImage(0), image->size, from);
         effects::Animate(fly, 1.6f, [from](Node& n, float t) {
-            n.transform.localPosition = {from.x + 3.f * t, from.y + 2.f * t + 0.4f * std::sin(t * 12.f), from.z};
+            n.transform.localPosition = {from.x + 3.f * t,
+                                         from.y + 2.f * t + 0.4f * std::sin(t * 12.f), from.z};
             if (Sprite* sp = n.sprite()) {
                 if (Assets()) sp->image = Assets()->GetButterflyImage(static_cast<int>(t * 40));
                 sp->alpha = 1 - t * t;

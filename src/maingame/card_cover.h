@@ -11,7 +11,7 @@ namespace ks {
 class Card;
 
 class CardCover : public Behaviour {
-public:
+  public:
     Card* myCard = nullptr;
     Sprite* image = nullptr;
 
@@ -30,7 +30,7 @@ public:
 };
 
 class Ice : public CardCover {
-public:
+  public:
     ValueVar showPer{1, 1};
     CardCoverType kind() const override { return CardCoverType::ICE; }
     bool OnMyCardPlayed() override;
@@ -41,7 +41,7 @@ public:
 };
 
 class Bush : public CardCover {
-public:
+  public:
     ValueVar showPer{1, 1};
     CardCoverType kind() const override { return CardCoverType::BUSH; }
     void GetImage() override;
@@ -52,27 +52,27 @@ public:
 };
 
 class Scissors : public CardCover {
-public:
+  public:
     CardCoverType kind() const override { return CardCoverType::SCISSORS; }
     void GetImage() override;
     bool isBlocking() const override { return false; }
 };
 
 class Ribbon : public CardCover {
-public:
+  public:
     int whichRibbon = 0;
     CardCoverType kind() const override { return CardCoverType::RIBBON; }
     void GetImage() override;
 };
 
 class Chain : public CardCover {
-public:
+  public:
     CardCoverType kind() const override { return CardCoverType::CHAIN; }
     void GetImage() override;
 };
 
 class Seal : public CardCover {
-public:
+  public:
     int sealType = 1;
     int sealPointIndex = -1;
     int slot = -1;  // the card's seal slot it stands for
@@ -84,7 +84,7 @@ public:
 };
 
 class Butterfly : public CardCover {
-public:
+  public:
     float wingTime = 0;
     CardCoverType kind() const override { return CardCoverType::BUTTERFLY; }
     bool OnMyCardPlayed() override;

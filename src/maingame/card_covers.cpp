@@ -30,17 +30,32 @@ T* LastOf(const std::vector<CardCover*>& covers) {
 }
 }  // namespace
 
-bool Card::isIcedCard() const { return FindCover<Ice>() != nullptr; }
-bool Card::isBushCard() const { return FindCover<Bush>() != nullptr; }
-bool Card::isScissors() const { return FindCover<Scissors>() != nullptr; }
-bool Card::isRibbon() const { return FindCover<Ribbon>() != nullptr; }
-bool Card::isChain() const { return FindCover<Chain>() != nullptr; }
-bool Card::isSeal() const { return FindCover<Seal>() != nullptr; }
-bool Card::isButterfly() const { return FindCover<Butterfly>() != nullptr; }
+bool Card::isIcedCard() const {
+    return FindCover<Ice>() != nullptr;
+}
+bool Card::isBushCard() const {
+    return FindCover<Bush>() != nullptr;
+}
+bool Card::isScissors() const {
+    return FindCover<Scissors>() != nullptr;
+}
+bool Card::isRibbon() const {
+    return FindCover<Ribbon>() != nullptr;
+}
+bool Card::isChain() const {
+    return FindCover<Chain>() != nullptr;
+}
+bool Card::isSeal() const {
+    return FindCover<Seal>() != nullptr;
+}
+bool Card::isButterfly() const {
+    return FindCover<Butterfly>() != nullptr;
+}
 
 bool Card::isGroupSeal() const {
     if (!isSeal()) return false;
-    return std::any_of(sealsArray.begin(), sealsArray.end(), [](int t) { return t == 1 || t == 5; });
+    return std::any_of(sealsArray.begin(), sealsArray.end(),
+                       [](int t) { return t == 1 || t == 5; });
 }
 
 bool Card::isColorSeal() const {
@@ -53,9 +68,15 @@ bool Card::isAnyCoverPreventingFromHover() const {
     return std::any_of(covers.begin(), covers.end(), [](CardCover* c) { return c->isBlocking(); });
 }
 
-int Card::CountChains() const { return CountOf<Chain>(covers); }
-int Card::CountRibbons() const { return CountOf<Ribbon>(covers); }
-int Card::CountSeals() const { return CountOf<Seal>(covers); }
+int Card::CountChains() const {
+    return CountOf<Chain>(covers);
+}
+int Card::CountRibbons() const {
+    return CountOf<Ribbon>(covers);
+}
+int Card::CountSeals() const {
+    return CountOf<Seal>(covers);
+}
 
 bool Card::isSealOfThisType(int n) const {
     for (CardCover* c : covers)
@@ -69,13 +90,16 @@ std::array<int, 4> Card::CountSealsArray() {
         if (sealsArray[i] <= 0) continue;
         bool present = false;
         for (CardCover* c : covers)
-            if (auto* s = dynamic_cast<Seal*>(c); s && s->slot == static_cast<int>(i)) present = true;
+            if (auto* s = dynamic_cast<Seal*>(c); s && s->slot == static_cast<int>(i))
+                present = true;
         if (!present) sealsArray[i] = 0;
     }
     return sealsArray;
 }
 
-std::array<int, 4> Card::CountSealsArrayForUndo() { return CountSealsArray(); }
+std::array<int, 4> Card::CountSealsArrayForUndo() {
+    return CountSealsArray();
+}
 
 void Card::AddCover(CardCover& cover) {
     cover.myCard = this;
@@ -138,25 +162,27 @@ void Card::RemoveRibbon() {
     const int which = r->whichRibbon;
     Node& fall = rn.parent()->AddChild("FallingRibbon");
     fall.transform = rn.transform;
-    Sprite& s = fall.AddSprite(r->image ? r->image->image : ImageRef{}, r->image ? r->image->size : Vec2{1, 1});
+    Sprite& s = fall.AddSprite(r->image ? r->image->image : ImageRef{},
+                               r->image ? r->image->size : Vec2{1, 1});
     s.alpha = alpha_;
     NodeRef cardRef(&node());
-    effects::Animate(fall, 1.f / maingame::kRibbonDestroySpeed,
-                     [which](Node& n, float t) {
-                         const int frame = static_cast<int>(t * 15);
-                         if (Sprite* sp = n.sprite()) {
-                             if (frame >= 15) {
-                                 sp->visible = false;
-                             } else if (SolitaireAssets* as = SolitaireAssets::instance) {
-                                 sp->image = as->GetRibbonImage(which, frame);
-                             }
-                         }
-                     },
-                     [cardRef] {
-                         Node* n = cardRef.get();
-                         Card* c = n ? n->Get<Card>() : nullptr;
-                         if (c && !c->isRibbon() && Board::instance) Board::instance->CheckCover(true);
-                     });
+    effects::Animate(
+        fall, 1.f / maingame::kRibbonDestroySpeed,
+        [which](Node& n, float t) {
+            const int frame = static_cast<int>(t * 15);
+            if (Sprite* sp = n.sprite()) {
+                if (frame >= 15) {
+                    sp->visible = false;
+                } else if (SolitaireAssets* as = SolitaireAssets::instance) {
+                    sp->image = as->GetRibbonImage(which, frame);
+                }
+            }
+        },
+        [cardRef] {
+            Node* n = cardRef.get();
+            Card* c = n ? n->Get<Card>() : nullptr;
+            if (c && !c->isRibbon() && Board::instance) Board::instance->CheckCover(true);
+        });
     r->RemoveMe();
     Profile& p = MainGameProfile::Get();
     ++p.ribbonsPlayed;
@@ -173,7 +199,8 @@ void Card::RemoveChain() {
     Node& burst = cn.parent()->AddChild("ChainBreak");
     burst.transform = cn.transform;
     burst.SetLayer("Effects");
-    Sprite& s = burst.AddSprite(c->image ? c->image->image : ImageRef{}, c->image ? c->image->size : Vec2{1, 1});
+    Sprite& s = burst.AddSprite(c->image ? c->image->image : ImageRef{},
+                                c->image ? c->image->size : Vec2{1, 1});
     s.alpha = alpha_;
     effects::Animate(burst, 0.6f, [](Node& n, float t) {
         if (Sprite* sp = n.sprite()) {

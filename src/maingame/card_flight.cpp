@@ -16,11 +16,15 @@ namespace ks {
 
 float Card::FlightFactor() const {
     switch (state) {
-        case CardState::FLY_FROM_DECK_TO_WASTE: return 2;
+        case CardState::FLY_FROM_DECK_TO_WASTE:
+            return 2;
         case CardState::FLY_ADD_TO_DECK:
-        case CardState::FLY_OUT_AS_POWER_UP: return 0.5f;
-        case CardState::FLY_AS_WILDCARD: return 0.35f;
-        default: return 1;
+        case CardState::FLY_OUT_AS_POWER_UP:
+            return 0.5f;
+        case CardState::FLY_AS_WILDCARD:
+            return 0.35f;
+        default:
+            return 1;
     }
 }
 
@@ -35,7 +39,8 @@ Vec3 Card::FlightPoint(float t) const {
         case CardState::FLY_ADD_TO_DECK:
         case CardState::FLY_AS_WILDCARD:
             return Cubic(startPosition, mod1Position, mod2Position, targetPosition, e);
-        default: return Lerp(startPosition, targetPosition, e);
+        default:
+            return Lerp(startPosition, targetPosition, e);
     }
 }
 
@@ -152,7 +157,8 @@ void Card::AdvanceFlight(float dt) {
         case CardState::FLY_AS_UNDO:
             zRot.SetValue(startZRot + (endZRot - startZRot) * e);
             break;
-        default: break;
+        default:
+            break;
     }
     if (targetRot != startRot) node().transform.rotation = startRot + (targetRot - startRot) * e;
     if (flyPer >= 1) FinishFly();

@@ -22,9 +22,8 @@ ImageRef CardSet::Cached(const char* field, int index, Make make) {
     auto key = std::make_pair(std::string(field), index);
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    ImageRef img = Image::FromSvg("set" + std::to_string(set_) + "-" + field + "-" +
-                                      std::to_string(index),
-                                  make());
+    ImageRef img = Image::FromSvg(
+        "set" + std::to_string(set_) + "-" + field + "-" + std::to_string(index), make());
     cache_.emplace(std::move(key), img);
     return img;
 }
@@ -34,7 +33,9 @@ ImageRef CardSet::Face(int color, int seq) {
     return Cached("face", color * 13 + seq, [&] { return art::CardFaceSvg(set_, color, seq); });
 }
 
-int CardSet::ReverseCount() const { return art::CardBackCount(set_); }
+int CardSet::ReverseCount() const {
+    return art::CardBackCount(set_);
+}
 
 ImageRef CardSet::Reverse(int back) {
     if (back < 0 || back >= ReverseCount()) back = 0;
@@ -53,7 +54,8 @@ ImageRef CardSet::Seal(int sealType) {
 ImageRef CardSet::Ribbon(int which, int frame) {
     which = which == 0 ? 0 : 1;
     frame = std::clamp(frame, 0, art::kRibbonFrames);
-    return Cached("ribbon", which * 100 + frame, [&] { return art::RibbonSvg(set_, which, frame); });
+    return Cached("ribbon", which * 100 + frame,
+                  [&] { return art::RibbonSvg(set_, which, frame); });
 }
 
 ImageRef CardSet::Butterfly(int frame) {

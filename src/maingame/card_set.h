@@ -10,7 +10,7 @@
 namespace ks {
 
 class CardSet {
-public:
+  public:
     explicit CardSet(int set) : set_(set) {}
     int index() const { return set_; }
 
@@ -39,7 +39,7 @@ public:
     ImageRef Lock();
     ImageRef Scissors();
 
-private:
+  private:
     template <class Make>
     ImageRef Cached(const char* field, int index, Make make);
 

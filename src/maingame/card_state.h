@@ -31,8 +31,10 @@ inline bool isFlightState(CardState s) {
         case CardState::FLY_FROM_DECK_TO_WASTE:
         case CardState::FLY_ADD_TO_DECK:
         case CardState::FLY_A_WILDCARD_TO_MANAGER:
-        case CardState::FLY_OUT_AS_POWER_UP: return true;
-        default: return false;
+        case CardState::FLY_OUT_AS_POWER_UP:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -10,8 +10,8 @@
 namespace ks {
 
 struct CardOutline {
-    Affine2 m;      // the card's place on the board (its own space to board space)
-    Vec2 size;      // its box, centred on its origin
+    Affine2 m;  // the card's place on the board (its own space to board space)
+    Vec2 size;  // its box, centred on its origin
     bool isPiece = false;
     bool hasBush = false;
 };

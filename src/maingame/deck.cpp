@@ -16,7 +16,9 @@ namespace ks {
 
 Deck* Deck::instance = nullptr;
 
-Deck::Deck() { instance = this; }
+Deck::Deck() {
+    instance = this;
+}
 Deck::~Deck() {
     if (instance == this) instance = nullptr;
 }
@@ -63,7 +65,9 @@ Vec3 Deck::GetLastCardPosition() const {
     return endHandPoint;
 }
 
-void Deck::RemoveCard(Card& c) { std::erase(deckCards, &c); }
+void Deck::RemoveCard(Card& c) {
+    std::erase(deckCards, &c);
+}
 
 void Deck::Hide() {
     if (isHiding) return;
@@ -84,7 +88,9 @@ void Deck::SetAlpha(float a) {
     }
 }
 
-void Deck::SetScale(float s) { node().transform.SetScale(s); }
+void Deck::SetScale(float s) {
+    node().transform.SetScale(s);
+}
 
 void Deck::FlyAllTheCardsToMoney() {
     GameLogic* g = GameLogic::instance;
@@ -103,9 +109,9 @@ void Deck::FlyAllTheCardsToMoney() {
             c->node(), 0.6f,
             [from, target](Node& n, float t) {
                 const float e = Ease(t);
-                n.transform.localPosition = Quadratic({from.x, from.y, -1},
-                                                      {(from.x + target.x) / 2, from.y + 2.5f, -1},
-                                                      {target.x, target.y, -1}, e);
+                n.transform.localPosition =
+                    Quadratic({from.x, from.y, -1}, {(from.x + target.x) / 2, from.y + 2.5f, -1},
+                              {target.x, target.y, -1}, e);
                 n.transform.SetScale(1 - 0.7f * e);
             },
             [] {
@@ -133,7 +139,9 @@ void Deck::OnPointerEnter(const PointerEvent&) {
     isHover = g && g->isAnyMoveAllowed() && !g->isPickerOpen() && !g->isTipShowing();
 }
 
-void Deck::OnPointerExit(const PointerEvent&) { isHover = false; }
+void Deck::OnPointerExit(const PointerEvent&) {
+    isHover = false;
+}
 
 void Deck::OnPointerRelease(const PointerEvent& e) {
     if (!e.isOver) return;

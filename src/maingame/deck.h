@@ -10,7 +10,7 @@ namespace ks {
 struct Level;
 
 class Deck : public Behaviour {
-public:
+  public:
     Deck();
     ~Deck() override;
     static Deck* instance;

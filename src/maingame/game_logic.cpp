@@ -37,8 +37,12 @@ GameLogic::~GameLogic() {
     if (instance == this) instance = nullptr;
 }
 
-Profile& GameLogic::profile() const { return MainGameProfile::Get(); }
-ProfileGameMode GameLogic::mode() const { return profile().gameMode; }
+Profile& GameLogic::profile() const {
+    return MainGameProfile::Get();
+}
+ProfileGameMode GameLogic::mode() const {
+    return profile().gameMode;
+}
 
 void GameLogic::SetState(GameState st) {
     if (state != GameState::WAIT_TIME) lastState = state;
@@ -55,10 +59,18 @@ void GameLogic::SetState(GameState st, float time) {
     stateTime = time;
 }
 
-bool GameLogic::isScreenLocked() const { return ui && ui->isLocked(); }
-bool GameLogic::isTipShowing() const { return MainGameFeatures::Get().isTipShowing(); }
-bool GameLogic::isPickerOpen() const { return MainGameFeatures::Get().isWildCardPickerOpen(); }
-bool GameLogic::isAnyMoveAllowed() const { return !isScreenLocked() && state == GameState::NORMAL; }
+bool GameLogic::isScreenLocked() const {
+    return ui && ui->isLocked();
+}
+bool GameLogic::isTipShowing() const {
+    return MainGameFeatures::Get().isTipShowing();
+}
+bool GameLogic::isPickerOpen() const {
+    return MainGameFeatures::Get().isWildCardPickerOpen();
+}
+bool GameLogic::isAnyMoveAllowed() const {
+    return !isScreenLocked() && state == GameState::NORMAL;
+}
 
 bool GameLogic::isFirstStandardLevel() const {
     const Profile& p = profile();
@@ -101,9 +113,13 @@ void GameLogic::UpdateCurrentGameStates(bool animate) {
     if (waste) waste->PutCardsIntoPosition();
 }
 
-Vec3 GameLogic::WastePoint() const { return waste ? waste->wastePoint : Vec3{}; }
+Vec3 GameLogic::WastePoint() const {
+    return waste ? waste->wastePoint : Vec3{};
+}
 
-int GameLogic::CardsLeftOnBoard() const { return board ? static_cast<int>(board->boardCards.size()) : 0; }
+int GameLogic::CardsLeftOnBoard() const {
+    return board ? static_cast<int>(board->boardCards.size()) : 0;
+}
 
 void GameLogic::StartScreen() {
     LoadCurrentLevel();
@@ -111,7 +127,8 @@ void GameLogic::StartScreen() {
     MainGameFeatures::Get().PrepareShop();
     beginWait = 1;
     Profile& p = profile();
-    (MainGameProfile::isCollectors(p) ? p.currCollectorsScreen : p.currStandardScreen) = ProfileScreen::MAIN_GAME;
+    (MainGameProfile::isCollectors(p) ? p.currCollectorsScreen : p.currStandardScreen) =
+        ProfileScreen::MAIN_GAME;
     MainGameSound::PlayLevelMusic();
 }
 
@@ -248,14 +265,17 @@ void GameLogic::DropHardModeCards() {
         deck->deckCards.pop_back();
         const Vec3 at = top->TablePosition();
         if (SolitaireAssets* a = SolitaireAssets::instance; a && Table::instance) {
-            Node& v = effects::Spawn(Table::instance->node(), "DroppedCard", a->GetReverseImage(),
-                                     top->OutlineSize(), {at.x, at.y, at.z + 0.02f * static_cast<float>(i)},
-                                     0, "flyingCards");
-            effects::Animate(v, 0.8f, [at](Node& n, float t) {
-                n.transform.localPosition.y = at.y - 1.2f * t * t;
-                n.transform.rotation = -25 * t;
-                if (Sprite* s = n.sprite()) s->alpha = 1 - t;
-            }, {}, 0.15f * static_cast<float>(i));
+            Node& v = effects::Spawn(
+                Table::instance->node(), "DroppedCard", a->GetReverseImage(), top->OutlineSize(),
+                {at.x, at.y, at.z + 0.02f * static_cast<float>(i)}, 0, "flyingCards");
+            effects::Animate(
+                v, 0.8f,
+                [at](Node& n, float t) {
+                    n.transform.localPosition.y = at.y - 1.2f * t * t;
+                    n.transform.rotation = -25 * t;
+                    if (Sprite* s = n.sprite()) s->alpha = 1 - t;
+                },
+                {}, 0.15f * static_cast<float>(i));
         }
         top->Free();
         top->node().SetActive(false);
@@ -300,9 +320,13 @@ void GameLogic::Update(float dt) {
     if (state == GameState::NORMAL) {
         MainGameFeatures::Get().ShowAwaitingAwards();
         playTime += dt;
+        // Escape opens the pause menu; with a pop-up open, the pop-up takes it.
+        if (Engine::Get().input.isKeyPressed(Key::ESCAPE) && !isScreenLocked()) GoPause();
     }
     switch (state) {
-        case GameState::BEGIN: UpdateBegin(dt); break;
+        case GameState::BEGIN:
+            UpdateBegin(dt);
+            break;
         case GameState::NORMAL:
             UpdateTimer(dt);
             if (state == GameState::NORMAL) UpdateNormal();
@@ -310,7 +334,8 @@ void GameLogic::Update(float dt) {
         case GameState::WAIT_TIME:
             stateTime -= dt;
             if (stateTime <= 0) {
-                const GameState back = lastState == GameState::WAIT_TIME ? GameState::NORMAL : lastState;
+                const GameState back =
+                    lastState == GameState::WAIT_TIME ? GameState::NORMAL : lastState;
                 state = GameState::NORMAL;  // leave WAIT_TIME so the next state records properly
                 SetState(back);
                 if (board) board->CheckCover(true);
@@ -339,8 +364,11 @@ void GameLogic::Update(float dt) {
             if (!isAnyCardFlying()) SetState(GameState::NORMAL);
             break;
         case GameState::WIN_NORMAL:
-        case GameState::WIN_PERFECT: UpdateWin(dt); break;
-        default: break;
+        case GameState::WIN_PERFECT:
+            UpdateWin(dt);
+            break;
+        default:
+            break;
     }
 }
 

@@ -38,7 +38,7 @@ enum class GameState : std::int32_t {
 };
 
 class GameLogic : public GameController {
-public:
+  public:
     GameLogic();
     ~GameLogic() override;
     static GameLogic* instance;
@@ -67,14 +67,14 @@ public:
          isScissorsPlayed = false, isButterfly = false;
 
     // Effects the state machine waits for.
-    int sickleEffects = 0;        // vanishing sickles and their trails
-    int flyingPieces = 0;         // coins and emeralds flying to their counters
-    int flyingCoinGold = 0;       // gold of the coins still in the air
-    int flyingEmeralds = 0;       // emeralds still in the air
+    int sickleEffects = 0;   // vanishing sickles and their trails
+    int flyingPieces = 0;    // coins and emeralds flying to their counters
+    int flyingCoinGold = 0;  // gold of the coins still in the air
+    int flyingEmeralds = 0;  // emeralds still in the air
     bool isPerfectEffectRunning = false;
-    float winTime = 0;            // seconds in the win state
-    float playTime = 0;           // seconds since the opening ended
-    int multiGained = 0;          // the rise of the last closed combo, for the panel
+    float winTime = 0;    // seconds in the win state
+    float playTime = 0;   // seconds since the opening ended
+    int multiGained = 0;  // the rise of the last closed combo, for the panel
 
     // Move timer of the timed mode.
     float timerLastTime = 1;
@@ -114,8 +114,12 @@ public:
     void OnSummaryOpened();
 
     bool isAnyMoveAllowed() const;
-    bool isInWinState() const { return state == GameState::WIN_NORMAL || state == GameState::WIN_PERFECT; }
-    bool isAnyCardFlying() const { return !flyingCardsList.empty() || !flyingUndoCardsList.empty(); }
+    bool isInWinState() const {
+        return state == GameState::WIN_NORMAL || state == GameState::WIN_PERFECT;
+    }
+    bool isAnyCardFlying() const {
+        return !flyingCardsList.empty() || !flyingUndoCardsList.empty();
+    }
     bool isAnyCardPlayedFlying() const;
     Card* GetLastFlyingToWasteCard() const;
     void AddFlyingCard(Card& c);
@@ -142,7 +146,7 @@ public:
 
     void Update(float dt) override;
 
-private:
+  private:
     void UpdateBegin(float dt);
     void UpdateNormal();
     void UpdateTimer(float dt);

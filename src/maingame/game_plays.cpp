@@ -9,8 +9,8 @@
 #include "maingame/main_game_features.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_sound.h"
-#include "maingame/maingame_constants.h"
 #include "maingame/main_game_ui.h"
+#include "maingame/maingame_constants.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/special_card.h"
 #include "maingame/undo.h"
@@ -61,7 +61,8 @@ void GameLogic::PlayCard(Card& c) {
     ++level->cardsPlayed;
     UpdateLabels();
     ResetTimer();
-    if (level->playedCards.size() > 4) MainGameFeatures::Get().OnAward(AwardEvent::CARDS_IN_A_ROW, p);
+    if (level->playedCards.size() > 4)
+        MainGameFeatures::Get().OnAward(AwardEvent::CARDS_IN_A_ROW, p);
     if (c.seq == 11) {
         ++p.queensPlayed;
         MainGameFeatures::Get().OnAward(AwardEvent::QUEENS_PLAYED, p);
@@ -105,15 +106,16 @@ void GameLogic::PlayDeckCard() {
     Card* top = deck->GetLastCard();
     if (undo) undo->AddUndo_DeckCardPlayed(*top);
     EndCombo();
-    top->FlyFromDeckToWaste(WastePoint(), &waste->wasteCards, &deck->deckCards, CardState::WASTE, 0, 180,
-                            0, 0);
+    top->FlyFromDeckToWaste(WastePoint(), &waste->wasteCards, &deck->deckCards, CardState::WASTE, 0,
+                            180, 0, 0);
 }
 
 void GameLogic::OnDeckPressed() {
     if (!isAnyMoveAllowed() || state != GameState::NORMAL) return;
     if (MainGameFeatures::Get().isTipForbiddingStock() || isPickerOpen() || isAnyCardPlayedFlying())
         return;
-    if (mode() == ProfileGameMode::RELAXED && deck && deck->deckCards.empty() && isAnyBoardMoveLeft())
+    if (mode() == ProfileGameMode::RELAXED && deck && deck->deckCards.empty() &&
+        isAnyBoardMoveLeft())
         RedealDeck();
     else
         PlayDeckCard();
@@ -123,7 +125,8 @@ bool GameLogic::isAnyBoardMoveLeft() const {
     if (!board) return false;
     const Card* lock = board->FindLockCard();
     for (const Card* c : board->boardCards) {
-        if (c->isResource() || c->isCovered || c->state != CardState::BOARD || c->isAnyCoverPreventingFromHover())
+        if (c->isResource() || c->isCovered || c->state != CardState::BOARD ||
+            c->isAnyCoverPreventingFromHover())
             continue;
         if (dynamic_cast<const LockCard*>(c)) continue;
         // A key is of use only with a lock it can reach.
@@ -131,7 +134,8 @@ bool GameLogic::isAnyBoardMoveLeft() const {
         if (!c->isStandardCard()) return true;
         // A playing card only when some card of the stock or the waste would take it.
         auto fits = [c](const CardList& pile) {
-            return std::any_of(pile.begin(), pile.end(), [c](const Card* p) { return ks::isSequenceOk(p->seq, c->seq); });
+            return std::any_of(pile.begin(), pile.end(),
+                               [c](const Card* p) { return ks::isSequenceOk(p->seq, c->seq); });
         };
         if (fits(deck->deckCards) || fits(waste->wasteCards)) return true;
     }

@@ -47,7 +47,8 @@ void GameLogic::Win() {
         }
         MainGameProfile::CheckNextCastle(p, flow);
         if (MainGameProfile::isCE()) {
-            if (finished == 200 && MainGameProfile::isStandardCastleBuilt(p, 5)) changeFlowToCollectors = true;
+            if (finished == 200 && MainGameProfile::isStandardCastleBuilt(p, 5))
+                changeFlowToCollectors = true;
         } else if (finished > 200) {
             finished = 200;
         }
@@ -55,7 +56,8 @@ void GameLogic::Win() {
 
     RebuildLevelData();
     MainGameProfile::PutWonLevelData(p, finished, mode(), flow, CountStars(), CardsLeftOnBoard(),
-                                     level->cashCollected, board ? board->GetResources() : CardList{});
+                                     level->cashCollected,
+                                     board ? board->GetResources() : CardList{});
     if (next > 0) MainGameProfile::UnlockLevel(p, next, flow);
 
     if (ui) ui->HideEverything();

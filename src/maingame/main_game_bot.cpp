@@ -23,8 +23,9 @@ std::string BotResult::ToJson() const {
                   "{\"level\": %d, \"mode\": %d, \"seed\": %llu, \"stars\": %d, \"cardsLeft\": %d, "
                   "\"cardsPlayed\": %d, \"combos\": %d, \"multiplier\": %.1f, \"gold\": %d, "
                   "\"emeralds\": %d, \"frames\": %llu",
-                  level, mode, static_cast<unsigned long long>(seed), stars, cardsLeft, cardsPlayed, combos,
-                  static_cast<double>(multiplier), gold, emeralds, static_cast<unsigned long long>(frames));
+                  level, mode, static_cast<unsigned long long>(seed), stars, cardsLeft, cardsPlayed,
+                  combos, static_cast<double>(multiplier), gold, emeralds,
+                  static_cast<unsigned long long>(frames));
     std::string s = buf;
     if (!error.empty()) {
         s += ", \"error\": \"";
@@ -34,7 +35,8 @@ std::string BotResult::ToJson() const {
     return s + "}";
 }
 
-MainGameBot::MainGameBot(HeadlessBackend& backend, Options options) : backend_(backend), options_(options) {
+MainGameBot::MainGameBot(HeadlessBackend& backend, Options options)
+    : backend_(backend), options_(options) {
     result_.level = options.level;
     result_.mode = static_cast<int>(options.mode);
     result_.seed = options.seed;
@@ -69,8 +71,8 @@ bool ReachablePoint(const Card& c, Vec2& world) {
     std::vector<const Node*> roots{&scene->root()};
     const Affine2 m = c.node().WorldMatrix();
     const Vec2 size = c.OutlineSize();
-    const Vec2 tries[] = {{0, 0}, {0, 0.3f}, {0, -0.3f}, {-0.3f, 0}, {0.3f, 0}, {-0.3f, 0.3f}, {0.3f, -0.3f},
-                          {0.3f, 0.3f}, {-0.3f, -0.3f}};
+    const Vec2 tries[] = {{0, 0},        {0, 0.3f},     {0, -0.3f},   {-0.3f, 0},    {0.3f, 0},
+                          {-0.3f, 0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, -0.3f}};
     for (const Vec2& t : tries) {
         const Vec2 w = m.Apply({t.x * size.x, t.y * size.y});
         if (PointerDispatcher::HitTest(roots, w) == &c.node()) {
@@ -118,7 +120,8 @@ Card* MainGameBot::ChooseCard() const {
             // Keep the run going: a card that frees others, or that the next board card fits.
             score = 10 + 5 * FreedBy(*c, b->boardCards);
             for (Card* o : b->boardCards)
-                if (o != c && !o->isCovered && o->isStandardCard() && ks::isSequenceOk(c->seq, o->seq)) {
+                if (o != c && !o->isCovered && o->isStandardCard() &&
+                    ks::isSequenceOk(c->seq, o->seq)) {
                     score += 3;
                     break;
                 }
@@ -160,8 +163,10 @@ void MainGameBot::Finish(const std::string& error) {
         result_.combos = g->level->combosMade;
         result_.multiplier = GetMultiplier(*g->level);
         result_.emeralds = g->level->collectedEmeralds;
-        const ProfileFlow flow = MainGameProfile::isCollectors(p) ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
-        if (const ProfileLevel* pl = p.GetProfileLevel(options_.level, flow)) result_.stars = pl->stars;
+        const ProfileFlow flow =
+            MainGameProfile::isCollectors(p) ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
+        if (const ProfileLevel* pl = p.GetProfileLevel(options_.level, flow))
+            result_.stars = pl->stars;
     }
     result_.gold = p.cash - (cashAtStart_ < 0 ? 0 : cashAtStart_);
     if (onFinished) onFinished(result_);
@@ -200,15 +205,17 @@ void MainGameBot::Update(float) {
                 if (!c->isCovered && !c->isAnyCoverPreventingFromHover() && !c->isResource()) {
                     ++free;
                     Vec2 w;
-                    specials += "free:" + std::to_string(c->seq) + "/" + std::to_string(static_cast<int>(c->state)) +
+                    specials += "free:" + std::to_string(c->seq) + "/" +
+                                std::to_string(static_cast<int>(c->state)) +
                                 (ReachablePoint(*c, w) ? "" : "(unreachable)") + " ";
                 }
                 if (c->isSpecialAlwaysPlayableCard())
                     specials += std::string(c->node().name) + (c->isCovered ? "(covered) " : " ");
             }
-            what = ": covered " + std::to_string(covered) + ", free " + std::to_string(free) + ", bush " +
-                   std::to_string(bush) + ", chain " + std::to_string(chain) + ", ribbon " + std::to_string(ribbon) +
-                   ", seal " + std::to_string(seal) + ", specials " + specials;
+            what = ": covered " + std::to_string(covered) + ", free " + std::to_string(free) +
+                   ", bush " + std::to_string(bush) + ", chain " + std::to_string(chain) +
+                   ", ribbon " + std::to_string(ribbon) + ", seal " + std::to_string(seal) +
+                   ", specials " + specials;
         }
         Finish("too many redeals" + what);
         return;

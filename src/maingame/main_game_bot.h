@@ -33,7 +33,7 @@ struct BotResult {
 };
 
 class MainGameBot : public Behaviour {
-public:
+  public:
     struct Options {
         int level = 1;
         ProfileGameMode mode = ProfileGameMode::NORMAL;
@@ -54,7 +54,7 @@ public:
 
     void Update(float dt) override;
 
-private:
+  private:
     Card* ChooseCard() const;
     bool PressCard(Card& c);
     void PressStock();

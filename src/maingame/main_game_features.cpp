@@ -14,8 +14,12 @@ MainGameFeatures defaults;
 MainGameFeatures* installed = nullptr;
 }  // namespace
 
-MainGameFeatures& MainGameFeatures::Get() { return installed ? *installed : defaults; }
-void MainGameFeatures::Install(MainGameFeatures* features) { installed = features; }
+MainGameFeatures& MainGameFeatures::Get() {
+    return installed ? *installed : defaults;
+}
+void MainGameFeatures::Install(MainGameFeatures* features) {
+    installed = features;
+}
 
 void MainGameFeatures::CollectWildCard(Card& card) {
     // Taken into the player's hand; nothing before it can be taken back.
@@ -26,7 +30,9 @@ void MainGameFeatures::CollectWildCard(Card& card) {
     if (Board::instance) Board::instance->CheckCover(true);
 }
 
-void MainGameFeatures::AddJokerFromButterfly(Vec3) { MainGameProfile::Get().wildCards.push_back(13); }
+void MainGameFeatures::AddJokerFromButterfly(Vec3) {
+    MainGameProfile::Get().wildCards.push_back(13);
+}
 
 void MainGameFeatures::OpenSummary(GameLogic& game, bool) {
     // The level is over: the record in progress is dropped, as the summary does.

@@ -17,7 +17,7 @@ class Profile;
 
 // The award checks the main game asks for, by the event that prompts them.
 enum class AwardEvent {
-    CARDS_IN_A_ROW,   // the in-a-row checks after a board play
+    CARDS_IN_A_ROW,  // the in-a-row checks after a board play
     QUEENS_PLAYED,
     KINGS_PLAYED,
     ICE_PLAYED,
@@ -34,7 +34,7 @@ enum class AwardEvent {
 };
 
 class MainGameFeatures {
-public:
+  public:
     virtual ~MainGameFeatures() = default;
 
     // The installed features, or the defaults.

@@ -23,9 +23,15 @@ Profile& MainGameProfile::Get() {
     return Spare();
 }
 
-void MainGameProfile::SetOverride(Profile* profile) { override_ = profile; }
-bool MainGameProfile::isCE() { return Constants::isCE; }
-void MainGameProfile::SetCE(bool on) { Constants::isCE = on; }
+void MainGameProfile::SetOverride(Profile* profile) {
+    override_ = profile;
+}
+bool MainGameProfile::isCE() {
+    return Constants::isCE;
+}
+void MainGameProfile::SetCE(bool on) {
+    Constants::isCE = on;
+}
 
 int MainGameProfile::CurrentLevelNumber(const Profile& p) {
     return isCollectors(p) ? p.currCollectorsLevel : p.currStandardLevel;
@@ -43,7 +49,9 @@ void MainGameProfile::DropLevelInProgress() {
         p.FreeStandardLevel();
 }
 
-bool MainGameProfile::isPowerUp(const Profile& p, int id) { return p.isPowerUp(id); }
+bool MainGameProfile::isPowerUp(const Profile& p, int id) {
+    return p.isPowerUp(id);
+}
 
 LevelPowerUpCounts MainGameProfile::PowerUpCounts(const Profile& p) {
     LevelPowerUpCounts c;
@@ -58,8 +66,12 @@ bool MainGameProfile::isResourceCollected(const Profile& p, int resId) {
     return p.isResourceCollected(resId);
 }
 
-void MainGameProfile::AddEmerald(Profile& p, int resId) { p.AddEmerald(resId); }
-void MainGameProfile::AddCash(Profile& p, int cash) { p.AddCash(cash); }
+void MainGameProfile::AddEmerald(Profile& p, int resId) {
+    p.AddEmerald(resId);
+}
+void MainGameProfile::AddCash(Profile& p, int cash) {
+    p.AddCash(cash);
+}
 
 void MainGameProfile::PutWonLevelData(Profile& p, int levelId, ProfileGameMode mode,
                                       ProfileFlow flow, int stars, int cardsLeft, int cashEarned,

@@ -12,7 +12,7 @@ namespace ks {
 class Card;
 
 class MainGameProfile {
-public:
+  public:
     // The current player's profile. A caller (the bot, a test) may put its own in place.
     static Profile& Get();
     static void SetOverride(Profile* profile);

@@ -34,7 +34,8 @@ bool AddCastle(Node& back, const Profile& p) {
     int number = ce ? p.currCollectorsCastle : p.currStandardCastle;
     if (!ce && number == 0) number = 1;
     if (ce && number <= 5) number = 6;
-    const std::string name = (ce ? "Castles/Collectors/Castle-" : "Castles/Standard/Castle-") + std::to_string(number);
+    const std::string name =
+        (ce ? "Castles/Collectors/Castle-" : "Castles/Standard/Castle-") + std::to_string(number);
     auto text = Engine::Get().resources().ReadText(name);
     if (!text) return false;
     Castle castle;
@@ -88,7 +89,8 @@ void MainGameScreen::Build(Scene& scene) {
     back.SetLayer("Background");
     back.transform.localPosition.z = 5;
     if (!painted || !AddCastle(back, profile)) {
-        back.AddSprite(MainGameArt::Backdrop(MainGameProfile::isCollectors(profile)), {17.7778f, 10});
+        back.AddSprite(MainGameArt::Backdrop(MainGameProfile::isCollectors(profile)),
+                       {17.7778f, 10});
         back.Add<CoverScreen>(17.7778f, 10.f);
     }
     Node& vignette = back.AddChild("Vignette");
@@ -111,8 +113,9 @@ void MainGameScreen::Build(Scene& scene) {
     deck.drawPoint = deckNode.transform.localPosition;
     deck.endHandPoint = {kDrawPointX, kDrawPointY, 0};
     const float fanWidth = 1.18f;
-    deckNode.AddCollider({fanWidth + card_geometry::kCardWidth + 0.2f, card_geometry::kCardHeight + 0.2f},
-                         {fanWidth / 2, 0});
+    deckNode.AddCollider(
+        {fanWidth + card_geometry::kCardWidth + 0.2f, card_geometry::kCardHeight + 0.2f},
+        {fanWidth / 2, 0});
     Node& tray = deckNode.AddChild("Tray");
     tray.transform.localPosition = {fanWidth / 2, -0.02f, 0.2f};
     tray.AddSprite(SolitaireAssets::instance->GetDeckImage(), {2.75f, 2.06f});
@@ -133,8 +136,8 @@ void MainGameScreen::Build(Scene& scene) {
     waste.wastePoint = wasteNode.transform.localPosition;
     Node& slot = wasteNode.AddChild("Slot");
     slot.transform.localPosition.z = 0.2f;
-    slot.AddSprite({}, {card_geometry::kCardWidth + 0.12f, card_geometry::kCardHeight + 0.12f}).color =
-        Color::Hex(0x0a1a10, 0.35f);
+    slot.AddSprite({}, {card_geometry::kCardWidth + 0.12f, card_geometry::kCardHeight + 0.12f})
+        .color = Color::Hex(0x0a1a10, 0.35f);
 
     MainGameUI& ui = canvas.Add<MainGameUI>();
     Undo& undo = canvas.Add<Undo>();
@@ -147,7 +150,8 @@ void MainGameScreen::Build(Scene& scene) {
     ui.gameControllers.push_back(&game);
     ui.Build(canvas, tableNode);
     ui.timeCounter = &timer;
-    if (Table::instance) Table::instance->OnResize(engine.camera().pixelWidth(), engine.camera().pixelHeight());
+    if (Table::instance)
+        Table::instance->OnResize(engine.camera().pixelWidth(), engine.camera().pixelHeight());
     game.StartScreen();
 }
 

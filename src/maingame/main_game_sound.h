@@ -3,7 +3,7 @@
 namespace ks {
 
 class MainGameSound {
-public:
+  public:
     enum Clip {
         BAD_MOVE,
         CARD_PLAY,

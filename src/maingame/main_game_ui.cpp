@@ -26,7 +26,9 @@ namespace ks {
 
 MainGameUI* MainGameUI::instance = nullptr;
 
-MainGameUI::MainGameUI() { instance = this; }
+MainGameUI::MainGameUI() {
+    instance = this;
+}
 MainGameUI::~MainGameUI() {
     if (instance == this) instance = nullptr;
 }
@@ -64,7 +66,8 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     Node& left = hud->AddChild("LeftPanel");
     left.Add<ScreenAnchor>(-1, -1, Vec2{2.1f, 0.95f});
     left.AddSprite(MainGameArt::Plaque(), {3.9f, 1.55f});
-    levelLabel = &Label(left, "LevelLabel", {0, 0.3f, -0.01f}, 0.42f, 0xffe7a8, TextAlign::CENTER, Font::SERIF_BOLD);
+    levelLabel = &Label(left, "LevelLabel", {0, 0.3f, -0.01f}, 0.42f, 0xffe7a8, TextAlign::CENTER,
+                        Font::SERIF_BOLD);
     cardsLabel = &Label(left, "CardsLabel", {0, -0.3f, -0.01f}, 0.32f, 0xfff4d8, TextAlign::CENTER);
 
     // Right panel: gold and emeralds.
@@ -75,16 +78,20 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     goldPanel->transform.localPosition = {-0.55f, 0.3f, -0.01f};
     Node& coin = goldPanel->AddChild("CoinIcon");
     coin.transform.localPosition = {-0.6f, 0, 0};
-    if (SolitaireAssets* a = SolitaireAssets::instance) coin.AddSprite(a->GetResourceImage(0, 0), {0.42f, 0.42f});
+    if (SolitaireAssets* a = SolitaireAssets::instance)
+        coin.AddSprite(a->GetResourceImage(0, 0), {0.42f, 0.42f});
     coinsPoint = &coin;
-    coinsLabel = &Label(*goldPanel, "CoinsLabel", {-0.3f, 0, -0.01f}, 0.36f, 0xffd75e, TextAlign::LEFT);
+    coinsLabel =
+        &Label(*goldPanel, "CoinsLabel", {-0.3f, 0, -0.01f}, 0.36f, 0xffd75e, TextAlign::LEFT);
     Node& em = right.AddChild("Emeralds");
     em.transform.localPosition = {-0.55f, -0.3f, -0.01f};
     Node& gem = em.AddChild("EmeraldIcon");
     gem.transform.localPosition = {-0.6f, 0, 0};
-    if (SolitaireAssets* a = SolitaireAssets::instance) gem.AddSprite(a->GetResourceImage(1, 0), {0.42f, 0.42f});
+    if (SolitaireAssets* a = SolitaireAssets::instance)
+        gem.AddSprite(a->GetResourceImage(1, 0), {0.42f, 0.42f});
     emeraldsPoint = &gem;
-    emeraldsLabel = &Label(em, "EmeraldsLabel", {-0.3f, 0, -0.01f}, 0.36f, 0x9ef0b0, TextAlign::LEFT);
+    emeraldsLabel =
+        &Label(em, "EmeraldsLabel", {-0.3f, 0, -0.01f}, 0.36f, 0x9ef0b0, TextAlign::LEFT);
 
     pauseButton = &Button::CreateIcon(right, "Pause", "pause", 0.95f, [] {
         if (GameLogic::instance) GameLogic::instance->GoPause();
@@ -106,15 +113,18 @@ void MainGameUI::Build(Node& canvas, Node& table) {
         Sprite& s = combo.AddSprite(a->GetComboPanelImage(), {2.6f, 0.76f});
         s.alpha = 0;
     }
-    comboCounter = &Label(combo, "ComboCounter", {-0.22f, 0.02f, -0.01f}, 0.3f, 0xffffff, TextAlign::RIGHT);
-    comboMultiplier = &Label(combo, "ComboMultiplier", {0.05f, 0.02f, -0.01f}, 0.3f, 0x9ff3ff, TextAlign::LEFT);
+    comboCounter =
+        &Label(combo, "ComboCounter", {-0.22f, 0.02f, -0.01f}, 0.3f, 0xffffff, TextAlign::RIGHT);
+    comboMultiplier =
+        &Label(combo, "ComboMultiplier", {0.05f, 0.02f, -0.01f}, 0.3f, 0x9ff3ff, TextAlign::LEFT);
 
     undoButton = &Button::CreateIcon(table, "Undo", "undo", 0.95f, [] {
         if (GameLogic::instance) GameLogic::instance->GoUndo();
     });
     undoButton->node().SetLayer("UI");
     undoButton->node().transform.localPosition = {3.55f, -3.95f, -0.5f};
-    Node& undoCount = Label(undoButton->node(), "UndoCount", {0.38f, -0.36f, -0.01f}, 0.3f, 0xffffff, TextAlign::CENTER);
+    Node& undoCount = Label(undoButton->node(), "UndoCount", {0.38f, -0.36f, -0.01f}, 0.3f,
+                            0xffffff, TextAlign::CENTER);
     (void)undoCount;
 
     captions = &table.AddChild("Captions");
@@ -127,7 +137,9 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     SettingsPopUp::Create(canvas, *this, o);
 }
 
-bool MainGameUI::isLocked() const { return UIContainer::isLocked() || isAnyPopUp(); }
+bool MainGameUI::isLocked() const {
+    return UIContainer::isLocked() || isAnyPopUp();
+}
 
 Vec3 MainGameUI::ToTable(const Node& n) const {
     const Vec3 w = n.WorldPosition();
@@ -156,13 +168,17 @@ void MainGameUI::UpdateLabels() {
     if (g && g->level) {
         const Level& l = *g->level;
         SetText(cardsLabel, T("Cards", "Cards") + ": " + std::to_string(l.cardsPlayed));
-        const ProfileFlow flow = MainGameProfile::isCollectors(p) ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
+        const ProfileFlow flow =
+            MainGameProfile::isCollectors(p) ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
         const int collected = p.CountEmeraldsForLevel(flow, number);
-        SetText(emeraldsLabel, std::to_string(collected - g->flyingEmeralds) + "/" + std::to_string(l.emeraldsAtStart));
-        const int flyingCash = g->flyingCoinGold + (Deck::instance ? Deck::instance->cardsFlyingToCash : 0);
+        SetText(emeraldsLabel, std::to_string(collected - g->flyingEmeralds) + "/" +
+                                   std::to_string(l.emeraldsAtStart));
+        const int flyingCash =
+            g->flyingCoinGold + (Deck::instance ? Deck::instance->cardsFlyingToCash : 0);
         SetText(coinsLabel, std::to_string(p.cash - flyingCash));
         if (undoButton)
-            if (Node* c = undoButton->node().Child("UndoCount")) SetText(c, std::to_string(l.undos));
+            if (Node* c = undoButton->node().Child("UndoCount"))
+                SetText(c, std::to_string(l.undos));
     }
 }
 
@@ -177,15 +193,19 @@ void MainGameUI::UpdateSetImages() {
 
 void MainGameUI::ShowGo() {
     if (!captions) return;
-    goCaption_ = NodeRef(&effects::Caption(*captions, T("Go", "Go!"), {0, 0.6f, -3}, 1.6f, 0xffe070, 1.6f));
+    goCaption_ =
+        NodeRef(&effects::Caption(*captions, T("Go", "Go!"), {0, 0.6f, -3}, 1.6f, 0xffe070, 1.6f));
 }
 
-bool MainGameUI::isGoShowing() const { return static_cast<bool>(goCaption_); }
+bool MainGameUI::isGoShowing() const {
+    return static_cast<bool>(goCaption_);
+}
 
 void MainGameUI::ShowComboCaption() {
     if (!captions || !Waste::instance) return;
     const Vec3 w = Waste::instance->wastePoint;
-    effects::Caption(*captions, T("ComboCaption", "Combo!"), {w.x, w.y + 1.6f, -3}, 0.8f, 0xff9f40, 1.2f);
+    effects::Caption(*captions, T("ComboCaption", "Combo!"), {w.x, w.y + 1.6f, -3}, 0.8f, 0xff9f40,
+                     1.2f);
 }
 
 void MainGameUI::ShowComboEffect(int combo, int gained) {
@@ -202,7 +222,8 @@ void MainGameUI::ShowMaxMulti() {
 
 void MainGameUI::ShowPerfect() {
     if (!captions) return;
-    effects::Caption(*captions, T("SummaryVictory", "Victory!"), {0, 0.8f, -3}, 1.5f, 0xffe070, 2.6f);
+    effects::Caption(*captions, T("SummaryVictory", "Victory!"), {0, 0.8f, -3}, 1.5f, 0xffe070,
+                     2.6f);
 }
 
 void MainGameUI::ShowResult(int stars, bool perfect) {
@@ -210,27 +231,36 @@ void MainGameUI::ShowResult(int stars, bool perfect) {
     Node& panel = hud->parent()->AddChild("Result");
     panel.transform.localPosition = {0, 0.3f, -1};
     panel.AddSprite(MainGameArt::ResultPanel(), {7.2f, 4.2f});
-    Node& title = Label(panel, "Title", {0, 1.3f, -0.01f}, 0.7f, 0xffe7a8, TextAlign::CENTER, Font::SERIF_BOLD);
+    Node& title = Label(panel, "Title", {0, 1.3f, -0.01f}, 0.7f, 0xffe7a8, TextAlign::CENTER,
+                        Font::SERIF_BOLD);
     SetText(&title, perfect ? T("SummaryVictory", "Victory!") : T("SummarySolved", "Solved!"));
     for (int i = 0; i < 3; ++i) {
         Node& s = panel.AddChild("Star");
-        s.transform.localPosition = {-1.3f + 1.3f * static_cast<float>(i), 0.15f + (i == 1 ? 0.2f : 0.f), -0.01f};
+        s.transform.localPosition = {-1.3f + 1.3f * static_cast<float>(i),
+                                     0.15f + (i == 1 ? 0.2f : 0.f), -0.01f};
         s.AddSprite(MainGameArt::Star(i < stars), {1.1f, 1.1f});
-        effects::Animate(s, 0.5f, [](Node& n, float t) { n.transform.SetScale(0.3f + 0.7f * t + 0.2f * std::sin(t * 3.14159f)); },
-                         {}, 0.25f * static_cast<float>(i));
+        effects::Animate(
+            s, 0.5f,
+            [](Node& n, float t) {
+                n.transform.SetScale(0.3f + 0.7f * t + 0.2f * std::sin(t * 3.14159f));
+            },
+            {}, 0.25f * static_cast<float>(i));
     }
-    Button& go = Button::Create(panel, "Continue", T("SummaryContinue", "Continue"), {2.6f, 0.7f},
-                                ButtonLook::PRIMARY, [] {
-                                    const char* target = SceneRegistry::Shared().Has("MapScreen") ? "MapScreen" : "TitleScreen";
-                                    if (GlobalObject::instance)
-                                        GlobalObject::instance->ChangeScene(target);
-                                    else
-                                        Engine::Get().LoadScene(target);
-                                });
+    Button& go = Button::Create(
+        panel, "Continue", T("SummaryContinue", "Continue"), {2.6f, 0.7f}, ButtonLook::PRIMARY, [] {
+            const char* target =
+                SceneRegistry::Shared().Has("MapScreen") ? "MapScreen" : "TitleScreen";
+            if (GlobalObject::instance)
+                GlobalObject::instance->ChangeScene(target);
+            else
+                Engine::Get().LoadScene(target);
+        });
     go.node().transform.localPosition = {0, -1.35f, -0.02f};
 }
 
-void MainGameUI::HideEverything() { hudTarget_ = 0; }
+void MainGameUI::HideEverything() {
+    hudTarget_ = 0;
+}
 
 void MainGameUI::HideGoldPanel() {}
 
@@ -250,7 +280,8 @@ void MainGameUI::Update(float dt) {
             shownCombo_ = l.currCombo;
             shownMultiSteps_ = steps;
             SetText(comboCounter, std::to_string(l.currCombo));
-            SetText(comboMultiplier, "x" + GetMultiplierString(l, l.currCombo > 4 ? l.currCombo - 4 : 0));
+            SetText(comboMultiplier,
+                    "x" + GetMultiplierString(l, l.currCombo > 4 ? l.currCombo - 4 : 0));
         }
         if (Sprite* s = comboPanel->sprite()) {
             const float target = l.currCombo > 0 || l.currMulti > 0 ? 1.f : 0.f;
@@ -259,7 +290,8 @@ void MainGameUI::Update(float dt) {
             if (comboCounter && comboCounter->text()) comboCounter->text()->alpha = a;
             if (comboMultiplier && comboMultiplier->text()) {
                 comboMultiplier->text()->alpha = a;
-                const float pulse = l.currCombo > 4 ? 0.5f + 0.5f * std::sin(g->playTime * 6.f) : 0.f;
+                const float pulse =
+                    l.currCombo > 4 ? 0.5f + 0.5f * std::sin(g->playTime * 6.f) : 0.f;
                 comboMultiplier->text()->color = {1 - pulse, 1, 1, 1};
             }
         }
@@ -276,7 +308,8 @@ void MainGameUI::Update(float dt) {
         const bool shown = g->mode() == ProfileGameMode::TIMED;
         timeCounter->SetActive(shown);
         if (shown)
-            if (Node* lbl = timeCounter->Child("Seconds")) SetText(lbl, std::to_string(std::max(0, std::min(7, g->timerSeconds))));
+            if (Node* lbl = timeCounter->Child("Seconds"))
+                SetText(lbl, std::to_string(std::max(0, std::min(7, g->timerSeconds))));
     }
     // The plaques shrink with the table on screens narrower than 16:9.
     if (table_ && hud) {

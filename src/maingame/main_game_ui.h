@@ -12,7 +12,7 @@ namespace ks {
 class Button;
 
 class MainGameUI : public UIContainer {
-public:
+  public:
     MainGameUI();
     ~MainGameUI() override;
     static MainGameUI* instance;
@@ -60,7 +60,7 @@ public:
 
     void Update(float dt) override;
 
-private:
+  private:
     Vec3 ToTable(const Node& n) const;
     Node* table_ = nullptr;
     NodeRef goCaption_;

@@ -2,11 +2,11 @@
 // Fixed numbers of the main game.
 namespace ks::maingame {
 
-inline constexpr float kCardFlySpeed = 2;       // flight progress per second at factor 1
-inline constexpr float kCardLight = 0.25f;      // highlight alpha at full strength
-inline constexpr int kGoldAmount = 4;           // gold of one coin piece
-inline constexpr float kDebushTrailTime = 1;    // seconds a sickle trail flies
-inline constexpr float kRibbonDestroySpeed = 1; // ribbon-cut animation progress per second
+inline constexpr float kCardFlySpeed = 2;        // flight progress per second at factor 1
+inline constexpr float kCardLight = 0.25f;       // highlight alpha at full strength
+inline constexpr int kGoldAmount = 4;            // gold of one coin piece
+inline constexpr float kDebushTrailTime = 1;     // seconds a sickle trail flies
+inline constexpr float kRibbonDestroySpeed = 1;  // ribbon-cut animation progress per second
 inline constexpr int kMaxStandardLevels = 200;
 inline constexpr int kMaxCELevels = 200;
 inline constexpr int kCollectorsFirstLevel = 201;

@@ -18,16 +18,25 @@ int CountStars(ProfileGameMode mode, int redeals, int objectsLeft, StarThreshold
 
 bool isSealBrokenBy(int sealType, int color) {
     switch (sealType) {
-        case 1: return color == 0 || color == 3;
-        case 2: return color == 0;
-        case 3: return color == 1;
-        case 4: return color == 2;
-        case 5: return color == 1 || color == 2;
-        case 6: return color == 3;
-        default: return false;
+        case 1:
+            return color == 0 || color == 3;
+        case 2:
+            return color == 0;
+        case 3:
+            return color == 1;
+        case 4:
+            return color == 2;
+        case 5:
+            return color == 1 || color == 2;
+        case 6:
+            return color == 3;
+        default:
+            return false;
     }
 }
 
-bool isGroupSealType(int sealType) { return sealType == 1 || sealType == 5; }
+bool isGroupSealType(int sealType) {
+    return sealType == 1 || sealType == 5;
+}
 
 }  // namespace ks

@@ -21,6 +21,8 @@ bool isSealBrokenBy(int sealType, int color);
 bool isGroupSealType(int sealType);
 
 // Multiplier steps a run of `combo` board plays earns when it is closed.
-inline int ComboSteps(int combo) { return combo > 4 ? combo - 4 : 0; }
+inline int ComboSteps(int combo) {
+    return combo > 4 ? combo - 4 : 0;
+}
 
 }  // namespace ks

@@ -15,10 +15,12 @@
 
 namespace ks {
 
-const int Resource::frames[30] = {0,  1,  2,  3,  4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+const int Resource::frames[30] = {0,  1,  2,  3,  4,  5,  6, 7, 8, 9, 10, 11, 12, 13, 14,
                                   15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,  4,  3,  2,  1};
 
-Vec2 Resource::OutlineSize() const { return {card_geometry::kPieceSize, card_geometry::kPieceSize}; }
+Vec2 Resource::OutlineSize() const {
+    return {card_geometry::kPieceSize, card_geometry::kPieceSize};
+}
 
 void Resource::GetImage() {
     SolitaireAssets* a = SolitaireAssets::instance;
@@ -89,13 +91,13 @@ void Resource::Collect() {
     const bool emerald = resType != 0;
     const Vec3 target = ui ? ui->CounterPoint(emerald) : Vec3{8, 4.5f, -2};
     const Vec3 corner = ui ? ui->CornerPoint(from.x >= 0) : Vec3{0, 5, -2};
-    const ImageRef img = SolitaireAssets::instance
-                             ? SolitaireAssets::instance->GetResourceImage(resType, frames[frame % 30])
-                             : ImageRef{};
+    const ImageRef img = SolitaireAssets::instance ? SolitaireAssets::instance->GetResourceImage(
+                                                         resType, frames[frame % 30])
+                                                   : ImageRef{};
     Node& parent = Table::instance ? Table::instance->node() : node();
     for (int i = 1; i <= pieces; ++i) {
-        Node& piece = effects::Spawn(parent, "FlyingPiece", img, OutlineSize() * 1.15f,
-                                     {from.x, from.y, -2});
+        Node& piece =
+            effects::Spawn(parent, "FlyingPiece", img, OutlineSize() * 1.15f, {from.x, from.y, -2});
         if (Sprite* sp = piece.sprite()) sp->visible = false;
         ++g->flyingPieces;
         const bool last = i == pieces;

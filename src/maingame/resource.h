@@ -7,7 +7,7 @@
 namespace ks {
 
 class Resource : public Card {
-public:
+  public:
     static constexpr float frameTime = 0.1f;
     static const int frames[30];
 

@@ -104,12 +104,18 @@ ImageRef SolitaireAssets::GetCardImage(int color, int seq) {
 ImageRef SolitaireAssets::GetReverseImage() {
     return CurrentSet().Reverse(MainGameProfile::Get().currReverseSet);
 }
-ImageRef SolitaireAssets::GetWildCardImage(int seq) { return CurrentSet().WildCard(seq); }
-ImageRef SolitaireAssets::GetSealImage(int whichSeal) { return CurrentSet().Seal(whichSeal); }
+ImageRef SolitaireAssets::GetWildCardImage(int seq) {
+    return CurrentSet().WildCard(seq);
+}
+ImageRef SolitaireAssets::GetSealImage(int whichSeal) {
+    return CurrentSet().Seal(whichSeal);
+}
 ImageRef SolitaireAssets::GetRibbonImage(int ribbonNumber, int frame) {
     return CurrentSet().Ribbon(ribbonNumber == 0 ? 0 : 1, frame);
 }
-ImageRef SolitaireAssets::GetButterflyImage(int frame) { return CurrentSet().Butterfly(frame); }
+ImageRef SolitaireAssets::GetButterflyImage(int frame) {
+    return CurrentSet().Butterfly(frame);
+}
 ImageRef SolitaireAssets::GetResourceImage(int resType, int resFrame) {
     return resType == 0 ? CurrentSet().Coin() : CurrentSet().Emerald(resFrame);
 }
@@ -117,20 +123,48 @@ ImageRef SolitaireAssets::GetSealImageArray(int sealType, int variant, int frame
     const bool dark = sealType == 0 || sealType == 1 || sealType == 5;
     return CurrentSet().SealFragment(dark, variant, frame);
 }
-ImageRef SolitaireAssets::GetVineImageArray(int frame) { return CurrentSet().VineBreak(frame); }
-ImageRef SolitaireAssets::GetChainImageArray(int frame) { return CurrentSet().ChainBreak(frame); }
-ImageRef SolitaireAssets::GetIceDropletImage(int index) { return CurrentSet().IceDroplet(index); }
-ImageRef SolitaireAssets::GetKeyAnimImage(int ind) { return CurrentSet().KeyAnim(ind); }
-ImageRef SolitaireAssets::GetIceImage() { return CurrentSet().Ice(); }
-ImageRef SolitaireAssets::GetBushImage() { return CurrentSet().Bush(); }
-ImageRef SolitaireAssets::GetHammerImage() { return CurrentSet().Hammer(); }
-ImageRef SolitaireAssets::GetSickleImage() { return CurrentSet().Sickle(); }
-ImageRef SolitaireAssets::GetKeyImage() { return CurrentSet().Key(); }
-ImageRef SolitaireAssets::GetLockImage() { return CurrentSet().Lock(); }
-ImageRef SolitaireAssets::GetScissorsImage() { return CurrentSet().Scissors(); }
-ImageRef SolitaireAssets::GetChainImage() { return CurrentSet().Chain(); }
-ImageRef SolitaireAssets::GetDeckImage() { return CurrentSet().Deck(); }
-ImageRef SolitaireAssets::GetComboPanelImage() { return CurrentSet().ComboPanel(); }
+ImageRef SolitaireAssets::GetVineImageArray(int frame) {
+    return CurrentSet().VineBreak(frame);
+}
+ImageRef SolitaireAssets::GetChainImageArray(int frame) {
+    return CurrentSet().ChainBreak(frame);
+}
+ImageRef SolitaireAssets::GetIceDropletImage(int index) {
+    return CurrentSet().IceDroplet(index);
+}
+ImageRef SolitaireAssets::GetKeyAnimImage(int ind) {
+    return CurrentSet().KeyAnim(ind);
+}
+ImageRef SolitaireAssets::GetIceImage() {
+    return CurrentSet().Ice();
+}
+ImageRef SolitaireAssets::GetBushImage() {
+    return CurrentSet().Bush();
+}
+ImageRef SolitaireAssets::GetHammerImage() {
+    return CurrentSet().Hammer();
+}
+ImageRef SolitaireAssets::GetSickleImage() {
+    return CurrentSet().Sickle();
+}
+ImageRef SolitaireAssets::GetKeyImage() {
+    return CurrentSet().Key();
+}
+ImageRef SolitaireAssets::GetLockImage() {
+    return CurrentSet().Lock();
+}
+ImageRef SolitaireAssets::GetScissorsImage() {
+    return CurrentSet().Scissors();
+}
+ImageRef SolitaireAssets::GetChainImage() {
+    return CurrentSet().Chain();
+}
+ImageRef SolitaireAssets::GetDeckImage() {
+    return CurrentSet().Deck();
+}
+ImageRef SolitaireAssets::GetComboPanelImage() {
+    return CurrentSet().ComboPanel();
+}
 
 Card& SolitaireAssets::CreateCard(int color, int seq, int rotation, Node& parent,
                                   CardCoverType cover, Vec3 position, int maxSeals,
@@ -151,10 +185,17 @@ Card& SolitaireAssets::CreateCard(int color, int seq, int rotation, Node& parent
     c.BuildParts();
     if (isButterfly) CreateButterfly(c);
     switch (cover) {
-        case CardCoverType::SCISSORS: CreateScissors(c); break;
-        case CardCoverType::BUSH: CreateBush(c); break;
-        case CardCoverType::ICE: CreateIce(c); break;
-        default: break;
+        case CardCoverType::SCISSORS:
+            CreateScissors(c);
+            break;
+        case CardCoverType::BUSH:
+            CreateBush(c);
+            break;
+        case CardCoverType::ICE:
+            CreateIce(c);
+            break;
+        default:
+            break;
     }
     if (maxSeals > 0) CreateCardSeals(c, seals, sealsPoint);
     if (maxRibbons > 0) CreateCardRibbons(c, ribbons);
@@ -216,7 +257,8 @@ Card& SolitaireAssets::CreateLockCard(Vec3 position, int rotation, Node& parent)
     return lock;
 }
 
-Card& SolitaireAssets::CreateResource(Vec3 position, int rotation, int type, int resId, Node& parent) {
+Card& SolitaireAssets::CreateResource(Vec3 position, int rotation, int type, int resId,
+                                      Node& parent) {
     Node& n = parent.AddChild(type == 0 ? "Coin" : "Emerald");
     Resource& r = n.Add<Resource>();
     r.resType = type;
@@ -234,8 +276,10 @@ Card& SolitaireAssets::ToCard(const LevelCard& rec, Node& parent) {
     const Vec3 pos{rec.x, rec.y, 0};
     if (auto* res = dynamic_cast<const LevelRes*>(&rec))
         return CreateResource(pos, rec.rotation, res->type, res->resId, parent);
-    if (dynamic_cast<const LevelSickleCard*>(&rec)) return CreateSickleCard(pos, rec.rotation, parent);
-    if (dynamic_cast<const LevelHammerCard*>(&rec)) return CreateHammerCard(pos, rec.rotation, parent);
+    if (dynamic_cast<const LevelSickleCard*>(&rec))
+        return CreateSickleCard(pos, rec.rotation, parent);
+    if (dynamic_cast<const LevelHammerCard*>(&rec))
+        return CreateHammerCard(pos, rec.rotation, parent);
     if (dynamic_cast<const LevelKeyCard*>(&rec)) return CreateKeyCard(pos, rec.rotation, parent);
     if (dynamic_cast<const LevelLockCard*>(&rec)) return CreateLockCard(pos, rec.rotation, parent);
     Card* c;
@@ -295,9 +339,10 @@ void SolitaireAssets::CreateCardRibbons(Card& c, int ribbons) {
 
 void SolitaireAssets::CreateRibbon(Card& c, int k, int whichRibbon) {
     const auto layout = card_geometry::RibbonLayout(c.maxRibbons);
-    const auto& place = layout[static_cast<size_t>(std::clamp(k, 1, static_cast<int>(layout.size())) - 1)];
-    Ribbon& r = NewCover<Ribbon>(c, "Ribbon", kCoverSize,
-                                 -0.0003f - 0.00001f * static_cast<float>(k));
+    const auto& place =
+        layout[static_cast<size_t>(std::clamp(k, 1, static_cast<int>(layout.size())) - 1)];
+    Ribbon& r =
+        NewCover<Ribbon>(c, "Ribbon", kCoverSize, -0.0003f - 0.00001f * static_cast<float>(k));
     r.node().transform.localPosition.x = place.offset.x;
     r.node().transform.localPosition.y = place.offset.y;
     r.node().transform.rotation = place.angle;
@@ -311,9 +356,10 @@ void SolitaireAssets::CreateCardChains(Card& c, int chains) {
 
 void SolitaireAssets::CreateChain(Card& c, int k) {
     const auto layout = card_geometry::ChainLayout(c.maxChains);
-    const auto& place = layout[static_cast<size_t>(std::clamp(k, 1, static_cast<int>(layout.size())) - 1)];
-    Chain& ch = NewCover<Chain>(c, "Chain", kCoverSize,
-                                -0.0005f - 0.00001f * static_cast<float>(k));
+    const auto& place =
+        layout[static_cast<size_t>(std::clamp(k, 1, static_cast<int>(layout.size())) - 1)];
+    Chain& ch =
+        NewCover<Chain>(c, "Chain", kCoverSize, -0.0005f - 0.00001f * static_cast<float>(k));
     ch.node().transform.localPosition.x = place.offset.x;
     ch.node().transform.localPosition.y = place.offset.y;
     ch.node().transform.rotation = place.angle;
@@ -321,8 +367,8 @@ void SolitaireAssets::CreateChain(Card& c, int k) {
 }
 
 void SolitaireAssets::CreateButterfly(Card& c) {
-    Butterfly& b = NewCover<Butterfly>(c, "Butterfly", ArtSize(art::kButterflyWidth, art::kButterflyHeight),
-                                       -0.0007f, &c.node());
+    Butterfly& b = NewCover<Butterfly>(
+        c, "Butterfly", ArtSize(art::kButterflyWidth, art::kButterflyHeight), -0.0007f, &c.node());
     b.node().transform.localPosition.y = 0.25f;
     b.node().transform.rotation = -15;
     c.AddCover(b);

@@ -17,7 +17,7 @@ class Card;
 class Node;
 
 class SolitaireAssets : public Behaviour {
-public:
+  public:
     SolitaireAssets();
     ~SolitaireAssets() override;
     static SolitaireAssets* instance;
@@ -74,7 +74,8 @@ public:
     void CreateIce(Card& c);
     void CreateBush(Card& c);
     void CreateScissors(Card& c);
-    void CreateCardSeals(Card& c, const std::array<int, 4>& seals, const std::array<int, 4>& sealsPoint);
+    void CreateCardSeals(Card& c, const std::array<int, 4>& seals,
+                         const std::array<int, 4>& sealsPoint);
     void CreateSeal(Card& c, int sealType, int sealPoint);
     void CreateCardRibbons(Card& c, int ribbons);
     void CreateRibbon(Card& c, int k, int whichRibbon);

@@ -20,8 +20,12 @@
 namespace ks {
 
 namespace {
-SolitaireAssets* Assets() { return SolitaireAssets::instance; }
-Node& EffectParent(Node& fallback) { return Table::instance ? Table::instance->node() : fallback; }
+SolitaireAssets* Assets() {
+    return SolitaireAssets::instance;
+}
+Node& EffectParent(Node& fallback) {
+    return Table::instance ? Table::instance->node() : fallback;
+}
 
 void RecordTool(Card& c) {
     GameLogic* g = GameLogic::instance;
@@ -37,7 +41,9 @@ void RemoveFromTable(Card& c) {
 }
 }  // namespace
 
-SerialPlayedCard SpecialCard::ToPlayedCard() const { return {-1, -1, true}; }
+SerialPlayedCard SpecialCard::ToPlayedCard() const {
+    return {-1, -1, true};
+}
 
 void SpecialCard::UpdateCard(float dt) {
     if (myAlpha >= 1) return;
@@ -71,8 +77,12 @@ void SpecialCard::ShowVanishing(float seconds, float turns, bool countAsSickle) 
     });
 }
 
-ImageRef SickleCard::ToolImage() const { return Assets() ? Assets()->GetSickleImage() : ImageRef{}; }
-std::shared_ptr<LevelCard> SickleCard::MakeRecord() const { return std::make_shared<LevelSickleCard>(); }
+ImageRef SickleCard::ToolImage() const {
+    return Assets() ? Assets()->GetSickleImage() : ImageRef{};
+}
+std::shared_ptr<LevelCard> SickleCard::MakeRecord() const {
+    return std::make_shared<LevelSickleCard>();
+}
 
 void SickleCard::OnSpecialPlay() {
     GameLogic* g = GameLogic::instance;
@@ -97,7 +107,8 @@ void SickleCard::OnSpecialPlay() {
             effects::Animate(
                 trail, maingame::kDebushTrailTime,
                 [from, corner, to](Node& n, float t) {
-                    const Vec3 p = Cubic(from, corner, {to.x, to.y + 2, -2}, {to.x, to.y, -2}, Ease(t));
+                    const Vec3 p =
+                        Cubic(from, corner, {to.x, to.y + 2, -2}, {to.x, to.y, -2}, Ease(t));
                     n.transform.localPosition = p;
                     n.transform.rotation = 720 * t;
                 },
@@ -113,8 +124,12 @@ void SickleCard::OnSpecialPlay() {
     RemoveFromTable(*this);
 }
 
-ImageRef HammerCard::ToolImage() const { return Assets() ? Assets()->GetHammerImage() : ImageRef{}; }
-std::shared_ptr<LevelCard> HammerCard::MakeRecord() const { return std::make_shared<LevelHammerCard>(); }
+ImageRef HammerCard::ToolImage() const {
+    return Assets() ? Assets()->GetHammerImage() : ImageRef{};
+}
+std::shared_ptr<LevelCard> HammerCard::MakeRecord() const {
+    return std::make_shared<LevelHammerCard>();
+}
 
 void HammerCard::OnSpecialPlay() {
     GameLogic* g = GameLogic::instance;
@@ -133,8 +148,12 @@ void HammerCard::OnSpecialPlay() {
     MainGameSound::Play(MainGameSound::PICK_UP_HAMMER);
 }
 
-ImageRef KeyCard::ToolImage() const { return Assets() ? Assets()->GetKeyImage() : ImageRef{}; }
-std::shared_ptr<LevelCard> KeyCard::MakeRecord() const { return std::make_shared<LevelKeyCard>(); }
+ImageRef KeyCard::ToolImage() const {
+    return Assets() ? Assets()->GetKeyImage() : ImageRef{};
+}
+std::shared_ptr<LevelCard> KeyCard::MakeRecord() const {
+    return std::make_shared<LevelKeyCard>();
+}
 
 void KeyCard::OnSpecialPlay() {
     GameLogic* g = GameLogic::instance;
@@ -217,8 +236,14 @@ void KeyCard::OnSpecialPlay() {
     RemoveFromTable(*this);
 }
 
-ImageRef LockCard::ToolImage() const { return Assets() ? Assets()->GetLockImage() : ImageRef{}; }
-std::shared_ptr<LevelCard> LockCard::MakeRecord() const { return std::make_shared<LevelLockCard>(); }
-void LockCard::ShowVanishingLock() { ShowVanishing(0.5f, 0, false); }
+ImageRef LockCard::ToolImage() const {
+    return Assets() ? Assets()->GetLockImage() : ImageRef{};
+}
+std::shared_ptr<LevelCard> LockCard::MakeRecord() const {
+    return std::make_shared<LevelLockCard>();
+}
+void LockCard::ShowVanishingLock() {
+    ShowVanishing(0.5f, 0, false);
+}
 
 }  // namespace ks

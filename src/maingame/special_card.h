@@ -6,7 +6,7 @@
 namespace ks {
 
 class SpecialCard : public Card {
-public:
+  public:
     float myAlpha = 1;
 
     bool isSpecialAlwaysPlayableCard() const override { return true; }
@@ -16,7 +16,7 @@ public:
     void GetImage() override;
     std::shared_ptr<LevelCard> ToLevelCard() const override;
 
-protected:
+  protected:
     virtual ImageRef ToolImage() const = 0;
     virtual std::shared_ptr<LevelCard> MakeRecord() const = 0;
     // A copy of the card's picture that turns, grows and fades where the card lay.
@@ -24,40 +24,40 @@ protected:
 };
 
 class SickleCard : public SpecialCard {
-public:
+  public:
     void OnSpecialPlay() override;
 
-protected:
+  protected:
     ImageRef ToolImage() const override;
     std::shared_ptr<LevelCard> MakeRecord() const override;
 };
 
 class HammerCard : public SpecialCard {
-public:
+  public:
     void OnSpecialPlay() override;
 
-protected:
+  protected:
     ImageRef ToolImage() const override;
     std::shared_ptr<LevelCard> MakeRecord() const override;
 };
 
 class KeyCard : public SpecialCard {
-public:
+  public:
     void OnSpecialPlay() override;
 
-protected:
+  protected:
     ImageRef ToolImage() const override;
     std::shared_ptr<LevelCard> MakeRecord() const override;
 };
 
 class LockCard : public SpecialCard {
-public:
+  public:
     Vec2 keyPoint;  // card space
     bool isCardAllowedToBeHover() const override { return false; }
     SerialPlayedCard ToPlayedCard() const override { return {-1, -1, false}; }
     void ShowVanishingLock();
 
-protected:
+  protected:
     ImageRef ToolImage() const override;
     std::shared_ptr<LevelCard> MakeRecord() const override;
 };

@@ -8,7 +8,9 @@ namespace ks {
 
 Table* Table::instance = nullptr;
 
-Table::Table() { instance = this; }
+Table::Table() {
+    instance = this;
+}
 Table::~Table() {
     if (instance == this) instance = nullptr;
 }
@@ -20,7 +22,8 @@ void Table::PlaceOnTable(Card& card, Vec3 tablePosition) {
 }
 
 void Table::OnResize(int widthPx, int heightPx) {
-    const float aspect = heightPx > 0 ? static_cast<float>(widthPx) / static_cast<float>(heightPx) : 1;
+    const float aspect =
+        heightPx > 0 ? static_cast<float>(widthPx) / static_cast<float>(heightPx) : 1;
     node().transform.SetScale(Board::ScaleForAspect(aspect));
 }
 

@@ -9,7 +9,7 @@ namespace ks {
 class Card;
 
 class Table : public Behaviour {
-public:
+  public:
     Table();
     ~Table() override;
     static Table* instance;
@@ -20,7 +20,7 @@ public:
     void OnResize(int widthPx, int heightPx);
     void Update(float dt) override;
 
-private:
+  private:
     int lastW_ = 0, lastH_ = 0;
 };
 

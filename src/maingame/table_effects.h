@@ -13,7 +13,7 @@ namespace ks {
 // Runs `onUpdate` with progress 0 to 1 over `duration` seconds after `delay`, then `onDone`,
 // then removes its node.
 class Tween : public Behaviour {
-public:
+  public:
     float duration = 1, delay = 0, elapsed = 0;
     std::function<void(Node&, float)> onUpdate;
     std::function<void()> onStart, onDone;
@@ -30,7 +30,8 @@ Node& Spawn(Node& parent, const std::string& name, const ImageRef& image, Vec2 s
 Tween& Animate(Node& node, float duration, std::function<void(Node&, float)> onUpdate,
                std::function<void()> onDone = {}, float delay = 0);
 // Turns `turns` full circles, grows by `grow` and fades out.
-Tween& Vanish(Node& node, float duration, float turns, float grow, std::function<void()> onDone = {});
+Tween& Vanish(Node& node, float duration, float turns, float grow,
+              std::function<void()> onDone = {});
 // A caption that pops up, holds and fades.
 Node& Caption(Node& parent, const std::string& text, Vec3 position, float size, unsigned color,
               float duration);

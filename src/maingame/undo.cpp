@@ -8,7 +8,9 @@ namespace ks {
 
 Undo* Undo::instance = nullptr;
 
-Undo::Undo() { instance = this; }
+Undo::Undo() {
+    instance = this;
+}
 Undo::~Undo() {
     if (instance == this) instance = nullptr;
 }
@@ -32,8 +34,12 @@ void Undo::Push(std::unique_ptr<ks::UndoMove> move) {
     undos.push_back(std::move(move));
 }
 
-void Undo::AddUndo_DeckCardPlayed(Card& c) { Push(Record<UndoMoveDeckCard>(c)); }
-void Undo::AddUndo_PlayCard(Card& c) { Push(Record<UndoMoveBoardCard>(c)); }
+void Undo::AddUndo_DeckCardPlayed(Card& c) {
+    Push(Record<UndoMoveDeckCard>(c));
+}
+void Undo::AddUndo_PlayCard(Card& c) {
+    Push(Record<UndoMoveBoardCard>(c));
+}
 
 void Undo::AddUndo_PlayIceCard(Card& c, Card& targetCard) {
     auto m = std::make_unique<UndoIceMove>();
@@ -42,8 +48,12 @@ void Undo::AddUndo_PlayIceCard(Card& c, Card& targetCard) {
     Push(std::move(m));
 }
 
-void Undo::AddUndo_SicklePlayed(Card& c) { Push(Record<UndoSickleCard>(c)); }
-void Undo::AddUndo_HammerPlayed(Card& c) { Push(Record<UndoHammerCard>(c)); }
+void Undo::AddUndo_SicklePlayed(Card& c) {
+    Push(Record<UndoSickleCard>(c));
+}
+void Undo::AddUndo_HammerPlayed(Card& c) {
+    Push(Record<UndoHammerCard>(c));
+}
 
 void Undo::AddUndo_KeyPlayed(Card& c, Card& tc) {
     auto m = std::make_unique<UndoKeyCard>();
@@ -52,8 +62,12 @@ void Undo::AddUndo_KeyPlayed(Card& c, Card& tc) {
     Push(std::move(m));
 }
 
-void Undo::AddUndo_RemoveSelected(Card& c) { Push(Record<UndoRemoveSelected>(c)); }
-void Undo::AddUndo_RemoveRandom(Card& c) { Push(Record<UndoRemoveRandom>(c)); }
+void Undo::AddUndo_RemoveSelected(Card& c) {
+    Push(Record<UndoRemoveSelected>(c));
+}
+void Undo::AddUndo_RemoveRandom(Card& c) {
+    Push(Record<UndoRemoveRandom>(c));
+}
 
 bool Undo::UndoMove() {
     GameLogic* g = GameLogic::instance;

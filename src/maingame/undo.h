@@ -11,7 +11,7 @@
 namespace ks {
 
 class Undo : public Behaviour {
-public:
+  public:
     Undo();
     ~Undo() override;
     static Undo* instance;

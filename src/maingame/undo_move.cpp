@@ -156,7 +156,8 @@ void UndoSickleCard::OnRun() {
     SolitaireAssets* a = SolitaireAssets::instance;
     Board* b = Board::instance;
     if (!a || !b) return;
-    Card& tool = a->CreateSickleCard({position.x, position.y, 0}, static_cast<int>(rotation), b->node());
+    Card& tool =
+        a->CreateSickleCard({position.x, position.y, 0}, static_cast<int>(rotation), b->node());
     BringBack(tool);
 }
 
@@ -164,7 +165,8 @@ void UndoHammerCard::OnRun() {
     SolitaireAssets* a = SolitaireAssets::instance;
     Board* b = Board::instance;
     if (!a || !b) return;
-    Card& tool = a->CreateHammerCard({position.x, position.y, 0}, static_cast<int>(rotation), b->node());
+    Card& tool =
+        a->CreateHammerCard({position.x, position.y, 0}, static_cast<int>(rotation), b->node());
     BringBack(tool);
 }
 
@@ -185,11 +187,12 @@ void UndoKeyCard::OnRun() {
     if (!a || !b) return;
     // The lock goes only when the key has turned; taken back earlier, it is still there.
     if (!b->FindLockCard()) {
-        Card& lock = a->CreateLockCard({lockPosition.x, lockPosition.y, 0}, static_cast<int>(lockRotation),
-                                       b->node());
+        Card& lock = a->CreateLockCard({lockPosition.x, lockPosition.y, 0},
+                                       static_cast<int>(lockRotation), b->node());
         BringBack(lock);
     }
-    Card& key = a->CreateKeyCard({keyPosition.x, keyPosition.y, 0}, static_cast<int>(keyRotation), b->node());
+    Card& key = a->CreateKeyCard({keyPosition.x, keyPosition.y, 0}, static_cast<int>(keyRotation),
+                                 b->node());
     BringBack(key);
 }
 

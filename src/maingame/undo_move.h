@@ -30,7 +30,7 @@ struct UndoMoveCard {
 };
 
 class UndoMove {
-public:
+  public:
     virtual ~UndoMove() = default;
 
     UndoMoveCard c;
@@ -56,24 +56,24 @@ public:
 };
 
 class UndoMoveDeckCard : public UndoMove {
-public:
+  public:
     void OnRun() override;
 };
 
 class UndoMoveBoardCard : public UndoMove {
-public:
+  public:
     void OnRun() override;
 };
 
 class UndoIceMove : public UndoMove {
-public:
+  public:
     NodeRef targetCard;
     void OnRun() override;
     void OnFree() override { targetCard = {}; }
 };
 
 class UndoToolCard : public UndoMove {
-public:
+  public:
     Vec3 position;  // board space
     float rotation = 0;
     void SetCard(Card& cc) override;
@@ -81,17 +81,17 @@ public:
 };
 
 class UndoSickleCard : public UndoToolCard {
-public:
+  public:
     void OnRun() override;
 };
 
 class UndoHammerCard : public UndoToolCard {
-public:
+  public:
     void OnRun() override;
 };
 
 class UndoKeyCard : public UndoMove {
-public:
+  public:
     Vec3 lockPosition, keyPosition;
     float lockRotation = 0, keyRotation = 0;
     void SetCard(Card& cc) override;
@@ -101,7 +101,7 @@ public:
 };
 
 class UndoRemoveSelected : public UndoMove {
-public:
+  public:
     void OnRun() override;
 };
 

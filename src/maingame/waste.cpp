@@ -11,7 +11,9 @@ namespace ks {
 
 Waste* Waste::instance = nullptr;
 
-Waste::Waste() { instance = this; }
+Waste::Waste() {
+    instance = this;
+}
 Waste::~Waste() {
     if (instance == this) instance = nullptr;
 }
@@ -58,7 +60,9 @@ void Waste::PutCardsIntoPosition() {
     }
 }
 
-void Waste::RemoveCard(Card& c) { std::erase(wasteCards, &c); }
+void Waste::RemoveCard(Card& c) {
+    std::erase(wasteCards, &c);
+}
 
 void Waste::OnWin() {
     for (size_t i = 0; i + 1 < wasteCards.size(); ++i) wasteCards[i]->node().SetActive(false);

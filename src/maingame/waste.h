@@ -8,7 +8,7 @@ namespace ks {
 struct Level;
 
 class Waste : public Behaviour {
-public:
+  public:
     Waste();
     ~Waste() override;
     static Waste* instance;

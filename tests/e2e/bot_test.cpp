@@ -14,19 +14,21 @@ nlohmann::json LastJsonLine(const std::string& output) {
     size_t start = output.rfind("{\"level\"");
     if (start == std::string::npos) return {};
     const size_t end = output.find('\n', start);
-    return nlohmann::json::parse(output.substr(start, end == std::string::npos ? std::string::npos : end - start),
-                                 nullptr, false);
+    return nlohmann::json::parse(
+        output.substr(start, end == std::string::npos ? std::string::npos : end - start), nullptr,
+        false);
 }
 
 TEST(HeadlessBot, PlaysALevelInEachModeAndReportsIt) {
     for (int mode = 0; mode < 4; ++mode) {
-        RunResult r = RunGame({kGame, "--headless", "--bot", "--level", "12", "--mode", std::to_string(mode), "--seed", "5"},
+        RunResult r = RunGame({kGame, "--headless", "--bot", "--level", "12", "--mode",
+                               std::to_string(mode), "--seed", "5"},
                               {}, 60);
         ASSERT_EQ(r.status, 0) << r.output;
         const nlohmann::json j = LastJsonLine(r.output);
         ASSERT_TRUE(j.is_object()) << r.output;
-        for (const char* key : {"level", "mode", "seed", "stars", "cardsLeft", "cardsPlayed", "combos", "multiplier",
-                                "gold", "emeralds", "frames"})
+        for (const char* key : {"level", "mode", "seed", "stars", "cardsLeft", "cardsPlayed",
+                                "combos", "multiplier", "gold", "emeralds", "frames"})
             EXPECT_TRUE(j.contains(key)) << key << " in " << r.output;
         EXPECT_EQ(j["level"], 12);
         EXPECT_EQ(j["mode"], mode);
@@ -40,13 +42,17 @@ TEST(HeadlessBot, PlaysALevelInEachModeAndReportsIt) {
 TEST(HeadlessBot, TheCollectorsCampaignNeedsTheEditionSwitch) {
     RunResult off = RunGame({kGame, "--headless", "--bot", "--level", "250"}, {}, 30);
     EXPECT_EQ(off.status, 2) << off.output;
-    RunResult on = RunGame({kGame, "--headless", "--bot", "--level", "250", "--collectors-edition", "--seed", "3"}, {}, 60);
+    RunResult on = RunGame(
+        {kGame, "--headless", "--bot", "--level", "250", "--collectors-edition", "--seed", "3"}, {},
+        60);
     ASSERT_EQ(on.status, 0) << on.output;
     EXPECT_EQ(LastJsonLine(on.output)["level"], 250);
 }
 
 TEST(HeadlessBot, RepeatsARunFromItsSeed) {
-    auto run = [] { return RunGame({kGame, "--headless", "--bot", "--level", "77", "--seed", "9"}, {}, 60); };
+    auto run = [] {
+        return RunGame({kGame, "--headless", "--bot", "--level", "77", "--seed", "9"}, {}, 60);
+    };
     const RunResult a = run(), b = run();
     ASSERT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(LastJsonLine(a.output), LastJsonLine(b.output));

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine_test_util.h"
 #include "engine/random.h"
+#include "engine_test_util.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_screen.h"
@@ -49,7 +49,8 @@ BotResult PlayLevel(int level, ProfileGameMode mode, uint64_t seed) {
 
 bool Packaged(int level) {
     Resources r(KS_BUILD_DATA_DIR);
-    return r.Exists(level > 200 ? "CE/Levels/Level-" + std::to_string(level) : "Levels/Level-" + std::to_string(level));
+    return r.Exists(level > 200 ? "CE/Levels/Level-" + std::to_string(level)
+                                : "Levels/Level-" + std::to_string(level));
 }
 
 TEST(BotLevels, EveryLevelEndsInEveryMode) {
@@ -59,7 +60,8 @@ TEST(BotLevels, EveryLevelEndsInEveryMode) {
     for (int level = 1; level <= 320; level += kStride) {
         if (!Packaged(level)) continue;
         for (int m = 0; m < 4; ++m) {
-            const BotResult r = PlayLevel(level, static_cast<ProfileGameMode>(m), 1000u + static_cast<uint64_t>(level));
+            const BotResult r = PlayLevel(level, static_cast<ProfileGameMode>(m),
+                                          1000u + static_cast<uint64_t>(level));
             ++played;
             EXPECT_TRUE(r.error.empty()) << r.ToJson();
             EXPECT_TRUE(r.finished) << r.ToJson();
@@ -71,7 +73,8 @@ TEST(BotLevels, EveryLevelEndsInEveryMode) {
             }
         }
     }
-    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("bot: %d levels played in %.1f s\n", played, secs);
     EXPECT_GT(played, 0);
 }

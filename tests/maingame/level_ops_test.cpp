@@ -150,7 +150,8 @@ TEST(Multiplier, StepsTextAndCap) {
         int multi;
         const char* text;
     };
-    const Case cases[] = {{0, "1.0"}, {1, "1.1"}, {5, "1.5"}, {10, "2.0"}, {19, "2.9"}, {20, "5.0"}};
+    const Case cases[] = {{0, "1.0"},  {1, "1.1"},  {5, "1.5"},
+                          {10, "2.0"}, {19, "2.9"}, {20, "5.0"}};
     for (const Case& c : cases) {
         l.currMulti = c.multi;
         EXPECT_EQ(GetMultiplierString(l), c.text) << c.multi;

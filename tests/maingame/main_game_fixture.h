@@ -53,7 +53,7 @@ inline void Stock(Level& l, std::initializer_list<int> ranks) {
 }
 
 class MainGameTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<HeadlessEngine> h;
     Profile profile;
 
@@ -88,7 +88,12 @@ protected:
     void Seconds(float s) { h->Frames(static_cast<int>(s * 60 + 0.5f)); }
     // Lets every flight land.
     void Settle() {
-        RunUntil([&] { return !game().isAnyCardFlying() && game().sickleEffects == 0 && game().flyingPieces == 0; }, 600);
+        RunUntil(
+            [&] {
+                return !game().isAnyCardFlying() && game().sickleEffects == 0 &&
+                       game().flyingPieces == 0;
+            },
+            600);
         h->Frames(1);
     }
 

@@ -309,7 +309,8 @@ TEST_F(MainGameTest, AHammerBreaksOneChainOfEachCard) {
     auto chained = Plain(0, 9, 0, 2);
     chained->maxChains = chained->currChains = 3;
     l.cards.push_back(chained);
-    for (int i = 0; i < 3; ++i) l.cards.push_back(Special<LevelHammerCard>(-6.f + 2.f * static_cast<float>(i), -1));
+    for (int i = 0; i < 3; ++i)
+        l.cards.push_back(Special<LevelHammerCard>(-6.f + 2.f * static_cast<float>(i), -1));
     Stock(l, {8});
     Start(std::move(l));
     Card* c = &BoardCard(0);

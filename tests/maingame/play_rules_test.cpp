@@ -12,11 +12,21 @@ TEST(PlayRule, RanksOneApartWithKingAndAceWrappingAndTheJoker) {
         bool ok;
     };
     const Case cases[] = {
-        {5, 6, true},   {5, 4, true},   {5, 5, false},  {5, 7, false},   // one apart, either way
-        {12, 0, true},  {0, 12, true},                                   // Ace on King, King on Ace
-        {12, 11, true}, {0, 1, true},   {11, 0, false}, {1, 12, false},  // no other wrap
-        {13, 0, true},  {13, 7, true},  {13, 12, true},                  // anything on a joker
-        {maingame::kEmptyWasteRank, 0, false}, {maingame::kEmptyWasteRank, 12, false},
+        {5, 6, true},
+        {5, 4, true},
+        {5, 5, false},
+        {5, 7, false},  // one apart, either way
+        {12, 0, true},
+        {0, 12, true},  // Ace on King, King on Ace
+        {12, 11, true},
+        {0, 1, true},
+        {11, 0, false},
+        {1, 12, false},  // no other wrap
+        {13, 0, true},
+        {13, 7, true},
+        {13, 12, true},  // anything on a joker
+        {maingame::kEmptyWasteRank, 0, false},
+        {maingame::kEmptyWasteRank, 12, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isSequenceOk(c.waste, c.seq), c.ok) << "waste " << c.waste << " card " << c.seq;
@@ -37,14 +47,15 @@ TEST(Stars, RelaxedCountsRedealsOtherModesCountCardsLeft) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountStars(c.mode, c.redeals, c.left, t), c.stars)
-            << "mode " << static_cast<int>(c.mode) << " redeals " << c.redeals << " left " << c.left;
+            << "mode " << static_cast<int>(c.mode) << " redeals " << c.redeals << " left "
+            << c.left;
 }
 
 TEST(Seals, EachTypeBreaksOnItsSuitsOnly) {
     // Rows: seal types 1..6; columns: clover, tiles, hearts, pikes.
-    const bool table[6][4] = {{true, false, false, true}, {true, false, false, false},
+    const bool table[6][4] = {{true, false, false, true},  {true, false, false, false},
                               {false, true, false, false}, {false, false, true, false},
-                              {false, true, true, false}, {false, false, false, true}};
+                              {false, true, true, false},  {false, false, false, true}};
     for (int type = 1; type <= 6; ++type)
         for (int color = 0; color < 4; ++color)
             EXPECT_EQ(isSealBrokenBy(type, color), table[type - 1][color]) << type << "/" << color;

@@ -8,7 +8,7 @@ namespace ks::test {
 namespace {
 
 class UndoTest : public MainGameTest {
-protected:
+  protected:
     void StartWithUndos(Level l, int undos, ProfileGameMode mode = ProfileGameMode::NORMAL) {
         for (int i = 1; i < undos; ++i) profile.powerUps.push_back(i == 1 ? 8 : (i == 2 ? 22 : 23));
         Start(std::move(l), mode);
@@ -65,7 +65,8 @@ TEST_F(UndoTest, ABoardPlayComesBackOnTopAndCoversAgain) {
 
 TEST_F(UndoTest, AStockCardGoesBackFaceDownAndTheRunIsRestored) {
     Level l;
-    for (int i = 0; i < 5; ++i) l.cards.push_back(Plain(0, i + 1, -6.f + 1.5f * static_cast<float>(i), 2));
+    for (int i = 0; i < 5; ++i)
+        l.cards.push_back(Plain(0, i + 1, -6.f + 1.5f * static_cast<float>(i), 2));
     l.cards.push_back(Plain(0, 11, 4, 2));
     Stock(l, {9, 8, 0});
     StartWithUndos(std::move(l), 2);
