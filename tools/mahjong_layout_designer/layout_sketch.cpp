@@ -63,15 +63,6 @@ void LayoutSketch::PileAligned(int fromLayer, int toLayer, int insetCols, int in
     }
 }
 
-void LayoutSketch::PileOffset(int fromLayer, int toLayer, int dc, int dr) {
-    for (int l = fromLayer; l < toLayer; ++l) {
-        const std::vector<SketchTile> snapshot = tiles_;
-        for (const auto& t : snapshot)
-            if (t.layer == l && isSupported(l + 1, t.c + dc, t.r + dr))
-                Add(l + 1, t.c + dc, t.r + dr);
-    }
-}
-
 bool LayoutSketch::Has(int layer, int c, int r) const {
     return std::any_of(tiles_.begin(), tiles_.end(),
                        [&](const SketchTile& t) { return SamePlace(t, layer, c, r); });
@@ -152,19 +143,8 @@ bool LayoutSketch::Trim(int target, TrimOrder order, Random& random) {
         for (const auto& t : tiles_) {
             if (isCovered(t)) continue;
             const long d = Distance(t, axis_, rlo + rhi);
-            Ranked x{t, 0, 0, random.Range(0, 1 << 20)};
-            switch (order) {
-                case TrimOrder::TOP_CENTRE:
-                    x = {t, -t.layer, d, x.tie};
-                    break;
-                case TrimOrder::TOP_EDGE:
-                    x = {t, -t.layer, -d, x.tie};
-                    break;
-                case TrimOrder::BASE_EDGE:
-                    x = {t, t.layer, -d, x.tie};
-                    break;
-            }
-            ranked.push_back(x);
+            const long away = order == TrimOrder::TOP_CENTRE ? d : -d;
+            ranked.push_back({t, -t.layer, away, random.Range(0, 1 << 20)});
         }
         if (ranked.empty()) return false;
         std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {

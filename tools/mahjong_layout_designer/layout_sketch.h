@@ -20,7 +20,6 @@ struct SketchTile {
 enum class TrimOrder {
     TOP_CENTRE,  // highest layer first, from its centre out (flattens peaks)
     TOP_EDGE,    // highest layer first, from its rim in (rounds off the top)
-    BASE_EDGE,   // bottom layer's outermost tiles first (narrows the footprint)
 };
 
 class LayoutSketch {
@@ -34,9 +33,6 @@ class LayoutSketch {
     // Grows layers fromLayer+1..toLayer, each from the one below. Aligned: a tile goes on
     // every tile that has insetCols tiles on both sides and insetRows above and below.
     void PileAligned(int fromLayer, int toLayer, int insetCols, int insetRows);
-    // Shifted by (dc, dr) half faces from every tile below, wherever the place is held up
-    // fully: (1, 1) lays bricks on blocks of four, (1, 0) on pairs side by side.
-    void PileOffset(int fromLayer, int toLayer, int dc, int dr);
 
     bool Has(int layer, int c, int r) const;
     bool Overlaps(int layer, int c, int r) const;
