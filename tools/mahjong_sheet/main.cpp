@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path source = argv[1];
     std::vector<int> numbers;
     for (int i = 3; i < argc; ++i) numbers.push_back(std::atoi(argv[i]));
-    if (numbers.empty()) numbers = {1, 2, 9, 12, 16, 19, 25, 29, 39, 44};
+    if (numbers.empty()) numbers = {1, 6, 9, 14, 16, 24, 30, 34, 42, 50};
     const auto names = ReadNames(source / "names.txt");
     std::vector<ks::SheetItem> items;
     for (const int n : numbers) {
