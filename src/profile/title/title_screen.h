@@ -17,8 +17,18 @@ public:
     static void Build(Scene& scene);
 
     UIContainer* container = nullptr;
+    Node* playerTitle = nullptr;
+
+    // Play: the standard campaign's current level (the map comes with its own screen).
+    void GoPlay();
+    void GoSettings();
     // The exit button: asks "SureToLeave" first.
     void GoExit();
+    // The player line: "Players" and the current player's name.
+    void UpdatePlayerName();
+
+    void Start() override;
+    void Update(float dt) override;
 };
 
 }  // namespace ks
