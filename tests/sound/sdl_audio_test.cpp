@@ -19,8 +19,14 @@ class SdlAudioTest : public ::testing::Test {
         audio = MakeSdlAudio(Resources(KS_BUILD_DATA_DIR));
         ASSERT_NE(audio, nullptr) << "the dummy audio driver should always open";
     }
-    static void Wait(double seconds) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    // Lets time pass as the engine would: the audio is updated every frame, which starts
+    // voices whose clips have just been decoded.
+    void Wait(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            audio->Update(1.f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     std::unique_ptr<Audio> audio;
 };
@@ -67,6 +73,31 @@ TEST_F(SdlAudioTest, ALoopedClipAdvancesPausesAndResumesInPlace) {
     voice->Stop();
     EXPECT_FALSE(voice->isPlaying());
     EXPECT_FLOAT_EQ(voice->position(), 0.f);
+}
+
+// The first play of a clip waits for its decoding; what the voice is told meanwhile holds.
+TEST_F(SdlAudioTest, AVoiceToldWhatToDoWhileItsClipDecodesDoesIt) {
+    const ClipRef music = audio->LoadClip("Music/level3");
+    ASSERT_NE(music, nullptr);
+    auto paused = audio->CreateVoice();
+    auto stopped = audio->CreateVoice();
+    paused->Play(music, 1.f, true);
+    stopped->Play(music, 1.f, true);
+    EXPECT_TRUE(paused->isPlaying());
+    EXPECT_FLOAT_EQ(paused->position(), 0.f);
+    paused->Pause();
+    stopped->Stop();
+    EXPECT_TRUE(paused->isPaused());
+    EXPECT_FALSE(stopped->isPlaying());
+    Wait(0.5);
+    EXPECT_TRUE(paused->isPaused());
+    EXPECT_FLOAT_EQ(paused->position(), 0.f);
+    EXPECT_FALSE(stopped->isPlaying());
+    EXPECT_FALSE(stopped->isPaused());
+    paused->Resume();
+    Wait(0.3);
+    EXPECT_TRUE(paused->isPlaying());
+    EXPECT_GT(paused->position(), 0.15f);
 }
 
 TEST_F(SdlAudioTest, AShortClipEndsByItselfAndVoicesPlayTogether) {

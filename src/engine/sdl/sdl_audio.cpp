@@ -6,8 +6,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log.h"
@@ -52,18 +59,126 @@ class Device {
     std::vector<int> freeChannels_;
 };
 
+// Reads the length of an Ogg Vorbis file from its headers without decoding it: the sample
+// rate from the identification packet, the sample count from the granule position of the
+// last page. Zero when the file is not a plain single-stream Ogg Vorbis file.
+float OggSeconds(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return 0;
+    unsigned char head[64] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (in.gcount() < 58 || std::memcmp(head, "OggS", 4) != 0) return 0;
+    const size_t packet = 27 + size_t{head[26]};
+    if (packet + 16 > sizeof head || head[packet] != 1 ||
+        std::memcmp(head + packet + 1, "vorbis", 6) != 0) {
+        return 0;
+    }
+    const unsigned char* r = head + packet + 12;
+    const uint32_t rate = uint32_t{r[0]} | uint32_t{r[1]} << 8 | uint32_t{r[2]} << 16 |
+                          uint32_t{r[3]} << 24;
+    if (rate == 0) return 0;
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<long long>(in.tellg());
+    const long long tail = std::min<long long>(size, 65536);
+    std::vector<unsigned char> buf(static_cast<size_t>(tail));
+    in.seekg(size - tail);
+    in.read(reinterpret_cast<char*>(buf.data()), tail);
+    if (in.gcount() != tail) return 0;
+    for (long long i = tail - 27; i >= 0; --i) {
+        const unsigned char* page = buf.data() + i;
+        if (std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) continue;
+        uint64_t granule = 0;
+        for (int b = 7; b >= 0; --b) granule = granule << 8 | page[6 + b];
+        if (granule == ~uint64_t{0}) continue;  // a page on which no packet ends
+        return static_cast<float>(static_cast<double>(granule) / rate);
+    }
+    return 0;
+}
+
+// A clip is decoded into memory the first time it is played, on the decoder's thread, so
+// starting the game never waits for the music; until then only its length is known.
 class SdlClip : public AudioClip {
   public:
-    SdlClip(std::string name, float duration, Mix_Chunk* chunk, std::shared_ptr<Device> device)
-        : AudioClip(std::move(name), duration), chunk_(chunk), device_(std::move(device)) {}
-    ~SdlClip() override { Mix_FreeChunk(chunk_); }
+    SdlClip(std::string name, float duration, std::filesystem::path path,
+            std::shared_ptr<Device> device)
+        : AudioClip(std::move(name), duration), path_(std::move(path)), device_(std::move(device)) {}
+    ~SdlClip() override {
+        if (Mix_Chunk* c = chunk_.load()) Mix_FreeChunk(c);
+    }
     SdlClip(const SdlClip&) = delete;
     SdlClip& operator=(const SdlClip&) = delete;
-    Mix_Chunk* chunk() const { return chunk_; }
+
+    // Null until decoded.
+    Mix_Chunk* chunk() const { return chunk_.load(std::memory_order_acquire); }
+    bool failed() const { return failed_.load(std::memory_order_acquire); }
+    const std::filesystem::path& path() const { return path_; }
+
+    // Runs on the decoder's thread (or at once for a clip whose length must be decoded).
+    void Decode() const {
+        if (chunk() || failed()) return;
+        if (Mix_Chunk* c = Mix_LoadWAV(path_.string().c_str())) {
+            chunk_.store(c, std::memory_order_release);
+        } else {
+            Log("audio: cannot decode " + path_.string() + ": " + Mix_GetError());
+            failed_.store(true, std::memory_order_release);
+        }
+    }
+    bool queued = false;  // guarded by the decoder's lock
 
   private:
-    Mix_Chunk* chunk_;
+    std::filesystem::path path_;
     std::shared_ptr<Device> device_;
+    mutable std::atomic<Mix_Chunk*> chunk_{nullptr};
+    mutable std::atomic<bool> failed_{false};
+};
+using SdlClipRef = std::shared_ptr<const SdlClip>;
+
+// One thread that decodes clips in the order they are first played.
+class Decoder {
+  public:
+    Decoder() : thread_([this] { Run(); }) {}
+    ~Decoder() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    void Request(const SdlClipRef& clip) {
+        {
+            std::lock_guard lock(mutex_);
+            if (const_cast<SdlClip&>(*clip).queued) return;
+            const_cast<SdlClip&>(*clip).queued = true;
+            queue_.push_back(clip);
+        }
+        wake_.notify_one();
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            SdlClipRef clip = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            clip->Decode();
+            clip.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<SdlClipRef> queue_;
+    bool stop_ = false;
+    std::thread thread_;
 };
 
 // Counts the bytes the mixer takes from the channel, which gives the position exactly, even
@@ -73,13 +188,27 @@ void CountBytes(int, void*, int len, void* udata) {
                                                           std::memory_order_relaxed);
 }
 
+class SdlVoice;
+
+// What the voices share: the device, the decoder, and the list of voices waiting for a clip.
+struct AudioCore {
+    std::shared_ptr<Device> device;
+    Decoder decoder;
+    std::vector<SdlVoice*> voices;
+};
+
+// A voice asked to play a clip that is still being decoded counts as playing from position 0
+// and starts on the first update after the clip is ready.
 class SdlVoice : public Voice {
   public:
-    explicit SdlVoice(std::shared_ptr<Device> device)
-        : device_(std::move(device)), channel_(device_->TakeChannel()) {
+    explicit SdlVoice(std::shared_ptr<AudioCore> core)
+        : core_(std::move(core)), device_(core_->device), channel_(device_->TakeChannel()) {
         Mix_Volume(channel_, 0);
+        core_->voices.push_back(this);
     }
     ~SdlVoice() override {
+        auto& voices = core_->voices;
+        voices.erase(std::find(voices.begin(), voices.end(), this));
         Mix_HaltChannel(channel_);
         Mix_UnregisterAllEffects(channel_);
         device_->GiveBack(channel_);
@@ -88,23 +217,20 @@ class SdlVoice : public Voice {
     SdlVoice& operator=(const SdlVoice&) = delete;
 
     void Play(const ClipRef& clip, float volume, bool loop) override {
-        Mix_HaltChannel(channel_);
-        Mix_UnregisterAllEffects(channel_);
-        bytes_.store(0);
+        Halt();
         clip_ = clip;
         loop_ = loop;
         SetVolume(volume);
-        const auto* sdlClip = dynamic_cast<const SdlClip*>(clip.get());
-        if (!sdlClip) {
+        auto sdlClip = std::dynamic_pointer_cast<const SdlClip>(clip);
+        if (!sdlClip || sdlClip->failed()) {
             clip_ = nullptr;
             return;
         }
-        // The counter goes on before the channel starts so no mixed byte goes uncounted.
-        Mix_RegisterEffect(channel_, CountBytes, nullptr, &bytes_);
-        if (Mix_PlayChannel(channel_, sdlClip->chunk(), loop ? -1 : 0) < 0) {
-            Log(std::string("audio: cannot play ") + clip->name() + ": " + Mix_GetError());
-            Mix_UnregisterAllEffects(channel_);
-            clip_ = nullptr;
+        if (sdlClip->chunk()) {
+            Start();
+        } else {
+            waiting_ = true;
+            core_->decoder.Request(sdlClip);
         }
     }
     void SetVolume(float volume) override {
@@ -113,23 +239,28 @@ class SdlVoice : public Voice {
         Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
     }
     void Pause() override {
-        if (Mix_Playing(channel_)) Mix_Pause(channel_);
+        if (waiting_) {
+            waitPaused_ = true;
+        } else if (Mix_Playing(channel_)) {
+            Mix_Pause(channel_);
+        }
     }
-    void Resume() override { Mix_Resume(channel_); }
-    void Stop() override {
-        Mix_HaltChannel(channel_);
-        Mix_UnregisterAllEffects(channel_);
-        bytes_.store(0);
+    void Resume() override {
+        waitPaused_ = false;
+        Mix_Resume(channel_);
     }
+    void Stop() override { Halt(); }
     bool isPlaying() const override {
+        if (waiting_) return !waitPaused_;
         return clip_ && Mix_Playing(channel_) && !Mix_Paused(channel_);
     }
     bool isPaused() const override {
+        if (waiting_) return waitPaused_;
         return clip_ && Mix_Playing(channel_) && Mix_Paused(channel_);
     }
     float position() const override {
         const auto* sdlClip = dynamic_cast<const SdlClip*>(clip_.get());
-        if (!sdlClip || !Mix_Playing(channel_)) return 0;
+        if (waiting_ || !sdlClip || !Mix_Playing(channel_)) return 0;
         uint64_t bytes = bytes_.load(std::memory_order_relaxed);
         const uint64_t length = sdlClip->chunk()->alen;
         if (length == 0) return 0;
@@ -140,46 +271,93 @@ class SdlVoice : public Voice {
     bool isLooping() const override { return loop_; }
     const ClipRef& clip() const override { return clip_; }
 
+    // Starts a waiting voice once its clip is decoded, or gives up when it cannot be.
+    void Poll() {
+        if (!waiting_) return;
+        const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
+        if (sdlClip->failed()) {
+            waiting_ = waitPaused_ = false;
+            clip_ = nullptr;
+        } else if (sdlClip->chunk()) {
+            const bool paused = waitPaused_;
+            Start();
+            if (paused && clip_) Mix_Pause(channel_);
+        }
+    }
+
   private:
+    void Halt() {
+        waiting_ = waitPaused_ = false;
+        Mix_HaltChannel(channel_);
+        Mix_UnregisterAllEffects(channel_);
+        bytes_.store(0);
+    }
+    void Start() {
+        waiting_ = waitPaused_ = false;
+        const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
+        // The counter goes on before the channel starts so no mixed byte goes uncounted.
+        bytes_.store(0);
+        Mix_RegisterEffect(channel_, CountBytes, nullptr, &bytes_);
+        if (Mix_PlayChannel(channel_, sdlClip->chunk(), loop_ ? -1 : 0) < 0) {
+            Log(std::string("audio: cannot play ") + clip_->name() + ": " + Mix_GetError());
+            Mix_UnregisterAllEffects(channel_);
+            clip_ = nullptr;
+        }
+    }
+
+    std::shared_ptr<AudioCore> core_;  // voices may outlive the audio object
     std::shared_ptr<Device> device_;
     int channel_;
     std::atomic<uint64_t> bytes_{0};
     ClipRef clip_;
     float volume_ = 0;
     bool loop_ = false;
+    bool waiting_ = false, waitPaused_ = false;
 };
 
 class SdlAudio : public Audio {
   public:
     SdlAudio(Resources resources, std::shared_ptr<Device> device)
-        : resources_(std::move(resources)), device_(std::move(device)) {}
+        : resources_(std::move(resources)), core_(std::make_shared<AudioCore>()) {
+        core_->device = std::move(device);
+    }
 
     ClipRef LoadClip(std::string_view name) override {
         const std::string key(name);
         if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-        ClipRef clip;
+        std::shared_ptr<SdlClip> clip;
         auto path = resources_.Find(key + ".ogg");
         if (!path) path = resources_.Find(key);
         if (path) {
-            if (Mix_Chunk* chunk = Mix_LoadWAV(path->string().c_str())) {
-                const auto frames = chunk->alen / static_cast<uint32_t>(device_->frameBytes);
-                const float seconds = static_cast<float>(
-                    static_cast<double>(frames) * device_->frameBytes / device_->bytesPerSecond);
-                clip = std::make_shared<SdlClip>(key, seconds, chunk, device_);
-            } else {
-                Log("audio: cannot decode " + path->string() + ": " + Mix_GetError());
+            float seconds = OggSeconds(*path);
+            clip = std::make_shared<SdlClip>(key, seconds, *path, core_->device);
+            if (seconds <= 0) {
+                // Not a file whose length the headers give: decode it now to learn it.
+                clip->Decode();
+                if (Mix_Chunk* c = clip->chunk()) {
+                    const auto& d = *core_->device;
+                    seconds = static_cast<float>(
+                        static_cast<double>(c->alen / static_cast<uint32_t>(d.frameBytes)) *
+                        d.frameBytes / d.bytesPerSecond);
+                    clip = std::make_shared<SdlClip>(key, seconds, *path, core_->device);
+                    clip->Decode();
+                } else {
+                    clip = nullptr;
+                }
             }
         }
         // A missing clip is remembered too, so it is looked for only once.
         clips_[key] = clip;
         return clip;
     }
-    std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<SdlVoice>(device_); }
-    void Update(float) override {}
+    std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<SdlVoice>(core_); }
+    void Update(float) override {
+        for (SdlVoice* v : core_->voices) v->Poll();
+    }
 
   private:
     Resources resources_;
-    std::shared_ptr<Device> device_;
+    std::shared_ptr<AudioCore> core_;
     std::map<std::string, ClipRef> clips_;
 };
 

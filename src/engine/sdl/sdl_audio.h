@@ -1,6 +1,7 @@
 #pragma once
 // Sound on SDL_mixer: each voice owns one mixer channel, and every clip is decoded once into
-// memory, so looping, pausing and exact positions need no streaming.
+// memory, so looping, pausing and exact positions need no streaming. Decoding happens on a
+// thread of its own the first time a clip is played; the voice starts at the next update.
 #include <memory>
 
 #include "engine/audio.h"
