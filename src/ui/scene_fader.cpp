@@ -95,6 +95,10 @@ void SceneFader::SceneLoaded(Scene& scene) {
     scene.root().GetInChildren(found);
     for (auto* s : found) sensitives_.emplace_back(&s->node());
     isNewSceneJustLoaded = true;
+    // The frame a screen arrives on is drawn wholly dark, so it costs nothing to paint and
+    // the window shows at once; the screen's pictures are made on the next frame, under a
+    // layer that has only just begun to clear.
+    if (loadPer.value > 0) loadPer.value = 1;
     if (onSceneLoaded) onSceneLoaded(scene);
     Place();
 }

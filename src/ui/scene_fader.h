@@ -34,7 +34,7 @@ public:
     const std::string& targetScene() const { return targetScene_; }
 
     ValueVar loadPer{1, 1};
-    bool isNewSceneJustLoaded = true;
+    bool isNewSceneJustLoaded = false;
     // Called after each screen load (the text table refreshes the screen's texts, ...).
     std::function<void(Scene&)> onSceneLoaded;
 

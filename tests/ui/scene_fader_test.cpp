@@ -54,6 +54,20 @@ TEST_F(FaderTest, ChangeDarkensLoadsAndClears) {
     EXPECT_FALSE(SceneFader::isFading());
 }
 
+// The frame a screen arrives on is drawn wholly dark: nothing of it is painted yet.
+TEST_F(FaderTest, TheFrameAScreenIsLoadedOnStaysDark) {
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(fader->opacity(), 1.f) << "the run's first frame";
+    h.Frames(1);
+    EXPECT_LT(fader->opacity(), 1.f);
+    h.Frames(60);
+    ASSERT_TRUE(fader->ChangeScene("B"));
+    while (Current() != "B") h.Frames(1);
+    EXPECT_FLOAT_EQ(fader->opacity(), 1.f);
+    h.Frames(1);
+    EXPECT_LT(fader->opacity(), 1.f);
+}
+
 TEST_F(FaderTest, RequestsDuringAFadeAreDroppedButASecondInTheSameFrameWins) {
     h.Frames(62);
     ASSERT_TRUE(fader->ChangeScene("B"));
