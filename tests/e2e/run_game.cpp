@@ -1,6 +1,7 @@
 #include "run_game.h"
 
-#include <SDL_image.h>
+#include "engine/sdl/svg_rasterizer.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -61,26 +62,22 @@ RunResult RunGame(const std::vector<std::string>& argv, const std::vector<std::s
 
 ImageStats ReadPng(const std::filesystem::path& path) {
     ImageStats st;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return st;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return st;
-    st.width = s->w;
-    st.height = s->h;
+    const RgbaImage img = ks::ReadPng(path.string());
+    if (img.empty()) return st;
+    st.width = img.width;
+    st.height = img.height;
     std::set<uint32_t> colours;
     double sum = 0;
     int count = 0;
-    for (int y = 0; y < s->h; y += 7) {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; x += 7) {
+    for (int y = 0; y < img.height; y += 7) {
+        const uint8_t* row = img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width) * 4;
+        for (int x = 0; x < img.width; x += 7) {
             const uint8_t* p = row + 4 * x;
             colours.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
             sum += (p[0] + p[1] + p[2]) / 3.0;
             ++count;
         }
     }
-    SDL_FreeSurface(s);
     st.distinctColours = static_cast<int>(colours.size());
     st.brightness = count ? sum / count : 0;
     return st;

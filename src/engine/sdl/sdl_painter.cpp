@@ -1,6 +1,5 @@
 #include "engine/sdl/sdl_painter.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -96,13 +95,8 @@ SDL_Surface* SdlPainter::RenderToSurface(const Image& image, int width, int heig
     } else if (auto text = resources_.ReadText(image.resourceName());
                text && image.resourceName().ends_with(".svg")) {
         img = RasterizeSvg(*text, width, height);
-    } else {
-        auto path = resources_.Find(image.resourceName());
-        SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
-        if (!loaded) return nullptr;
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(loaded);
-        return conv;
+    } else if (auto path = resources_.Find(image.resourceName())) {
+        img = ReadPng(path->string());
     }
     if (img.empty()) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -126,8 +120,7 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
     Entry e;
     e.lastFrame = frame_;
     if (raster) {
-        auto path = resources_.Find(image.resourceName());
-        SDL_Surface* s = path ? IMG_Load(path->c_str()) : nullptr;
+        SDL_Surface* s = RenderToSurface(image, 0, 0);
         if (s) {
             e.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.width = s->w;
@@ -385,11 +378,13 @@ void SdlPainter::Trim() {
 bool SdlPainter::SaveScreenshot(const std::string& pngPath) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0;
-    ok = ok && IMG_SavePNG(s, pngPath.c_str()) == 0;
-    SDL_FreeSurface(s);
+    // ABGR8888 is R, G, B, A in memory on every byte order.
+    RgbaImage shot;
+    shot.width = w;
+    shot.height = h;
+    shot.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot.pixels.data(), w * 4) == 0;
+    ok = ok && WritePng(shot, pngPath);
     if (!ok) Log("screenshot: cannot write " + pngPath);
     return ok;
 }

@@ -39,6 +39,44 @@ bool SvgIntrinsicSize(std::string_view svg, double& width, double& height) {
     return ok && width > 0 && height > 0;
 }
 
+namespace {
+
+// cairo's premultiplied native-order ARGB to straight RGBA.
+RgbaImage FromCairo(cairo_surface_t* surface) {
+    RgbaImage out;
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data || width <= 0 || height <= 0) return out;
+    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        uint8_t* dst = out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = opaque ? 255 : p >> 24;
+            uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            if (a > 0 && a < 255) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            dst[4 * x + 0] = static_cast<uint8_t>(r > 255 ? 255 : r);
+            dst[4 * x + 1] = static_cast<uint8_t>(g > 255 ? 255 : g);
+            dst[4 * x + 2] = static_cast<uint8_t>(b > 255 ? 255 : b);
+            dst[4 * x + 3] = static_cast<uint8_t>(a);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 RgbaImage RasterizeSvg(std::string_view svg, int width, int height) {
     RgbaImage out;
     if (width <= 0 || height <= 0) return out;
@@ -62,31 +100,7 @@ RgbaImage RasterizeSvg(std::string_view svg, int width, int height) {
         cairo_surface_destroy(surface);
         return out;
     }
-    cairo_surface_flush(surface);
-    out.width = width;
-    out.height = height;
-    out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        uint8_t* dst = out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            // cairo stores premultiplied ARGB in native byte order.
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (a > 0 && a < 255) {
-                r = (r * 255 + a / 2) / a;
-                g = (g * 255 + a / 2) / a;
-                b = (b * 255 + a / 2) / a;
-            }
-            dst[4 * x + 0] = static_cast<uint8_t>(r > 255 ? 255 : r);
-            dst[4 * x + 1] = static_cast<uint8_t>(g > 255 ? 255 : g);
-            dst[4 * x + 2] = static_cast<uint8_t>(b > 255 ? 255 : b);
-            dst[4 * x + 3] = static_cast<uint8_t>(a);
-        }
-    }
+    out = FromCairo(surface);
     cairo_surface_destroy(surface);
     return out;
 }
@@ -113,6 +127,14 @@ bool WritePng(const RgbaImage& image, const std::string& path) {
     const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
+}
+
+RgbaImage ReadPng(const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    RgbaImage out;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) out = FromCairo(surface);
+    cairo_surface_destroy(surface);
+    return out;
 }
 
 }  // namespace ks

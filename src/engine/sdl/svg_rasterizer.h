@@ -1,6 +1,6 @@
 #pragma once
-// SVG documents to pixels (librsvg and cairo). Used by the renderer for every picture and
-// by the content tools for contact sheets.
+// SVG documents to pixels (librsvg and cairo), and PNG files read and written (cairo). Used
+// by the renderer for every picture and by the content tools for contact sheets.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,5 +22,8 @@ bool SvgIntrinsicSize(std::string_view svg, double& width, double& height);
 
 // Writes an RGBA image as PNG. Returns false on failure.
 bool WritePng(const RgbaImage& image, const std::string& path);
+
+// Reads a PNG file. Empty image when it cannot be read.
+RgbaImage ReadPng(const std::string& path);
 
 }  // namespace ks
