@@ -21,7 +21,7 @@ class Language {
     static constexpr std::string_view kLanguagesResource = "/local/Languages.bytes";
     static std::string TextsResource(std::string_view prefix);
 
-    static inline std::vector<Language> languages;
+    static std::vector<Language> languages;  // defined below, once the class is complete
     // Points into `languages`; none when the list is empty.
     static inline const Language* current = nullptr;
 
@@ -65,5 +65,7 @@ class Language {
     static inline std::vector<Listener> listeners_;
     static inline int nextListenerId_ = 1;
 };
+
+inline std::vector<Language> Language::languages;
 
 }  // namespace ks

@@ -19,7 +19,7 @@ const Stone kPearl{0xece6f4, 0xb0a6c4, 0xc8bed8, 0x6a6288, 1.0};
 const Roof kViolet{0x4d42a0, 0x2c2468, 0x221c52, 0x18123c};
 const RockColors kRock{0xa89ab8, 0x7a6c92, 0x54486e, 0x3a3050};
 const Leaf kLeaf{0x2a5a4a, 0x3f8a6a, 0x8ad0a0, 0x5a4a3a};
-constexpr unsigned kGold = 0xf0c860, kGlass = 0x3a3a7a, kLit = 0xfff0c0, kCrystal = 0x7ee0f0;
+constexpr unsigned kGold = 0xf0c860, kLit = 0xfff0c0, kCrystal = 0x7ee0f0;
 constexpr unsigned kGrass = 0x7ac07a;
 constexpr double kTop = 760;  // the main island's top
 
