@@ -100,9 +100,13 @@ float OggSeconds(const std::filesystem::path& path) {
 // starting the game never waits for the music; until then only its length is known.
 class SdlClip : public AudioClip {
   public:
+    // `decoded`, when given, is the clip already decoded (it is then owned by the clip).
     SdlClip(std::string name, float duration, std::filesystem::path path,
-            std::shared_ptr<Device> device)
-        : AudioClip(std::move(name), duration), path_(std::move(path)), device_(std::move(device)) {}
+            std::shared_ptr<Device> device, Mix_Chunk* decoded = nullptr)
+        : AudioClip(std::move(name), duration),
+          path_(std::move(path)),
+          device_(std::move(device)),
+          chunk_(decoded) {}
     ~SdlClip() override {
         if (Mix_Chunk* c = chunk_.load()) Mix_FreeChunk(c);
     }
@@ -112,9 +116,8 @@ class SdlClip : public AudioClip {
     // Null until decoded.
     Mix_Chunk* chunk() const { return chunk_.load(std::memory_order_acquire); }
     bool failed() const { return failed_.load(std::memory_order_acquire); }
-    const std::filesystem::path& path() const { return path_; }
 
-    // Runs on the decoder's thread (or at once for a clip whose length must be decoded).
+    // Runs on the decoder's thread.
     void Decode() const {
         if (chunk() || failed()) return;
         if (Mix_Chunk* c = Mix_LoadWAV(path_.string().c_str())) {
@@ -124,12 +127,12 @@ class SdlClip : public AudioClip {
             failed_.store(true, std::memory_order_release);
         }
     }
-    bool queued = false;  // guarded by the decoder's lock
+    mutable bool queued = false;  // guarded by the decoder's lock
 
   private:
     std::filesystem::path path_;
     std::shared_ptr<Device> device_;
-    mutable std::atomic<Mix_Chunk*> chunk_{nullptr};
+    mutable std::atomic<Mix_Chunk*> chunk_;
     mutable std::atomic<bool> failed_{false};
 };
 using SdlClipRef = std::shared_ptr<const SdlClip>;
@@ -152,8 +155,8 @@ class Decoder {
     void Request(const SdlClipRef& clip) {
         {
             std::lock_guard lock(mutex_);
-            if (const_cast<SdlClip&>(*clip).queued) return;
-            const_cast<SdlClip&>(*clip).queued = true;
+            if (clip->queued) return;
+            clip->queued = true;
             queue_.push_back(clip);
         }
         wake_.notify_one();
@@ -325,25 +328,20 @@ class SdlAudio : public Audio {
     ClipRef LoadClip(std::string_view name) override {
         const std::string key(name);
         if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-        std::shared_ptr<SdlClip> clip;
+        ClipRef clip;
         auto path = resources_.Find(key + ".ogg");
         if (!path) path = resources_.Find(key);
         if (path) {
-            float seconds = OggSeconds(*path);
-            clip = std::make_shared<SdlClip>(key, seconds, *path, core_->device);
-            if (seconds <= 0) {
-                // Not a file whose length the headers give: decode it now to learn it.
-                clip->Decode();
-                if (Mix_Chunk* c = clip->chunk()) {
-                    const auto& d = *core_->device;
-                    seconds = static_cast<float>(
-                        static_cast<double>(c->alen / static_cast<uint32_t>(d.frameBytes)) *
-                        d.frameBytes / d.bytesPerSecond);
-                    clip = std::make_shared<SdlClip>(key, seconds, *path, core_->device);
-                    clip->Decode();
-                } else {
-                    clip = nullptr;
-                }
+            if (const float seconds = OggSeconds(*path); seconds > 0) {
+                clip = std::make_shared<SdlClip>(key, seconds, *path, core_->device);
+            } else if (Mix_Chunk* c = Mix_LoadWAV(path->string().c_str())) {
+                // Not a file whose length its headers give: decode it now to learn it.
+                const auto& d = *core_->device;
+                const double frames = c->alen / static_cast<uint32_t>(d.frameBytes);
+                const auto length = static_cast<float>(frames * d.frameBytes / d.bytesPerSecond);
+                clip = std::make_shared<SdlClip>(key, length, *path, core_->device, c);
+            } else {
+                Log("audio: cannot decode " + path->string() + ": " + Mix_GetError());
             }
         }
         // A missing clip is remembered too, so it is looked for only once.
