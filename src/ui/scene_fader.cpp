@@ -64,8 +64,8 @@ void SceneFader::Place() {
     const float a = loadPer.value;
     darkRect_->sprite()->alpha = a;
     darkText_->text()->alpha = a;
-    darkText_->text()->text = UiHooks::Text("Loading");
     const bool shown = a > 0;
+    if (shown) darkText_->text()->text = UiHooks::Text("Loading");
     darkRect_->SetActive(shown);
     darkText_->SetActive(shown);
 }
