@@ -205,7 +205,7 @@ struct AudioCore {
 class SdlVoice : public Voice {
   public:
     explicit SdlVoice(std::shared_ptr<AudioCore> core)
-        : core_(std::move(core)), device_(core_->device), channel_(device_->TakeChannel()) {
+        : core_(std::move(core)), channel_(core_->device->TakeChannel()) {
         Mix_Volume(channel_, 0);
         core_->voices.push_back(this);
     }
@@ -214,7 +214,7 @@ class SdlVoice : public Voice {
         voices.erase(std::find(voices.begin(), voices.end(), this));
         Mix_HaltChannel(channel_);
         Mix_UnregisterAllEffects(channel_);
-        device_->GiveBack(channel_);
+        core_->device->GiveBack(channel_);
     }
     SdlVoice(const SdlVoice&) = delete;
     SdlVoice& operator=(const SdlVoice&) = delete;
@@ -268,7 +268,7 @@ class SdlVoice : public Voice {
         const uint64_t length = sdlClip->chunk()->alen;
         if (length == 0) return 0;
         bytes = loop_ ? bytes % length : std::min(bytes, length);
-        return static_cast<float>(static_cast<double>(bytes) / device_->bytesPerSecond);
+        return static_cast<float>(static_cast<double>(bytes) / core_->device->bytesPerSecond);
     }
     float volume() const override { return volume_; }
     bool isLooping() const override { return loop_; }
@@ -309,7 +309,6 @@ class SdlVoice : public Voice {
     }
 
     std::shared_ptr<AudioCore> core_;  // voices may outlive the audio object
-    std::shared_ptr<Device> device_;
     int channel_;
     std::atomic<uint64_t> bytes_{0};
     ClipRef clip_;

@@ -1,6 +1,5 @@
 #include "engine/sdl/sdl_painter.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -92,9 +91,8 @@ SDL_Surface* SdlPainter::RenderToSurface(const Image& image, int width, int heig
     RgbaImage img;
     if (image.kind() == Image::Kind::SVG) {
         img = RasterizeSvg(image.svg(), width, height);
-    } else if (auto text = resources_.ReadText(image.resourceName());
-               text && image.resourceName().ends_with(".svg")) {
-        img = RasterizeSvg(*text, width, height);
+    } else if (image.resourceName().ends_with(".svg")) {
+        if (auto text = resources_.ReadText(image.resourceName())) img = RasterizeSvg(*text, width, height);
     } else if (auto path = resources_.Find(image.resourceName())) {
         img = ReadPng(path->string());
     }
