@@ -29,7 +29,8 @@ struct Drift : Behaviour {
 
 ImageRef CardImage(int i) {
     svg::Document d(250, 350);
-    d.Add(svg::RoundRect(2, 2, 246, 346, 18, {{"fill", "#fffdf6"}, {"stroke", "#333"}, {"stroke-width", "4"}}));
+    d.Add(svg::RoundRect(2, 2, 246, 346, 18,
+                         {{"fill", "#fffdf6"}, {"stroke", "#333"}, {"stroke-width", "4"}}));
     d.Add(svg::Circle(125, 175, 60, {{"fill", i % 2 ? "#c0392b" : "#222"}}));
     return Image::FromSvg("card" + std::to_string(i % 8), d.str());
 }
@@ -40,7 +41,8 @@ void Populate(Scene& s) {
     for (int i = 0; i < 500; ++i) {
         Node& n = s.root().AddChild("sprite");
         n.SetLayer(i % 5 ? "game" : "flyingCards");
-        n.transform.localPosition = {-8.f + static_cast<float>(i % 25) * 0.66f, -4.f + static_cast<float>(i / 25) * 0.42f,
+        n.transform.localPosition = {-8.f + static_cast<float>(i % 25) * 0.66f,
+                                     -4.f + static_cast<float>(i / 25) * 0.42f,
                                      static_cast<float>(i % 7) * 0.1f};
         n.AddSprite(images[static_cast<size_t>(i) % images.size()], {0.9f, 1.26f});
         n.Add<Drift>(static_cast<float>(i), i % 10 == 0);
@@ -62,8 +64,12 @@ void Frame500(benchmark::State& state, bool paint) {
     state.counters["sprites"] = 500;
 }
 
-void BM_Frame500Headless(benchmark::State& state) { Frame500(state, false); }
-void BM_Frame500SoftwareRenderer(benchmark::State& state) { Frame500(state, true); }
+void BM_Frame500Headless(benchmark::State& state) {
+    Frame500(state, false);
+}
+void BM_Frame500SoftwareRenderer(benchmark::State& state) {
+    Frame500(state, true);
+}
 
 BENCHMARK(BM_Frame500Headless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame500SoftwareRenderer)->Unit(benchmark::kMillisecond);

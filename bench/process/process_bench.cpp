@@ -64,7 +64,9 @@ Sample RunOnce(const std::vector<std::string>& args, const std::string& display)
     long long at = 0;
     long kb = 0;
     const auto pos = out.find("first-frame-monotonic-ns");
-    if (pos != std::string::npos && std::sscanf(out.c_str() + pos, "first-frame-monotonic-ns %lld resident-kb %ld", &at, &kb) == 2) {
+    if (pos != std::string::npos &&
+        std::sscanf(out.c_str() + pos, "first-frame-monotonic-ns %lld resident-kb %ld", &at, &kb) ==
+            2) {
         s.firstFrameMs = static_cast<double>(at - start) / 1e6;
         s.residentMiB = static_cast<double>(kb) / 1024.0;
     }
@@ -94,10 +96,12 @@ int main(int argc, char** argv) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(d)); ++i)
+        for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(d));
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
@@ -109,20 +113,26 @@ int main(int argc, char** argv) {
             if (s.firstFrameMs >= 0) ms.push_back(s.firstFrameMs);
             if (s.residentMiB >= 0) mib.push_back(s.residentMiB);
         }
-        std::printf("%-34s first frame %.1f ms (median of %zu), resident %.1f MiB\n", what, Median(ms), ms.size(), Median(mib));
+        std::printf("%-34s first frame %.1f ms (median of %zu), resident %.1f MiB\n", what,
+                    Median(ms), ms.size(), Median(mib));
     };
-    startup({"--windowed", "--size", "1280x720", "--frames", "2", "--data-dir", data}, "windowed 1280x720 (Xvfb):");
-    startup({"--windowed", "--size", "1280x720", "--software", "--frames", "2", "--data-dir", data}, "windowed, software renderer:");
+    startup({"--windowed", "--size", "1280x720", "--frames", "2", "--data-dir", data},
+            "windowed 1280x720 (Xvfb):");
+    startup({"--windowed", "--size", "1280x720", "--software", "--frames", "2", "--data-dir", data},
+            "windowed, software renderer:");
     startup({"--headless", "--frames", "2", "--data-dir", data}, "headless:");
 
     // A still title screen for 10 seconds (600 frames), after its one-second fade.
     std::vector<double> cpu;
     for (int i = 0; i < 3; ++i) {
-        Sample idle = RunOnce({"--windowed", "--size", "1280x720", "--frames", "60", "--data-dir", data}, display);
-        Sample full = RunOnce({"--windowed", "--size", "1280x720", "--frames", "660", "--data-dir", data}, display);
+        Sample idle = RunOnce(
+            {"--windowed", "--size", "1280x720", "--frames", "60", "--data-dir", data}, display);
+        Sample full = RunOnce(
+            {"--windowed", "--size", "1280x720", "--frames", "660", "--data-dir", data}, display);
         cpu.push_back((full.cpuSeconds - idle.cpuSeconds) / 10.0 * 100.0);
     }
-    std::printf("%-34s %.2f %% of one core (median of %zu)\n", "still title screen, 10 s:", Median(cpu), cpu.size());
+    std::printf("%-34s %.2f %% of one core (median of %zu)\n",
+                "still title screen, 10 s:", Median(cpu), cpu.size());
 
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);

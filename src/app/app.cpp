@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +14,7 @@
 
 #include "app/options.h"
 #include "app/screens.h"
+#include "castles/castle_object_price_manager.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
@@ -21,7 +22,6 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
-#include "castles/castle_object_price_manager.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
 #include "profile/constants.h"
@@ -36,7 +36,9 @@ namespace {
 
 // SIGTERM and Ctrl+C end the run through the normal quit path, so progress is saved.
 std::atomic<bool> terminateRequested{false};
-extern "C" void OnTerminate(int) { terminateRequested = true; }
+extern "C" void OnTerminate(int) {
+    terminateRequested = true;
+}
 
 struct TerminationWatch : Behaviour {
     void Update(float) override {
@@ -70,7 +72,8 @@ void ReportFirstFrame() {
 struct BotDataFolder {
     std::filesystem::path path;
     BotDataFolder() {
-        path = std::filesystem::temp_directory_path() / ("keepstone-bot-" + std::to_string(::getpid()));
+        path = std::filesystem::temp_directory_path() /
+               ("keepstone-bot-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
     }
     ~BotDataFolder() {
@@ -82,7 +85,7 @@ struct BotDataFolder {
 // The bot's run: a fresh player on the chosen level and mode, the bot among the run-wide
 // objects, and its result printed when the level ends.
 class BotRun {
-public:
+  public:
     BotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
         Constants::isCE = o.collectorsEdition;
         options_.level = o.botLevel;
@@ -103,7 +106,7 @@ public:
         return r.error.empty();
     }
 
-private:
+  private:
     MainGameBot::Options options_;
     Profile profile_;
     MainGameBot* bot_ = nullptr;
@@ -206,7 +209,8 @@ int RunApp(int argc, char** argv) {
         // The voices belong to the engine's audio, which goes with the engine.
         sound.reset();
         if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {
-            std::fprintf(stderr, "keepstone: could not save the screenshot %s\n", o.screenshot.c_str());
+            std::fprintf(stderr, "keepstone: could not save the screenshot %s\n",
+                         o.screenshot.c_str());
             status = 1;
         }
     }

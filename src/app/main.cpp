@@ -1,3 +1,5 @@
 #include "app/app.h"
 
-int main(int argc, char** argv) { return ks::RunApp(argc, argv); }
+int main(int argc, char** argv) {
+    return ks::RunApp(argc, argv);
+}

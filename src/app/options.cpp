@@ -18,7 +18,8 @@ std::string UsageText() {
            "\n"
            "  --help              show this text and exit\n"
            "  --version           show the version and exit\n"
-           "  --data-dir DIR      keep profiles and settings in DIR instead of the user's data folder\n"
+           "  --data-dir DIR      keep profiles and settings in DIR instead of the user's data "
+           "folder\n"
            "  --seed N            seed the random numbers, so a run can be repeated\n"
            "  --fullscreen        start in full screen\n"
            "  --windowed          start in a window\n"
@@ -28,7 +29,8 @@ std::string UsageText() {
            "  --frames N          stop after N frames (through the normal quit path)\n"
            "  --screenshot FILE   save the last drawn frame as PNG when stopping\n"
            "  --bot               play one level by itself (with --headless) and print the result\n"
-           "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's campaign)\n"
+           "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's "
+           "campaign)\n"
            "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
            "  --collectors-edition  switch the collector's edition on for this run\n";
 }
@@ -84,8 +86,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                !ParseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200 || o.width > 16384 ||
-                o.height > 16384) {
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200 ||
+                o.width > 16384 || o.height > 16384) {
                 error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
                 return std::nullopt;
             }

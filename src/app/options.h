@@ -9,19 +9,19 @@ namespace ks {
 
 struct Options {
     bool help = false, version = false;
-    std::string dataDir;          // empty: the user's data folder
+    std::string dataDir;  // empty: the user's data folder
     std::optional<uint64_t> seed;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed; unset: the saved setting
     bool headless = false;
-    uint64_t frames = 0;          // 0: run until quit
-    std::string screenshot;       // PNG written when the run stops
-    int width = 0, height = 0;    // --size WxH
+    uint64_t frames = 0;        // 0: run until quit
+    std::string screenshot;     // PNG written when the run stops
+    int width = 0, height = 0;  // --size WxH
     bool softwareRenderer = false;
     // The player bot: plays one level headless and prints its result as one JSON line.
     bool bot = false;
     int botLevel = 1;
-    int botMode = 0;                  // 0 normal, 1 timed, 2 relaxed, 3 hard
-    bool collectorsEdition = false;   // turns the edition switch on for the run
+    int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
+    bool collectorsEdition = false;  // turns the edition switch on for the run
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

@@ -36,11 +36,20 @@ std::string Escape(std::string_view s) {
     out.reserve(s.size());
     for (char ch : s) {
         switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += ch;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += ch;
         }
     }
     return out;
@@ -154,7 +163,8 @@ std::string RadialGradient(std::string_view id, double cx, double cy, double r,
 
 std::string Document::str() const {
     std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Num(width_) + " " +
-                    Num(height_) + "\" width=\"" + Num(width_) + "\" height=\"" + Num(height_) + "\">";
+                    Num(height_) + "\" width=\"" + Num(width_) + "\" height=\"" + Num(height_) +
+                    "\">";
     if (!defs_.empty()) s += "<defs>" + defs_ + "</defs>";
     s += body_;
     s += "</svg>";

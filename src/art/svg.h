@@ -40,7 +40,7 @@ std::string RadialGradient(std::string_view id, double cx, double cy, double r,
 
 // A whole document of width x height user units, drawn at any pixel size.
 class Document {
-public:
+  public:
     Document(double width, double height) : width_(width), height_(height) {}
     Document& Defs(std::string_view defs) {
         defs_ += defs;
@@ -54,7 +54,7 @@ public:
     double height() const { return height_; }
     std::string str() const;
 
-private:
+  private:
     double width_, height_;
     std::string defs_, body_;
 };

@@ -12,11 +12,11 @@ struct AppEvents {
     // refuses; the game may then ask the player and call Engine::Quit itself.
     std::function<bool()> wantsToQuit;
 
-    Signal<> onBackground;   // minimized / hidden
-    Signal<> onForeground;   // shown again
+    Signal<> onBackground;  // minimized / hidden
+    Signal<> onForeground;  // shown again
     Signal<> onFocusLost;
     Signal<> onFocusGained;
-    Signal<> onQuitting;     // the run ends now; save what must be saved
+    Signal<> onQuitting;  // the run ends now; save what must be saved
 
     std::string systemLanguage = "English";  // the device's language name
     std::string versionText;                 // the application's version

@@ -9,22 +9,22 @@
 namespace ks {
 
 class AudioClip {
-public:
+  public:
     virtual ~AudioClip() = default;
     const std::string& name() const { return name_; }
     float duration() const { return duration_; }  // seconds
 
-protected:
+  protected:
     AudioClip(std::string name, float duration) : name_(std::move(name)), duration_(duration) {}
 
-private:
+  private:
     std::string name_;
     float duration_;
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
 class Voice {
-public:
+  public:
     virtual ~Voice() = default;
     // Start the clip from its beginning (a null clip stops the voice).
     virtual void Play(const ClipRef& clip, float volume, bool loop) = 0;
@@ -43,7 +43,7 @@ public:
 };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     // The clip of a resource name, cached; null when it cannot be read.
     virtual ClipRef LoadClip(std::string_view name) = 0;

@@ -16,7 +16,7 @@ class Camera;
 
 // Paints draw lists and measures text. The SDL painter works on a window or off screen.
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
     virtual void Paint(const DrawList& list, const Camera& camera) = 0;
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
@@ -26,7 +26,7 @@ public:
 
 // Platform events as the backend reports them between frames.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Reads pending events into the input state; platform events go to `events` via

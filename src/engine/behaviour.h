@@ -15,7 +15,7 @@ struct PointerEvent {
 };
 
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour() = default;
 
     Node& node() const { return *node_; }
@@ -34,7 +34,7 @@ public:
     virtual void OnPointerDrag(const PointerEvent&) {}
     virtual void OnPointerRelease(const PointerEvent&) {}
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     Node* node_ = nullptr;

@@ -6,7 +6,7 @@
 namespace ks {
 
 class Camera {
-public:
+  public:
     Vec2 position{0, 0};  // world point at the window's centre
     float height = 10;
 
@@ -17,7 +17,9 @@ public:
     int pixelWidth() const { return widthPx_; }
     int pixelHeight() const { return heightPx_; }
     float pixelsPerUnit() const { return static_cast<float>(heightPx_) / height; }
-    float width() const { return height * static_cast<float>(widthPx_) / static_cast<float>(heightPx_); }
+    float width() const {
+        return height * static_cast<float>(widthPx_) / static_cast<float>(heightPx_);
+    }
     float aspect() const { return static_cast<float>(widthPx_) / static_cast<float>(heightPx_); }
 
     Vec2 ScreenToWorld(Vec2 px) const {
@@ -35,7 +37,7 @@ public:
         return {position.x + width() / 2, position.y + height / 2, depth};
     }
 
-private:
+  private:
     int widthPx_ = 1920, heightPx_ = 1080;
 };
 

@@ -33,8 +33,8 @@ struct Text {
     Color color = Color::White();
     float alpha = 1;
     TextAlign align = TextAlign::CENTER;
-    float wrapWidth = 0;        // world units; 0 keeps one line
-    float outline = 0;          // outline thickness as a fraction of size; 0 for none
+    float wrapWidth = 0;  // world units; 0 keeps one line
+    float outline = 0;    // outline thickness as a fraction of size; 0 for none
     Color outlineColor = Color::Black();
     bool visible = true;
 };

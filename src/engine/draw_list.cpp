@@ -49,11 +49,12 @@ void CollectDrawItems(const Node& root, DrawList& list, uint32_t& order) {
 }
 
 void SortDrawList(DrawList& list) {
-    std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.depth != b.depth) return a.depth > b.depth;  // far first
-        return a.order < b.order;
-    });
+    std::stable_sort(list.items.begin(), list.items.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.layer != b.layer) return a.layer < b.layer;
+                         if (a.depth != b.depth) return a.depth > b.depth;  // far first
+                         return a.order < b.order;
+                     });
 }
 
 uint64_t DrawList::Hash() const {

@@ -27,8 +27,12 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Get() { return *current; }
-Engine* Engine::Current() { return current; }
+Engine& Engine::Get() {
+    return *current;
+}
+Engine* Engine::Current() {
+    return current;
+}
 
 bool Engine::LoadScene(std::string_view name) {
     if (!scenes().Has(name)) {
@@ -104,7 +108,8 @@ void Engine::DoLoadScene() {
     pointer_.Reset();
     destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
                                    [&](const PendingDestroy& d) {
-                                       return !d.node || (scene_ && d.node->isDescendantOf(scene_->root()));
+                                       return !d.node ||
+                                              (scene_ && d.node->isDescendantOf(scene_->root()));
                                    }),
                     destroys_.end());
     scene_.reset();  // everything of the old screen is destroyed with it
@@ -188,7 +193,9 @@ void Engine::RequestQuit() {
     Quit();
 }
 
-void Engine::Quit() { quitting_ = true; }
+void Engine::Quit() {
+    quitting_ = true;
+}
 
 Vec2 Engine::MeasureText(const Text& text) {
     const float ppu = camera().pixelsPerUnit();

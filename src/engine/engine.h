@@ -24,8 +24,9 @@
 namespace ks {
 
 class Engine {
-public:
-    Engine(Backend& backend, Resources resources, Storage storage, std::unique_ptr<Audio> audio = nullptr);
+  public:
+    Engine(Backend& backend, Resources resources, Storage storage,
+           std::unique_ptr<Audio> audio = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -79,7 +80,7 @@ public:
     const DrawList& lastDrawList() const { return drawList_; }
     void ForceRepaint() { forceRepaint_ = true; }
 
-private:
+  private:
     void UpdateBehaviours(bool late, float dt);
     void ProcessDestroys(float dt);
     void DoLoadScene();
@@ -112,6 +113,8 @@ private:
 };
 
 // The current frame's time in seconds.
-inline float DeltaTime() { return Engine::Get().time.deltaTime; }
+inline float DeltaTime() {
+    return Engine::Get().time.deltaTime;
+}
 
 }  // namespace ks

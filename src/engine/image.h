@@ -12,7 +12,7 @@ class Image;
 using ImageRef = std::shared_ptr<const Image>;
 
 class Image {
-public:
+  public:
     enum class Kind { SVG, RESOURCE };
 
     // `key` names the picture in logs and caches; equal keys need not be the same image.
@@ -30,7 +30,7 @@ public:
 
     Image(Kind kind, std::string key, std::string data);
 
-private:
+  private:
     Kind kind_;
     std::string key_, data_;
     uint64_t id_;

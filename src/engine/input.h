@@ -8,10 +8,26 @@
 
 namespace ks {
 
-enum class Key { ESCAPE, ENTER, Z, BACKSPACE, DELETE, LEFT, RIGHT, UP, DOWN, HOME, END, SPACE, TAB, F11, COUNT };
+enum class Key {
+    ESCAPE,
+    ENTER,
+    Z,
+    BACKSPACE,
+    DELETE,
+    LEFT,
+    RIGHT,
+    UP,
+    DOWN,
+    HOME,
+    END,
+    SPACE,
+    TAB,
+    F11,
+    COUNT
+};
 
 class Input {
-public:
+  public:
     static constexpr int kButtons = 3;  // 0 left, 1 middle, 2 right
 
     Vec2 pointerScreen() const { return pointerScreen_; }
@@ -42,7 +58,7 @@ public:
     void SetTouchCount(int n) { touchCount_ = n; }
     void AddWheel(float w) { wheel_ += w; }
 
-private:
+  private:
     static bool Valid(int b) { return b >= 0 && b < kButtons; }
     static size_t Index(Key k) { return static_cast<size_t>(k); }
 

@@ -29,7 +29,9 @@ bool Node::isActive() const {
     return true;
 }
 
-void Node::SetLayer(std::string_view layer) { layer_ = layer.empty() ? -1 : LayerIndex(layer); }
+void Node::SetLayer(std::string_view layer) {
+    layer_ = layer.empty() ? -1 : LayerIndex(layer);
+}
 
 int Node::layerIndex() const {
     for (const Node* n = this; n; n = n->parent_)

@@ -15,7 +15,7 @@
 namespace ks {
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = {});
     ~Node();
     Node(const Node&) = delete;
@@ -103,7 +103,7 @@ public:
     // A token that expires when the node is freed (see NodeRef).
     std::weak_ptr<const void> lifetime() const { return life_; }
 
-private:
+  private:
     friend class Engine;
     void Attach(std::unique_ptr<Behaviour> b);
     std::unique_ptr<Node> Release(Node& child);
@@ -123,15 +123,16 @@ private:
 
 // A pointer to a node that knows when the node has been freed.
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
-    NodeRef(Node* node) : node_(node), life_(node ? node->lifetime() : std::weak_ptr<const void>{}) {}
+    NodeRef(Node* node)
+        : node_(node), life_(node ? node->lifetime() : std::weak_ptr<const void>{}) {}
     Node* get() const { return life_.expired() ? nullptr : node_; }
     explicit operator bool() const { return get() != nullptr; }
     Node* operator->() const { return get(); }
     bool operator==(const NodeRef& o) const { return get() == o.get(); }
 
-private:
+  private:
     Node* node_ = nullptr;
     std::weak_ptr<const void> life_;
 };

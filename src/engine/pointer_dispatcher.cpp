@@ -20,8 +20,8 @@ void Search(const Node& node, int parentLayer, uint32_t& order, Vec2 world, Best
     if (const BoxCollider* c = node.collider(); c && c->enabled && c->Contains(node, world)) {
         const float depth = node.WorldDepth();
         const bool better = !best.node || layer > best.layer ||
-                            (layer == best.layer && (depth < best.depth ||
-                                                     (depth == best.depth && mine > best.order)));
+                            (layer == best.layer &&
+                             (depth < best.depth || (depth == best.depth && mine > best.order)));
         if (better) best = {const_cast<Node*>(&node), layer, depth, mine};
     }
     for (const auto& child : node.children()) Search(*child, layer, order, world, best);

@@ -10,7 +10,7 @@ namespace ks {
 class Input;
 
 class PointerDispatcher {
-public:
+  public:
     // The topmost active node whose enabled collider holds the world point.
     static Node* HitTest(const std::vector<const Node*>& roots, Vec2 world);
 
@@ -23,7 +23,7 @@ public:
     Node* hovered() const { return hovered_.get(); }
     Node* pressed() const { return pressed_.get(); }
 
-private:
+  private:
     NodeRef hovered_, pressed_;
 };
 

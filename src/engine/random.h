@@ -8,7 +8,7 @@
 namespace ks {
 
 class Random {
-public:
+  public:
     // The shared source used by the game.
     static Random& Shared();
 
@@ -36,7 +36,7 @@ public:
         }
     }
 
-private:
+  private:
     uint64_t Next();
     uint64_t seed_ = 0;
     uint64_t s_[4] = {};

@@ -12,7 +12,7 @@
 namespace ks {
 
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path dataFolder);
 
     // The data folder next to the program ("<exe dir>/data"), or $KEEPSTONE_DATA when set.
@@ -24,7 +24,7 @@ public:
     std::optional<Bytes> ReadBytes(std::string_view name) const;
     std::optional<std::string> ReadText(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

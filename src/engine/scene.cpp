@@ -11,7 +11,9 @@ void SceneRegistry::Register(std::string name, SceneFactory factory) {
     factories_[std::move(name)] = std::move(factory);
 }
 
-bool SceneRegistry::Has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool SceneRegistry::Has(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
 
 const SceneFactory* SceneRegistry::Find(std::string_view name) const {
     auto it = factories_.find(name);

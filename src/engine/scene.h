@@ -13,14 +13,14 @@
 namespace ks {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)), root_(name_) {}
     const std::string& name() const { return name_; }
     Node& root() { return root_; }
     const Node& root() const { return root_; }
     Camera camera;
 
-private:
+  private:
     std::string name_;
     Node root_;
 };
@@ -28,14 +28,14 @@ private:
 using SceneFactory = std::function<void(Scene&)>;
 
 class SceneRegistry {
-public:
+  public:
     static SceneRegistry& Shared();
     void Register(std::string name, SceneFactory factory);
     bool Has(std::string_view name) const;
     const SceneFactory* Find(std::string_view name) const;
     void Clear() { factories_.clear(); }
 
-private:
+  private:
     std::map<std::string, SceneFactory, std::less<>> factories_;
 };
 

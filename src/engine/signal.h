@@ -8,7 +8,7 @@ namespace ks {
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Slot = std::function<void(Args...)>;
     int Connect(Slot slot) {
         slots_.emplace_back(++last_, std::move(slot));
@@ -23,7 +23,7 @@ public:
     }
     bool empty() const { return slots_.empty(); }
 
-private:
+  private:
     std::vector<std::pair<int, Slot>> slots_;
     int last_ = 0;
 };

@@ -10,12 +10,12 @@ namespace ks {
 namespace {
 
 class SilentClip : public AudioClip {
-public:
+  public:
     SilentClip(std::string name, float duration) : AudioClip(std::move(name), duration) {}
 };
 
 class SilentVoice : public Voice {
-public:
+  public:
     explicit SilentVoice(std::vector<SilentVoice*>& all) : all_(all) { all_.push_back(this); }
     ~SilentVoice() override { all_.erase(std::find(all_.begin(), all_.end(), this)); }
 
@@ -56,7 +56,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<SilentVoice*>& all_;
     ClipRef clip_;
     float volume_ = 1, time_ = 0;
@@ -64,7 +64,7 @@ private:
 };
 
 class SilentAudio : public Audio {
-public:
+  public:
     explicit SilentAudio(float seconds) : seconds_(seconds) {}
     ClipRef LoadClip(std::string_view name) override {
         auto& clip = clips_[std::string(name)];
@@ -76,7 +76,7 @@ public:
         for (auto* v : voices_) v->Advance(dt);
     }
 
-private:
+  private:
     float seconds_;
     std::map<std::string, ClipRef> clips_;
     std::vector<SilentVoice*> voices_;

@@ -21,7 +21,8 @@ Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
 }
 
 fs::path Storage::DefaultFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "keepstone";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "keepstone";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local" / "share" / "keepstone";
     return fs::current_path() / "keepstone-data";

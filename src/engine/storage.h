@@ -15,7 +15,7 @@ namespace ks {
 using Bytes = std::vector<uint8_t>;
 
 class Storage {
-public:
+  public:
     // The steps of one write; a fault hook may stop a write before any of them.
     enum class WriteStep { OPEN_TEMP, WRITE_DATA, FLUSH, RENAME };
     // Return false to make the write fail just before that step (as a crash would).
@@ -42,7 +42,7 @@ public:
 
     void SetFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
 
-private:
+  private:
     bool WriteRaw(std::string_view file, const void* data, size_t size);
     bool Step(WriteStep step, std::string_view file) const;
 

@@ -8,10 +8,14 @@ namespace ks {
 namespace {
 art::ButtonStyle StyleOf(ButtonLook look) {
     switch (look) {
-        case ButtonLook::SECONDARY: return art::ButtonStyle::SECONDARY;
-        case ButtonLook::DANGER: return art::ButtonStyle::DANGER;
-        case ButtonLook::ROUND: return art::ButtonStyle::ROUND;
-        case ButtonLook::PRIMARY: break;
+        case ButtonLook::SECONDARY:
+            return art::ButtonStyle::SECONDARY;
+        case ButtonLook::DANGER:
+            return art::ButtonStyle::DANGER;
+        case ButtonLook::ROUND:
+            return art::ButtonStyle::ROUND;
+        case ButtonLook::PRIMARY:
+            break;
     }
     return art::ButtonStyle::PRIMARY;
 }
@@ -30,10 +34,12 @@ Button& Button::Create(Node& parent, const std::string& name, const std::string&
     b.onClick = std::move(action);
     Node& hover = n.AddChild("hover");
     hover.transform.localPosition.z = -0.001f;
-    hover.AddSprite(Image::FromSvg("button-hover", art::ButtonHoverSvg(w, h, style)), size).alpha = 0;
+    hover.AddSprite(Image::FromSvg("button-hover", art::ButtonHoverSvg(w, h, style)), size).alpha =
+        0;
     Node& pressed = n.AddChild("pressed");
     pressed.transform.localPosition.z = -0.002f;
-    pressed.AddSprite(Image::FromSvg("button-pressed", art::ButtonPressedSvg(w, h, style)), size).alpha = 0;
+    pressed.AddSprite(Image::FromSvg("button-pressed", art::ButtonPressedSvg(w, h, style)), size)
+        .alpha = 0;
     Node& text = n.AddChild("label");
     text.transform.localPosition = {0, size.y * 0.03f, -0.003f};
     Text& t = text.AddText(label, size.y * 0.42f, Font::SANS_BOLD);
@@ -46,8 +52,8 @@ Button& Button::Create(Node& parent, const std::string& name, const std::string&
     return b;
 }
 
-Button& Button::CreateIcon(Node& parent, const std::string& name, const std::string& icon, float diameter,
-                           std::function<void()> action) {
+Button& Button::CreateIcon(Node& parent, const std::string& name, const std::string& icon,
+                           float diameter, std::function<void()> action) {
     Node& n = parent.AddChild(name);
     const Vec2 size{diameter, diameter};
     n.AddSprite(Image::FromSvg("icon-" + icon, art::IconButtonSvg(icon)), size);
@@ -56,10 +62,18 @@ Button& Button::CreateIcon(Node& parent, const std::string& name, const std::str
     b.onClick = std::move(action);
     Node& hover = n.AddChild("hover");
     hover.transform.localPosition.z = -0.001f;
-    hover.AddSprite(Image::FromSvg("icon-hover", art::ButtonHoverSvg(100, 100, art::ButtonStyle::ROUND)), size).alpha = 0;
+    hover
+        .AddSprite(
+            Image::FromSvg("icon-hover", art::ButtonHoverSvg(100, 100, art::ButtonStyle::ROUND)),
+            size)
+        .alpha = 0;
     Node& pressed = n.AddChild("pressed");
     pressed.transform.localPosition.z = -0.002f;
-    pressed.AddSprite(Image::FromSvg("icon-pressed", art::ButtonPressedSvg(100, 100, art::ButtonStyle::ROUND)), size).alpha = 0;
+    pressed
+        .AddSprite(Image::FromSvg("icon-pressed",
+                                  art::ButtonPressedSvg(100, 100, art::ButtonStyle::ROUND)),
+                   size)
+        .alpha = 0;
     b.hoverLook_ = &hover;
     b.pressedLook_ = &pressed;
     return b;
@@ -86,9 +100,15 @@ void Button::Update(float dt) {
     }
 }
 
-void Button::OnPointerEnter(const PointerEvent&) { hovered_ = true; }
-void Button::OnPointerExit(const PointerEvent&) { hovered_ = false; }
-void Button::OnPointerPress(const PointerEvent&) { down_ = interactable; }
+void Button::OnPointerEnter(const PointerEvent&) {
+    hovered_ = true;
+}
+void Button::OnPointerExit(const PointerEvent&) {
+    hovered_ = false;
+}
+void Button::OnPointerPress(const PointerEvent&) {
+    down_ = interactable;
+}
 
 void Button::OnPointerRelease(const PointerEvent& e) {
     const bool wasDown = down_;

@@ -13,16 +13,16 @@ namespace ks {
 enum class ButtonLook { PRIMARY, SECONDARY, DANGER, ROUND };
 
 class Button : public Behaviour {
-public:
+  public:
     bool interactable = true;
     std::function<void()> onClick;
 
     // Builds a button node under parent: size in world units, label shown in the middle.
-    static Button& Create(Node& parent, const std::string& name, const std::string& label, Vec2 size,
-                          ButtonLook look, std::function<void()> onClick);
+    static Button& Create(Node& parent, const std::string& name, const std::string& label,
+                          Vec2 size, ButtonLook look, std::function<void()> onClick);
     // A round icon button ("close", "pause", "undo", "exit", "back", "ok", "settings").
-    static Button& CreateIcon(Node& parent, const std::string& name, const std::string& icon, float diameter,
-                              std::function<void()> onClick);
+    static Button& CreateIcon(Node& parent, const std::string& name, const std::string& icon,
+                              float diameter, std::function<void()> onClick);
 
     void SetLabel(const std::string& text);
     Node* label() const { return label_; }
@@ -35,7 +35,7 @@ public:
     void OnPointerPress(const PointerEvent&) override;
     void OnPointerRelease(const PointerEvent& e) override;
 
-private:
+  private:
     Node* label_ = nullptr;
     Node* hoverLook_ = nullptr;
     Node* pressedLook_ = nullptr;

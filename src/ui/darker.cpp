@@ -6,7 +6,9 @@ namespace ks {
 
 Darker* Darker::instance = nullptr;
 
-Darker::Darker() { instance = this; }
+Darker::Darker() {
+    instance = this;
+}
 Darker::~Darker() {
     if (instance == this) instance = nullptr;
 }

@@ -8,7 +8,7 @@
 namespace ks {
 
 class Darker : public Behaviour {
-public:
+  public:
     Darker();
     ~Darker() override;
     static Darker* instance;

@@ -6,14 +6,14 @@
 namespace ks {
 
 class FullPopUp : public PopUp {
-public:
+  public:
     float width = 17.78f, height = 10;  // the backdrop's size in world units
     Node* windowBack = nullptr;
 
     void Resize();
     void Update(float dt) override;
 
-private:
+  private:
     int lastW_ = -1, lastH_ = -1;
 };
 

@@ -4,8 +4,9 @@
 
 namespace ks {
 
-GameButton& GameButton::Create(Node& parent, const std::string& name, ImageRef normal, ImageRef hover,
-                               ImageRef clicked, ImageRef disabled, Vec2 size, std::function<void()> act) {
+GameButton& GameButton::Create(Node& parent, const std::string& name, ImageRef normal,
+                               ImageRef hover, ImageRef clicked, ImageRef disabled, Vec2 size,
+                               std::function<void()> act) {
     Node& n = parent.AddChild(name);
     n.AddSprite(normal, size);
     n.AddCollider(size);
@@ -53,7 +54,9 @@ void GameButton::OnPointerEnter(const PointerEvent&) {
     if (isEnabled) hoverAlpha.SetTargetValue(UiHooks::isMainGameBlockedNow() ? 0.f : 1.f);
 }
 
-void GameButton::OnPointerExit(const PointerEvent&) { hoverAlpha.SetTargetValue(0); }
+void GameButton::OnPointerExit(const PointerEvent&) {
+    hoverAlpha.SetTargetValue(0);
+}
 
 void GameButton::OnPointerPress(const PointerEvent&) {
     if (isEnabled && !UiHooks::isMainGameBlockedNow()) clickedAlpha.SetTargetValue(1);

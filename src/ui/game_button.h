@@ -11,7 +11,7 @@
 namespace ks {
 
 class GameButton : public Behaviour {
-public:
+  public:
     float changeSpeed = 0;  // 0 means 2 per second
     ImageRef normalImage, hoverImage, clickedImage, disabledImage;
     ValueVar hoverAlpha{0, 2}, clickedAlpha{0, 2};
@@ -19,8 +19,9 @@ public:
     std::function<void()> action;
 
     // A button node under parent showing `normal`, with optional looks, of `size` units.
-    static GameButton& Create(Node& parent, const std::string& name, ImageRef normal, ImageRef hover,
-                              ImageRef clicked, ImageRef disabled, Vec2 size, std::function<void()> action);
+    static GameButton& Create(Node& parent, const std::string& name, ImageRef normal,
+                              ImageRef hover, ImageRef clicked, ImageRef disabled, Vec2 size,
+                              std::function<void()> action);
 
     void EnableButton();
     void DisableButton();
@@ -32,7 +33,7 @@ public:
     void OnPointerPress(const PointerEvent&) override;
     void OnPointerRelease(const PointerEvent& e) override;
 
-private:
+  private:
     Node* hoverLook_ = nullptr;
     Node* clickedLook_ = nullptr;
     Node* disabledLook_ = nullptr;

@@ -5,7 +5,7 @@ namespace ks {
 
 // A screen object told when its container locks and unlocks.
 class GameController : public Behaviour {
-public:
+  public:
     virtual void OnLock() {}
     virtual void OnUnLock() {}
 };

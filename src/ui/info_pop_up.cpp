@@ -10,7 +10,9 @@ namespace ks {
 
 InfoPopUp* InfoPopUp::instance = nullptr;
 
-InfoPopUp::InfoPopUp() { instance = this; }
+InfoPopUp::InfoPopUp() {
+    instance = this;
+}
 InfoPopUp::~InfoPopUp() {
     if (instance == this) instance = nullptr;
 }
@@ -30,10 +32,14 @@ InfoPopUp& InfoPopUp::Create(Node& parent, UIContainer& rootContainer) {
     t.wrapWidth = size.x - 1.4f;
     p.text = &text;
     const Vec2 bsize{2.9f, 0.95f};
-    p.buttonOK = &Button::Create(n, "ok", UiHooks::Text("OK"), bsize, ButtonLook::PRIMARY, [&p] { p.ClickOK(); });
-    p.buttonCancel = &Button::Create(n, "cancel", UiHooks::Text("Cancel"), bsize, ButtonLook::DANGER, [&p] { p.ClickCancel(); });
-    p.buttonOKCenter = &Button::Create(n, "okCenter", UiHooks::Text("OK"), bsize, ButtonLook::PRIMARY, [&p] { p.ClickOK(); });
-    p.buttonCancelCenter = &Button::Create(n, "cancelCenter", UiHooks::Text("Cancel"), bsize, ButtonLook::DANGER, [&p] { p.ClickCancel(); });
+    p.buttonOK = &Button::Create(n, "ok", UiHooks::Text("OK"), bsize, ButtonLook::PRIMARY,
+                                 [&p] { p.ClickOK(); });
+    p.buttonCancel = &Button::Create(n, "cancel", UiHooks::Text("Cancel"), bsize,
+                                     ButtonLook::DANGER, [&p] { p.ClickCancel(); });
+    p.buttonOKCenter = &Button::Create(n, "okCenter", UiHooks::Text("OK"), bsize,
+                                       ButtonLook::PRIMARY, [&p] { p.ClickOK(); });
+    p.buttonCancelCenter = &Button::Create(n, "cancelCenter", UiHooks::Text("Cancel"), bsize,
+                                           ButtonLook::DANGER, [&p] { p.ClickCancel(); });
     const float y = -1.45f;
     p.buttonOK->node().transform.localPosition = {-1.75f, y, -0.001f};
     p.buttonCancel->node().transform.localPosition = {1.75f, y, -0.001f};

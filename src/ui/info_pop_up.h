@@ -11,7 +11,7 @@ namespace ks {
 class Button;
 
 class InfoPopUp : public PopUp {
-public:
+  public:
     InfoPopUp();
     ~InfoPopUp() override;
     static InfoPopUp* instance;

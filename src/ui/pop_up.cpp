@@ -29,10 +29,18 @@ Vec3 PopUp::GetDirPoint(int dir) const {
         return p;
     }
     switch (dir) {
-        case 0: p.x -= kStepX; break;
-        case 1: p.y += kStepY; break;
-        case 2: p.x += kStepX; break;
-        default: p.y -= kStepY; break;
+        case 0:
+            p.x -= kStepX;
+            break;
+        case 1:
+            p.y += kStepY;
+            break;
+        case 2:
+            p.x += kStepX;
+            break;
+        default:
+            p.y -= kStepY;
+            break;
     }
     return p;
 }
@@ -59,7 +67,8 @@ void PopUp::Show() {
     if (state == PopUpState::SHOWING) return;  // already on its way in
     if (!isStarted) StartPopUp();
     node().SetActive(true);
-    const bool listed = root && std::find(root->popUps.begin(), root->popUps.end(), this) != root->popUps.end();
+    const bool listed =
+        root && std::find(root->popUps.begin(), root->popUps.end(), this) != root->popUps.end();
     if (state == PopUpState::HIDING && listed) {
         // Turned around on its way out: it is still in the stack, so nothing else changes.
         state = PopUpState::SHOWING;

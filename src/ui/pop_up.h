@@ -12,7 +12,7 @@ namespace ks {
 enum class PopUpState { HIDDEN = 0, SHOWING = 1, WORKING = 2, HIDING = 3 };
 
 class PopUp : public UIContainer {
-public:
+  public:
     Vec3 centerAnchor{0, 0, 0};  // world point where the pop-up rests while open
     UIContainer* root = nullptr;
     bool isDesktopSizeSensitive = false;
@@ -50,7 +50,7 @@ public:
     void Update(float dt) override;
     void OnDestroy() override;
 
-private:
+  private:
     float RestingDepth() const;
     void Place(float t);
 };

@@ -8,7 +8,9 @@ namespace ks {
 
 SceneFader* SceneFader::instance = nullptr;
 
-SceneFader::SceneFader() { instance = this; }
+SceneFader::SceneFader() {
+    instance = this;
+}
 
 SceneFader::~SceneFader() {
     if (instance == this) instance = nullptr;
@@ -38,7 +40,9 @@ SceneFader& SceneFader::Create(Node& parent) {
     return f;
 }
 
-bool SceneFader::isFading() { return instance && instance->loadPer.value > 0; }
+bool SceneFader::isFading() {
+    return instance && instance->loadPer.value > 0;
+}
 
 bool SceneFader::ChangeScene(const std::string& sceneName) {
     if (isFading()) return false;
@@ -51,7 +55,9 @@ bool SceneFader::ChangeScene(const std::string& sceneName) {
     return true;
 }
 
-void SceneFader::Start() { Place(); }
+void SceneFader::Start() {
+    Place();
+}
 
 void SceneFader::Place() {
     Engine* e = Engine::Current();

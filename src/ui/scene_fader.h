@@ -17,7 +17,7 @@ namespace ks {
 class Scene;
 
 class SceneFader : public Behaviour {
-public:
+  public:
     SceneFader();
     ~SceneFader() override;
 
@@ -42,7 +42,7 @@ public:
     void Update(float dt) override;
     void LateUpdate(float dt) override;
 
-private:
+  private:
     void SceneLoaded(Scene& scene);
     void NotifySize();
     void Place();

@@ -13,7 +13,9 @@ Vec3 TopRightNow() {
 }
 }  // namespace
 
-void ScreenAnchor::Start() { OnScreenSize(0, 0, TopRightNow()); }
+void ScreenAnchor::Start() {
+    OnScreenSize(0, 0, TopRightNow());
+}
 
 void ScreenAnchor::OnScreenSize(int, int, Vec3 topRight) {
     const Camera& cam = Engine::Get().camera();
@@ -25,7 +27,9 @@ void ScreenAnchor::OnScreenSize(int, int, Vec3 topRight) {
     n.transform.localPosition.z = z;
 }
 
-void CoverScreen::Start() { OnScreenSize(0, 0, TopRightNow()); }
+void CoverScreen::Start() {
+    OnScreenSize(0, 0, TopRightNow());
+}
 
 void CoverScreen::OnScreenSize(int, int, Vec3 topRight) {
     const Camera& cam = Engine::Get().camera();

@@ -7,24 +7,25 @@
 namespace ks {
 
 class ScreenAnchor : public ScreenSizeSensitive {
-public:
+  public:
     // -1 left/bottom, 0 centre, 1 right/top.
-    ScreenAnchor(int horizontal, int vertical, Vec2 offset) : h_(horizontal), v_(vertical), offset_(offset) {}
+    ScreenAnchor(int horizontal, int vertical, Vec2 offset)
+        : h_(horizontal), v_(vertical), offset_(offset) {}
     void OnScreenSize(int widthPx, int heightPx, Vec3 topRight) override;
     void Start() override;
 
-private:
+  private:
     int h_, v_;
     Vec2 offset_;
 };
 
 class CoverScreen : public ScreenSizeSensitive {
-public:
+  public:
     CoverScreen(float width, float height) : w_(width), h_(height) {}
     void OnScreenSize(int widthPx, int heightPx, Vec3 topRight) override;
     void Start() override;
 
-private:
+  private:
     float w_, h_;
 };
 

@@ -7,7 +7,7 @@
 namespace ks {
 
 class ScreenSizeSensitive : public Behaviour {
-public:
+  public:
     virtual void OnScreenSize(int widthPx, int heightPx, Vec3 topRight) = 0;
 };
 

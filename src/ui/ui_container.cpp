@@ -10,7 +10,8 @@ namespace {
 void Gather(UIContainer& self, Node& n, bool isTop) {
     if (!isTop) {
         for (auto& b : n.behaviours())
-            if (b.get() != &self && dynamic_cast<UIContainer*>(b.get())) return;  // a nested container
+            if (b.get() != &self && dynamic_cast<UIContainer*>(b.get()))
+                return;  // a nested container
     }
     bool isButton = n.Get<Button>() != nullptr;
     if (isButton) self.buttons.emplace_back(&n);
@@ -58,7 +59,8 @@ void UIContainer::Lock() {
 
 void UIContainer::UnLock() {
     for (size_t i = 0; i < images.size() && i < imagesRaycast.size(); ++i)
-        if (BoxCollider* c = images[i] ? images[i]->collider() : nullptr) c->enabled = imagesRaycast[i];
+        if (BoxCollider* c = images[i] ? images[i]->collider() : nullptr)
+            c->enabled = imagesRaycast[i];
     OnPutImagesRaycast();
     // Every button is usable again, even one that was not before the lock.
     for (auto& ref : buttons)

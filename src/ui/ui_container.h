@@ -15,7 +15,7 @@ class GameController;
 class PopUp;
 
 class UIContainer : public Behaviour {
-public:
+  public:
     // Every standard button inside, images that take pointer hits, texts, sprites. Nested
     // containers (pop-ups placed under this node) keep their own.
     std::vector<NodeRef> buttons, images, texts, theRenderers;
@@ -48,7 +48,7 @@ public:
     void Update(float dt) override;
     void OnDestroy() override;
 
-private:
+  private:
     bool locked_ = false;
 };
 

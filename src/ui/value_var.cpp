@@ -10,7 +10,9 @@ float Toward(float value, float target, float step) {
 }
 }  // namespace
 
-void ValueVar::Step(float dt) { value = Toward(value, dValue, currSpeed * dt); }
+void ValueVar::Step(float dt) {
+    value = Toward(value, dValue, currSpeed * dt);
+}
 
 bool ValueVar::Update(float dt) {
     Step(dt);

@@ -5,8 +5,9 @@
 namespace ks {
 
 class ValueVar {
-public:
-    ValueVar(float start = 0, float speed = 1) : value(start), dValue(start), currSpeed(speed), lastValue(start - 1) {}
+  public:
+    ValueVar(float start = 0, float speed = 1)
+        : value(start), dValue(start), currSpeed(speed), lastValue(start - 1) {}
 
     float value, dValue, currSpeed, lastValue;
     bool isValueChanged = false;
@@ -25,20 +26,20 @@ public:
     // Moves by speed x frame time; true when the value differs from the previous update's.
     bool Update(float dt);
 
-protected:
+  protected:
     void Step(float dt);
 };
 
 // Swings between 0 and 1: each time it reaches its target, the target flips.
 class ValueVarPulsar : public ValueVar {
-public:
+  public:
     using ValueVar::ValueVar;
     bool Update(float dt);
 };
 
 // The same idea for angles and positions.
 class Value {
-public:
+  public:
     Value(float start = 0, float spd = 1) : v(start), dv(start), speed(spd) {}
     float v, dv, speed;
     bool isChanged = true;

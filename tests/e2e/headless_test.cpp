@@ -10,9 +10,9 @@ const std::string kGame = KS_GAME_BINARY;
 TEST(Headless, RunsAFixedNumberOfFramesAndQuitsCleanly) {
     const auto dir = TempFolder("frames");
     const auto shot = dir / "title.png";
-    RunResult r = RunGame({kGame, "--headless", "--frames", "150", "--data-dir", (dir / "data").string(), "--screenshot",
-                       shot.string(), "--seed", "7"},
-                      {}, 60);
+    RunResult r = RunGame({kGame, "--headless", "--frames", "150", "--data-dir",
+                           (dir / "data").string(), "--screenshot", shot.string(), "--seed", "7"},
+                          {}, 60);
     ASSERT_EQ(r.status, 0) << r.output;
     const ImageStats st = ReadPng(shot);
     EXPECT_EQ(st.width, 1920);

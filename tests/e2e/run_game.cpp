@@ -14,7 +14,8 @@
 
 namespace ks::e2e {
 
-RunResult RunGame(const std::vector<std::string>& argv, const std::vector<std::string>& env, int timeoutSeconds) {
+RunResult RunGame(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                  int timeoutSeconds) {
     RunResult r;
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return r;
@@ -39,7 +40,8 @@ RunResult RunGame(const std::vector<std::string>& argv, const std::vector<std::s
     char buf[4096];
     while (!done) {
         ssize_t n;
-        while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) r.output.append(buf, static_cast<size_t>(n));
+        while ((n = read(pipeFd[0], buf, sizeof buf)) > 0)
+            r.output.append(buf, static_cast<size_t>(n));
         if (waitpid(pid, &status, WNOHANG) == pid) {
             done = true;
             break;
@@ -70,10 +72,12 @@ ImageStats ReadPng(const std::filesystem::path& path) {
     double sum = 0;
     int count = 0;
     for (int y = 0; y < img.height; y += 7) {
-        const uint8_t* row = img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width) * 4;
+        const uint8_t* row =
+            img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width) * 4;
         for (int x = 0; x < img.width; x += 7) {
             const uint8_t* p = row + 4 * x;
-            colours.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+            colours.insert(static_cast<uint32_t>(p[0] >> 3) << 10 |
+                           static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
             sum += (p[0] + p[1] + p[2]) / 3.0;
             ++count;
         }
@@ -84,7 +88,8 @@ ImageStats ReadPng(const std::filesystem::path& path) {
 }
 
 std::filesystem::path TempFolder(const std::string& name) {
-    auto p = std::filesystem::temp_directory_path() / ("ks-e2e-" + std::to_string(getpid()) + "-" + name);
+    auto p = std::filesystem::temp_directory_path() /
+             ("ks-e2e-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;

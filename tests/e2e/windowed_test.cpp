@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@ namespace {
 
 // A virtual X display for the test's lifetime.
 class Xvfb {
-public:
+  public:
     Xvfb() {
         for (int n = 150; n < 250; ++n) {
             if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
@@ -26,8 +26,8 @@ public:
                 const int null = open("/dev/null", O_WRONLY);
                 dup2(null, 1);
                 dup2(null, 2);
-                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                       static_cast<char*>(nullptr));
+                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+                       "tcp", static_cast<char*>(nullptr));
                 _exit(127);
             }
             for (int i = 0; i < 100; ++i) {
@@ -46,7 +46,7 @@ public:
     bool ok() const { return pid_ > 0 && kill(pid_, 0) == 0; }
     const std::string& display() const { return display_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -56,9 +56,9 @@ TEST(Windowed, TheRealProgramDrawsItsTitleScreenInAWindow) {
     ASSERT_TRUE(x.ok()) << "Xvfb did not start (scripts/setup installs it)";
     const auto dir = TempFolder("windowed");
     const auto shot = dir / "window.png";
-    RunResult r = RunGame({KS_GAME_BINARY, "--windowed", "--size", "1280x720", "--frames", "150", "--data-dir",
-                       (dir / "data").string(), "--screenshot", shot.string()},
-                      {"DISPLAY=" + x.display()}, 90);
+    RunResult r = RunGame({KS_GAME_BINARY, "--windowed", "--size", "1280x720", "--frames", "150",
+                           "--data-dir", (dir / "data").string(), "--screenshot", shot.string()},
+                          {"DISPLAY=" + x.display()}, 90);
     ASSERT_EQ(r.status, 0) << r.output;
     const ImageStats st = ReadPng(shot);
     ASSERT_GT(st.width, 0) << "no screenshot was written";

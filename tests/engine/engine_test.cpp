@@ -35,15 +35,13 @@ std::vector<std::string> Only(const std::vector<std::string>& log, const std::st
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneRegistry::Shared().Clear();
-        SceneRegistry::Shared().Register("A", [this](Scene& s) {
-            s.root().AddChild("thing").Add<Probe>(&log, "a");
-        });
-        SceneRegistry::Shared().Register("B", [this](Scene& s) {
-            s.root().AddChild("other").Add<Probe>(&log, "b");
-        });
+        SceneRegistry::Shared().Register(
+            "A", [this](Scene& s) { s.root().AddChild("thing").Add<Probe>(&log, "a"); });
+        SceneRegistry::Shared().Register(
+            "B", [this](Scene& s) { s.root().AddChild("other").Add<Probe>(&log, "b"); });
     }
     void TearDown() override { SceneRegistry::Shared().Clear(); }
     std::vector<std::string> log;
@@ -81,7 +79,8 @@ TEST_F(EngineTest, UnknownSceneIsRefused) {
 TEST_F(EngineTest, StartRunsOnceBeforeTheFirstUpdateThenUpdateBeforeLate) {
     h.engine.LoadScene("A");
     h.Frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "a:update", "a:late", "a:update", "a:late"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:start", "a:update", "a:late", "a:update", "a:late"}));
 }
 
 TEST_F(EngineTest, DelayedDestroyWaitsItsTime) {
@@ -129,22 +128,24 @@ TEST_F(EngineTest, PointerEventSequence) {
     button.AddCollider({2, 2});
     button.Add<Probe>(&log, "btn");
     log.clear();
-    h.backend.MovePointer(h.Screen({-5, 0}));  // away
-    h.backend.MovePointer(h.Screen({2, 0}));   // over: enter
+    h.backend.MovePointer(h.Screen({-5, 0}));    // away
+    h.backend.MovePointer(h.Screen({2, 0}));     // over: enter
     h.backend.MovePointer(h.Screen({2.5f, 0}));  // still over
     h.backend.PressButton();
     h.backend.MovePointer(h.Screen({2.2f, 0.5f}));  // drag
-    h.backend.ReleaseButton();                       // release over it
+    h.backend.ReleaseButton();                      // release over it
     h.backend.PressButton();
     h.backend.MovePointer(h.Screen({-6, 0}));  // dragged away: exit, still dragging
     h.backend.ReleaseButton();                 // release away
     h.Frames(10);
     std::vector<std::string> seen;
     for (const auto& s : log)
-        if (s.starts_with("btn:") && s != "btn:update" && s != "btn:late" && s != "btn:start") seen.push_back(s);
-    EXPECT_EQ(seen, (std::vector<std::string>{"btn:enter", "btn:over", "btn:over", "btn:press", "btn:over", "btn:drag",
-                                              "btn:over", "btn:release-over", "btn:over", "btn:press", "btn:exit",
-                                              "btn:drag", "btn:release-away"}));
+        if (s.starts_with("btn:") && s != "btn:update" && s != "btn:late" && s != "btn:start")
+            seen.push_back(s);
+    EXPECT_EQ(seen, (std::vector<std::string>{"btn:enter", "btn:over", "btn:over", "btn:press",
+                                              "btn:over", "btn:drag", "btn:over",
+                                              "btn:release-over", "btn:over", "btn:press",
+                                              "btn:exit", "btn:drag", "btn:release-away"}));
 }
 
 TEST_F(EngineTest, PointerEventsArriveBeforeUpdate) {
@@ -158,7 +159,8 @@ TEST_F(EngineTest, PointerEventsArriveBeforeUpdate) {
     h.backend.MovePointer(h.Screen({0, 0}));
     h.Frames(1);
     EXPECT_EQ(Only(log, "enter").size(), 1u);
-    EXPECT_LT(std::find(log.begin(), log.end(), "b:enter"), std::find(log.begin(), log.end(), "b:update"));
+    EXPECT_LT(std::find(log.begin(), log.end(), "b:enter"),
+              std::find(log.begin(), log.end(), "b:update"));
 }
 
 TEST_F(EngineTest, QuitRequestCanBeRefusedAndQuitFiresOnce) {

@@ -122,7 +122,8 @@ TEST(DrawList, OrderIsLayerThenDepthFarToNearThenTree) {
         for (const auto& c : root.children())
             if (c->sprite() == it.sprite) names.push_back(c->name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"back", "default", "far-card", "twin-a", "twin-b", "near-card", "ui"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"back", "default", "far-card", "twin-a", "twin-b",
+                                               "near-card", "ui"}));
 }
 
 TEST(DrawList, ChildrenInheritTheLayerAndHiddenThingsAreLeftOut) {

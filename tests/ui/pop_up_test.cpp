@@ -12,7 +12,7 @@ namespace {
 
 // A screen with its container, a darker, a button, two plain pop-ups and a confirmation.
 class PopUpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneRegistry::Shared().Clear();
         SceneRegistry::Shared().Register("Screen", [this](Scene& s) { Build(s); });
@@ -30,7 +30,8 @@ protected:
         canvas.SetLayer("UI");
         screen = &canvas.Add<UIContainer>();
         screen->darker = &Darker::Create(canvas, -0.005f);
-        play = &Button::Create(canvas, "play", "Play", {2, 1}, ButtonLook::PRIMARY, [this] { ++plays; });
+        play = &Button::Create(canvas, "play", "Play", {2, 1}, ButtonLook::PRIMARY,
+                               [this] { ++plays; });
         never = &Button::Create(canvas, "never", "Never", {2, 1}, ButtonLook::PRIMARY, nullptr);
         never->interactable = false;
         never->node().transform.localPosition.x = 5;
@@ -43,7 +44,8 @@ protected:
         n.AddSprite().size = {4, 3};
         PopUp& p = n.Add<PopUp>();
         p.root = screen;
-        Button::Create(n, "close", "Close", {1.5f, 0.6f}, ButtonLook::SECONDARY, [&p] { p.StartHide(); });
+        Button::Create(n, "close", "Close", {1.5f, 0.6f}, ButtonLook::SECONDARY,
+                       [&p] { p.StartHide(); });
         p.StartPopUp();
         return &p;
     }
@@ -79,13 +81,15 @@ TEST_F(PopUpTest, StackLocksOnlyWhatIsBelowTheTop) {
     EXPECT_FALSE(CloseOf(first)->interactable) << "the first is locked by the second";
     EXPECT_TRUE(CloseOf(second)->interactable);
     EXPECT_EQ(screen->GetLastPopUp(), second);
-    EXPECT_LT(second->node().WorldDepth(), first->node().WorldDepth()) << "each new pop-up lies in front";
+    EXPECT_LT(second->node().WorldDepth(), first->node().WorldDepth())
+        << "each new pop-up lies in front";
     Close(second);
     EXPECT_TRUE(CloseOf(first)->interactable);
     EXPECT_FALSE(play->interactable) << "closing the second unlocks the first only";
     Close(first);
     EXPECT_TRUE(play->interactable);
-    EXPECT_TRUE(never->interactable) << "unlocking makes every button usable, even one that was not";
+    EXPECT_TRUE(never->interactable)
+        << "unlocking makes every button usable, even one that was not";
     EXPECT_FALSE(screen->isAnyPopUp());
 }
 
@@ -221,7 +225,8 @@ TEST_F(PopUpTest, EscapeOnTheConfirmation) {
     };
     for (const EscapeCase& c : cases) {
         int oks = 0, cancels = 0;
-        info->SetData("SureToLeave", c.ok, c.cancel, [&] { ++oks; }, [&] { ++cancels; });
+        info->SetData(
+            "SureToLeave", c.ok, c.cancel, [&] { ++oks; }, [&] { ++cancels; });
         Open(info);
         if (c.otherOnTop) Open(first);
         h.backend.TapKey(Key::ESCAPE);
@@ -255,7 +260,8 @@ TEST_F(PopUpTest, ConfirmationShowsTheRightButtons) {
 
 TEST_F(PopUpTest, ClickingOkRunsItsActionOnce) {
     int oks = 0;
-    info->SetData("SureToLeave", true, true, [&] { ++oks; }, nullptr);
+    info->SetData(
+        "SureToLeave", true, true, [&] { ++oks; }, nullptr);
     Open(info);
     h.ClickWorld(info->buttonOK->node().WorldPosition().xy());
     EXPECT_EQ(oks, 1);

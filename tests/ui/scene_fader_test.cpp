@@ -15,13 +15,12 @@ struct SizeProbe : ScreenSizeSensitive {
 };
 
 class FaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneRegistry::Shared().Clear();
         for (const char* name : {"A", "B", "C"})
-            SceneRegistry::Shared().Register(name, [this](Scene& s) {
-                s.root().AddChild("probe").Add<SizeProbe>(&sizes);
-            });
+            SceneRegistry::Shared().Register(
+                name, [this](Scene& s) { s.root().AddChild("probe").Add<SizeProbe>(&sizes); });
         fader = &SceneFader::Create(h.engine.persistent());
         h.engine.LoadScene("A");
     }

@@ -21,9 +21,9 @@ std::string Embed(const std::string& svgDoc, double x, double y, double w, doubl
     const auto start = inner.find("<svg");
     const auto close = inner.find('>', start);
     if (start == std::string::npos || close == std::string::npos) return {};
-    return "<svg x=\"" + svg::Num(ox) + "\" y=\"" + svg::Num(oy) + "\" width=\"" + svg::Num(iw * s) +
-           "\" height=\"" + svg::Num(ih * s) + "\" viewBox=\"0 0 " + svg::Num(iw) + " " + svg::Num(ih) +
-           "\">" + inner.substr(close + 1);
+    return "<svg x=\"" + svg::Num(ox) + "\" y=\"" + svg::Num(oy) + "\" width=\"" +
+           svg::Num(iw * s) + "\" height=\"" + svg::Num(ih * s) + "\" viewBox=\"0 0 " +
+           svg::Num(iw) + " " + svg::Num(ih) + "\">" + inner.substr(close + 1);
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ bool WriteContactSheet(const std::vector<SheetItem>& items, const SheetLayout& l
     svg::Document doc(width, height);
     doc.Add(svg::Rect(0, 0, width, height, {{"fill", svg::Hex(layout.background)}}));
     if (!layout.title.empty())
-        doc.Add(svg::Text(16, 34, layout.title, 26, {{"fill", "#f4efe0"}, {"font-weight", "bold"}}));
+        doc.Add(
+            svg::Text(16, 34, layout.title, 26, {{"fill", "#f4efe0"}, {"font-weight", "bold"}}));
     const double pad = 8;
     for (size_t i = 0; i < items.size(); ++i) {
         const int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;

@@ -12,19 +12,27 @@ std::string PanelSvg(double w, double h) {
     svg::Document d(w, h);
     const double r = std::min(w, h) * 0.06;
     const double b = std::min(w, h) * 0.035;  // frame width
-    d.Defs(svg::LinearGradient("frame", 0, 0, 0, 1, {{0, "#b8864b"}, {0.5, "#7a4f26"}, {1, "#5b3818"}}));
-    d.Defs(svg::RadialGradient("paper", 0.5, 0.4, 0.75, {{0, "#fbf3dc"}, {0.7, "#f0e0b8"}, {1, "#dcc493"}}));
+    d.Defs(svg::LinearGradient("frame", 0, 0, 0, 1,
+                               {{0, "#b8864b"}, {0.5, "#7a4f26"}, {1, "#5b3818"}}));
+    d.Defs(svg::RadialGradient("paper", 0.5, 0.4, 0.75,
+                               {{0, "#fbf3dc"}, {0.7, "#f0e0b8"}, {1, "#dcc493"}}));
     d.Add(svg::RoundRect(0, 0, w, h, r, {{"fill", "url(#frame)"}}));
-    d.Add(svg::RoundRect(b * 0.35, b * 0.35, w - b * 0.7, h - b * 0.7, r * 0.9,
-                         {{"fill", "none"}, {"stroke", "#e8c27a"}, {"stroke-width", Num(b * 0.18)}}));
+    d.Add(
+        svg::RoundRect(b * 0.35, b * 0.35, w - b * 0.7, h - b * 0.7, r * 0.9,
+                       {{"fill", "none"}, {"stroke", "#e8c27a"}, {"stroke-width", Num(b * 0.18)}}));
     d.Add(svg::RoundRect(b, b, w - 2 * b, h - 2 * b, r * 0.7, {{"fill", "url(#paper)"}}));
     d.Add(svg::RoundRect(b * 1.5, b * 1.5, w - 3 * b, h - 3 * b, r * 0.5,
-                         {{"fill", "none"}, {"stroke", "#b08a4e"}, {"stroke-opacity", "0.55"},
-                          {"stroke-width", Num(b * 0.12)}, {"stroke-dasharray", Num(b * 0.6) + " " + Num(b * 0.3)}}));
+                         {{"fill", "none"},
+                          {"stroke", "#b08a4e"},
+                          {"stroke-opacity", "0.55"},
+                          {"stroke-width", Num(b * 0.12)},
+                          {"stroke-dasharray", Num(b * 0.6) + " " + Num(b * 0.3)}}));
     // Corner studs.
     for (int i = 0; i < 4; ++i) {
         const double cx = (i % 2) ? w - b * 0.9 : b * 0.9, cy = (i / 2) ? h - b * 0.9 : b * 0.9;
-        d.Add(svg::Circle(cx, cy, b * 0.42, {{"fill", "#f2d58a"}, {"stroke", "#6b4420"}, {"stroke-width", Num(b * 0.1)}}));
+        d.Add(svg::Circle(
+            cx, cy, b * 0.42,
+            {{"fill", "#f2d58a"}, {"stroke", "#6b4420"}, {"stroke-width", Num(b * 0.1)}}));
     }
     return d.str();
 }
@@ -35,10 +43,13 @@ struct Palette {
 };
 Palette PaletteOf(ButtonStyle style) {
     switch (style) {
-        case ButtonStyle::SECONDARY: return {"#d9c08a", "#a8844a", "#5e4222", "#fff2cf"};
-        case ButtonStyle::DANGER: return {"#e0705a", "#a8362a", "#5a1a12", "#ffd3c8"};
+        case ButtonStyle::SECONDARY:
+            return {"#d9c08a", "#a8844a", "#5e4222", "#fff2cf"};
+        case ButtonStyle::DANGER:
+            return {"#e0705a", "#a8362a", "#5a1a12", "#ffd3c8"};
         case ButtonStyle::ROUND:
-        case ButtonStyle::PRIMARY: break;
+        case ButtonStyle::PRIMARY:
+            break;
     }
     return {"#7cc06a", "#3f8a3a", "#1f4a1e", "#e6ffd8"};
 }
@@ -52,8 +63,11 @@ std::string ButtonSvg(double w, double h, ButtonStyle style) {
     d.Defs(svg::LinearGradient("face", 0, 0, 0, 1, {{0, p.top}, {1, p.bottom}}));
     d.Defs(svg::LinearGradient("shine", 0, 0, 0, 1, {{0, p.shine}, {1, p.top}}));
     d.Add(svg::RoundRect(0, e, w, h - e, r, {{"fill", p.edge}}));
-    d.Add(svg::RoundRect(e, e * 0.5, w - 2 * e, h - 2.2 * e, r * 0.9, {{"fill", "url(#face)"}, {"stroke", p.edge}, {"stroke-width", Num(e * 0.6)}}));
-    d.Add(svg::RoundRect(w * 0.08, h * 0.1, w * 0.84, h * 0.34, r * 0.6, {{"fill", "url(#shine)"}, {"opacity", "0.45"}}));
+    d.Add(svg::RoundRect(
+        e, e * 0.5, w - 2 * e, h - 2.2 * e, r * 0.9,
+        {{"fill", "url(#face)"}, {"stroke", p.edge}, {"stroke-width", Num(e * 0.6)}}));
+    d.Add(svg::RoundRect(w * 0.08, h * 0.1, w * 0.84, h * 0.34, r * 0.6,
+                         {{"fill", "url(#shine)"}, {"opacity", "0.45"}}));
     return d.str();
 }
 
@@ -61,14 +75,18 @@ std::string ButtonHoverSvg(double w, double h, ButtonStyle style) {
     svg::Document d(w, h);
     const double r = style == ButtonStyle::ROUND ? std::min(w, h) / 2 : h * 0.28;
     d.Add(svg::RoundRect(h * 0.06, h * 0.03, w - h * 0.12, h - h * 0.13, r * 0.9,
-                         {{"fill", "#ffffff"}, {"opacity", "0.22"}, {"stroke", "#fff6c8"}, {"stroke-width", Num(h * 0.05)}}));
+                         {{"fill", "#ffffff"},
+                          {"opacity", "0.22"},
+                          {"stroke", "#fff6c8"},
+                          {"stroke-width", Num(h * 0.05)}}));
     return d.str();
 }
 
 std::string ButtonPressedSvg(double w, double h, ButtonStyle style) {
     svg::Document d(w, h);
     const double r = style == ButtonStyle::ROUND ? std::min(w, h) / 2 : h * 0.28;
-    d.Add(svg::RoundRect(h * 0.06, h * 0.03, w - h * 0.12, h - h * 0.13, r * 0.9, {{"fill", "#000000"}, {"opacity", "0.25"}}));
+    d.Add(svg::RoundRect(h * 0.06, h * 0.03, w - h * 0.12, h - h * 0.13, r * 0.9,
+                         {{"fill", "#000000"}, {"opacity", "0.25"}}));
     return d.str();
 }
 
@@ -76,9 +94,14 @@ std::string IconButtonSvg(const std::string& icon) {
     svg::Document d(100, 100);
     d.Defs(svg::LinearGradient("face", 0, 0, 0, 1, {{0, "#e9cf8e"}, {1, "#a97b3c"}}));
     d.Add(svg::Circle(50, 53, 46, {{"fill", "#4e3217"}}));
-    d.Add(svg::Circle(50, 49, 44, {{"fill", "url(#face)"}, {"stroke", "#5b3a1a"}, {"stroke-width", "4"}}));
+    d.Add(svg::Circle(50, 49, 44,
+                      {{"fill", "url(#face)"}, {"stroke", "#5b3a1a"}, {"stroke-width", "4"}}));
     d.Add(svg::Ellipse(50, 30, 30, 14, {{"fill", "#fff7dc"}, {"opacity", "0.35"}}));
-    const svg::Attrs strokeAttrs = {{"fill", "none"}, {"stroke", "#3d2610"}, {"stroke-width", "10"}, {"stroke-linecap", "round"}, {"stroke-linejoin", "round"}};
+    const svg::Attrs strokeAttrs = {{"fill", "none"},
+                                    {"stroke", "#3d2610"},
+                                    {"stroke-width", "10"},
+                                    {"stroke-linecap", "round"},
+                                    {"stroke-linejoin", "round"}};
     if (icon == "close") {
         d.Add(svg::Path("M32 31 L68 67 M68 31 L32 67", strokeAttrs));
     } else if (icon == "pause") {
@@ -98,7 +121,8 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Circle(50, 49, 13, strokeAttrs));
         for (int i = 0; i < 8; ++i) {
             const double a = i * 3.14159265 / 4;
-            d.Add(svg::Line(50 + std::cos(a) * 20, 49 + std::sin(a) * 20, 50 + std::cos(a) * 28, 49 + std::sin(a) * 28, strokeAttrs));
+            d.Add(svg::Line(50 + std::cos(a) * 20, 49 + std::sin(a) * 20, 50 + std::cos(a) * 28,
+                            49 + std::sin(a) * 28, strokeAttrs));
         }
     }
     return d.str();
@@ -106,9 +130,14 @@ std::string IconButtonSvg(const std::string& icon) {
 
 std::string TickSvg(bool ticked) {
     svg::Document d(100, 100);
-    d.Add(svg::RoundRect(8, 8, 84, 84, 16, {{"fill", "#fff8e6"}, {"stroke", "#6b4420"}, {"stroke-width", "8"}}));
+    d.Add(svg::RoundRect(8, 8, 84, 84, 16,
+                         {{"fill", "#fff8e6"}, {"stroke", "#6b4420"}, {"stroke-width", "8"}}));
     if (ticked)
-        d.Add(svg::Path("M24 52 L44 72 L78 28", {{"fill", "none"}, {"stroke", "#2f7a2a"}, {"stroke-width", "14"}, {"stroke-linecap", "round"}, {"stroke-linejoin", "round"}}));
+        d.Add(svg::Path("M24 52 L44 72 L78 28", {{"fill", "none"},
+                                                 {"stroke", "#2f7a2a"},
+                                                 {"stroke-width", "14"},
+                                                 {"stroke-linecap", "round"},
+                                                 {"stroke-linejoin", "round"}}));
     return d.str();
 }
 
@@ -122,14 +151,17 @@ std::string SliderTrackSvg(double w, double h) {
 std::string SliderKnobSvg() {
     svg::Document d(100, 100);
     d.Defs(svg::RadialGradient("k", 0.4, 0.35, 0.7, {{0, "#fff3c4"}, {1, "#b8862e"}}));
-    d.Add(svg::Circle(50, 50, 44, {{"fill", "url(#k)"}, {"stroke", "#5b3a1a"}, {"stroke-width", "7"}}));
+    d.Add(svg::Circle(50, 50, 44,
+                      {{"fill", "url(#k)"}, {"stroke", "#5b3a1a"}, {"stroke-width", "7"}}));
     return d.str();
 }
 
 std::string TitleBackdropSvg() {
     svg::Document d(1920, 1080);
-    d.Defs(svg::LinearGradient("sky", 0, 0, 0, 1, {{0, "#23345e"}, {0.45, "#8f6a9a"}, {0.75, "#f2a46b"}, {1, "#f8d48f"}}));
-    d.Defs(svg::RadialGradient("sun", 0.5, 0.5, 0.5, {{0, "#fff4c9"}, {0.4, "#ffd98a"}, {1, "#ffd98a00"}}));
+    d.Defs(svg::LinearGradient(
+        "sky", 0, 0, 0, 1, {{0, "#23345e"}, {0.45, "#8f6a9a"}, {0.75, "#f2a46b"}, {1, "#f8d48f"}}));
+    d.Defs(svg::RadialGradient("sun", 0.5, 0.5, 0.5,
+                               {{0, "#fff4c9"}, {0.4, "#ffd98a"}, {1, "#ffd98a00"}}));
     d.Defs(svg::LinearGradient("far", 0, 0, 0, 1, {{0, "#5e5a86"}, {1, "#7d6d8e"}}));
     d.Defs(svg::LinearGradient("mid", 0, 0, 0, 1, {{0, "#3f6b4f"}, {1, "#2d4f3a"}}));
     d.Defs(svg::LinearGradient("near", 0, 0, 0, 1, {{0, "#2b4a2f"}, {1, "#17291a"}}));
@@ -137,17 +169,26 @@ std::string TitleBackdropSvg() {
     d.Add(svg::Rect(0, 0, 1920, 1080, {{"fill", "url(#sky)"}}));
     d.Add(svg::Circle(1380, 640, 260, {{"fill", "url(#sun)"}}));
     // Stars in the upper sky.
-    const int stars[][3] = {{140, 90, 3}, {320, 160, 2}, {520, 70, 3}, {760, 130, 2}, {980, 60, 3},
-                            {1180, 150, 2}, {1420, 80, 3}, {1650, 140, 2}, {1820, 60, 3}, {620, 220, 2}, {1540, 230, 2}};
-    for (auto& s : stars) d.Add(svg::Circle(s[0], s[1], s[2], {{"fill", "#fff8e0"}, {"opacity", "0.8"}}));
+    const int stars[][3] = {{140, 90, 3},  {320, 160, 2},  {520, 70, 3},  {760, 130, 2},
+                            {980, 60, 3},  {1180, 150, 2}, {1420, 80, 3}, {1650, 140, 2},
+                            {1820, 60, 3}, {620, 220, 2},  {1540, 230, 2}};
+    for (auto& s : stars)
+        d.Add(svg::Circle(s[0], s[1], s[2], {{"fill", "#fff8e0"}, {"opacity", "0.8"}}));
     // Soft clouds.
     d.Add(svg::Ellipse(420, 380, 260, 34, {{"fill", "#f6c9a8"}, {"opacity", "0.35"}}));
     d.Add(svg::Ellipse(1560, 330, 300, 30, {{"fill", "#f6c9a8"}, {"opacity", "0.3"}}));
-    d.Add(svg::Path("M0 700 L220 560 L380 640 L560 500 L760 620 L960 540 L1180 640 L1400 520 L1640 630 L1920 560 L1920 1080 L0 1080 Z", {{"fill", "url(#far)"}}));
-    d.Add(svg::Path("M0 800 C 240 700 420 760 640 720 C 860 680 1020 760 1240 730 C 1480 700 1700 760 1920 720 L1920 1080 L0 1080 Z", {{"fill", "url(#mid)"}}));
+    d.Add(
+        svg::Path("M0 700 L220 560 L380 640 L560 500 L760 620 L960 540 L1180 640 L1400 520 L1640 "
+                  "630 L1920 560 L1920 1080 L0 1080 Z",
+                  {{"fill", "url(#far)"}}));
+    d.Add(
+        svg::Path("M0 800 C 240 700 420 760 640 720 C 860 680 1020 760 1240 730 C 1480 700 1700 "
+                  "760 1920 720 L1920 1080 L0 1080 Z",
+                  {{"fill", "url(#mid)"}}));
     // The castle on its hill.
     d.Add(svg::Path("M1180 760 C 1260 640 1560 640 1660 760 Z", {{"fill", "#2f5a3e"}}));
-    const svg::Attrs stoneA = {{"fill", "url(#stone)"}, {"stroke", "#5d5140"}, {"stroke-width", "3"}};
+    const svg::Attrs stoneA = {
+        {"fill", "url(#stone)"}, {"stroke", "#5d5140"}, {"stroke-width", "3"}};
     d.Add(svg::Rect(1300, 560, 240, 150, stoneA));
     d.Add(svg::Rect(1260, 500, 60, 210, stoneA));
     d.Add(svg::Rect(1520, 500, 60, 210, stoneA));
@@ -162,19 +203,28 @@ std::string TitleBackdropSvg() {
     d.Add(svg::Rect(1544, 560, 14, 22, {{"fill", "#ffd98a"}}));
     d.Add(svg::Line(1420, 350, 1420, 300, {{"stroke", "#3d2a18"}, {"stroke-width", "4"}}));
     d.Add(svg::Path("M1420 300 L1466 314 L1420 328 Z", {{"fill", "#e8c24e"}}));
-    d.Add(svg::Path("M0 900 C 300 840 520 900 800 870 C 1100 840 1400 920 1920 860 L1920 1080 L0 1080 Z", {{"fill", "url(#near)"}}));
+    d.Add(svg::Path(
+        "M0 900 C 300 840 520 900 800 870 C 1100 840 1400 920 1920 860 L1920 1080 L0 1080 Z",
+        {{"fill", "url(#near)"}}));
     // Trees in the foreground.
-    const int trees[][2] = {{120, 880}, {210, 900}, {300, 870}, {1700, 870}, {1790, 890}, {1860, 865}};
+    const int trees[][2] = {{120, 880},  {210, 900},  {300, 870},
+                            {1700, 870}, {1790, 890}, {1860, 865}};
     for (auto& t : trees) {
         d.Add(svg::Rect(t[0] - 6, t[1] - 10, 12, 40, {{"fill", "#2a1d12"}}));
-        d.Add(svg::Polygon(Num(t[0] - 48) + "," + Num(t[1]) + " " + Num(t[0]) + "," + Num(t[1] - 150) + " " + Num(t[0] + 48) + "," + Num(t[1]), {{"fill", "#183020"}}));
+        d.Add(svg::Polygon(Num(t[0] - 48) + "," + Num(t[1]) + " " + Num(t[0]) + "," +
+                               Num(t[1] - 150) + " " + Num(t[0] + 48) + "," + Num(t[1]),
+                           {{"fill", "#183020"}}));
     }
     return d.str();
 }
 
 std::string CursorSvg() {
     svg::Document d(32, 32);
-    d.Add(svg::Path("M2 2 L2 26 L9 20 L14 30 L18 28 L13 18 L23 18 Z", {{"fill", "#f7e7b8"}, {"stroke", "#3d2610"}, {"stroke-width", "2"}, {"stroke-linejoin", "round"}}));
+    d.Add(svg::Path("M2 2 L2 26 L9 20 L14 30 L18 28 L13 18 L23 18 Z",
+                    {{"fill", "#f7e7b8"},
+                     {"stroke", "#3d2610"},
+                     {"stroke-width", "2"},
+                     {"stroke-linejoin", "round"}}));
     return d.str();
 }
 

@@ -14,7 +14,7 @@ class Node;
 class Engine;
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     explicit HeadlessBackend(int width = 1920, int height = 1080, Painter* painter = nullptr)
         : width_(width), height_(height), painter_(painter) {}
 
@@ -54,7 +54,7 @@ public:
     void SendBackground(bool background);
     bool hasPendingInput() const { return !queue_.empty(); }
 
-private:
+  private:
     int width_, height_;
     Painter* painter_;
     float frameTime_ = 1.f / 60.f;

@@ -74,8 +74,8 @@ float OggSeconds(const std::filesystem::path& path) {
         return 0;
     }
     const unsigned char* r = head + packet + 12;
-    const uint32_t rate = uint32_t{r[0]} | uint32_t{r[1]} << 8 | uint32_t{r[2]} << 16 |
-                          uint32_t{r[3]} << 24;
+    const uint32_t rate =
+        uint32_t{r[0]} | uint32_t{r[1]} << 8 | uint32_t{r[2]} << 16 | uint32_t{r[3]} << 24;
     if (rate == 0) return 0;
     in.clear();
     in.seekg(0, std::ios::end);

@@ -16,37 +16,71 @@ namespace {
 
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
-        case SDLK_ESCAPE: key = Key::ESCAPE; return true;
+        case SDLK_ESCAPE:
+            key = Key::ESCAPE;
+            return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: key = Key::ENTER; return true;
-        case SDLK_z: key = Key::Z; return true;
-        case SDLK_BACKSPACE: key = Key::BACKSPACE; return true;
-        case SDLK_DELETE: key = Key::DELETE; return true;
-        case SDLK_LEFT: key = Key::LEFT; return true;
-        case SDLK_RIGHT: key = Key::RIGHT; return true;
-        case SDLK_UP: key = Key::UP; return true;
-        case SDLK_DOWN: key = Key::DOWN; return true;
-        case SDLK_HOME: key = Key::HOME; return true;
-        case SDLK_END: key = Key::END; return true;
-        case SDLK_SPACE: key = Key::SPACE; return true;
-        case SDLK_TAB: key = Key::TAB; return true;
-        case SDLK_F11: key = Key::F11; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            key = Key::ENTER;
+            return true;
+        case SDLK_z:
+            key = Key::Z;
+            return true;
+        case SDLK_BACKSPACE:
+            key = Key::BACKSPACE;
+            return true;
+        case SDLK_DELETE:
+            key = Key::DELETE;
+            return true;
+        case SDLK_LEFT:
+            key = Key::LEFT;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::RIGHT;
+            return true;
+        case SDLK_UP:
+            key = Key::UP;
+            return true;
+        case SDLK_DOWN:
+            key = Key::DOWN;
+            return true;
+        case SDLK_HOME:
+            key = Key::HOME;
+            return true;
+        case SDLK_END:
+            key = Key::END;
+            return true;
+        case SDLK_SPACE:
+            key = Key::SPACE;
+            return true;
+        case SDLK_TAB:
+            key = Key::TAB;
+            return true;
+        case SDLK_F11:
+            key = Key::F11;
+            return true;
+        default:
+            return false;
     }
 }
 
 int MapButton(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_MIDDLE: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_MIDDLE:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        default:
+            return -1;
     }
 }
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, const Resources& resources) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
+                                               const Resources& resources) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log(std::string("window: cannot start video: ") + SDL_GetError());
         return nullptr;
@@ -56,8 +90,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, con
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!b->window_) {
         Log(std::string("window: cannot open: ") + SDL_GetError());
         return nullptr;
@@ -96,7 +130,9 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
-Painter* SdlBackend::painter() { return painter_.get(); }
+Painter* SdlBackend::painter() {
+    return painter_.get();
+}
 
 void SdlBackend::UpdateSize() {
     SDL_GetWindowSize(window_, &winW_, &winH_);
@@ -113,7 +149,9 @@ bool SdlBackend::PollEvents(Input& input, AppEvents& events, bool& quitRequested
     const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.f;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quitRequested = true; break;
+            case SDL_QUIT:
+                quitRequested = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -121,47 +159,70 @@ bool SdlBackend::PollEvents(Input& input, AppEvents& events, bool& quitRequested
                         UpdateSize();
                         repaint_ = true;
                         break;
-                    case SDL_WINDOWEVENT_EXPOSED: repaint_ = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: events.onFocusGained(); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: events.onFocusLost(); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        repaint_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        events.onFocusGained();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        events.onFocusLost();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: events.onBackground(); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        events.onBackground();
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                         events.onForeground();
                         repaint_ = true;
                         break;
-                    case SDL_WINDOWEVENT_LEAVE: input.SetPointerInWindow(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        input.SetPointerInWindow(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEMOTION:
-                input.SetPointer({static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy});
+                input.SetPointer(
+                    {static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                input.SetPointer({static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+                input.SetPointer(
+                    {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
                 input.SetButton(MapButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
-            case SDL_MOUSEWHEEL: input.AddWheel(e.wheel.preciseY); break;
-            case SDL_FINGERDOWN: input.SetTouchCount(input.touchCount() + 1); break;
-            case SDL_FINGERUP: input.SetTouchCount(input.touchCount() > 0 ? input.touchCount() - 1 : 0); break;
+            case SDL_MOUSEWHEEL:
+                input.AddWheel(e.wheel.preciseY);
+                break;
+            case SDL_FINGERDOWN:
+                input.SetTouchCount(input.touchCount() + 1);
+                break;
+            case SDL_FINGERUP:
+                input.SetTouchCount(input.touchCount() > 0 ? input.touchCount() - 1 : 0);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 Key k;
                 if (!MapKey(e.key.keysym.sym, k)) break;
                 const bool down = e.type == SDL_KEYDOWN;
                 if (k == Key::F11 && down && !e.key.repeat) SetFullscreen(!fullscreen_);
-                if (!e.key.repeat || k == Key::BACKSPACE || k == Key::DELETE || k == Key::LEFT || k == Key::RIGHT) {
+                if (!e.key.repeat || k == Key::BACKSPACE || k == Key::DELETE || k == Key::LEFT ||
+                    k == Key::RIGHT) {
                     // Held editing keys repeat as fresh presses.
                     if (down && e.key.repeat) input.SetKey(k, false);
                     input.SetKey(k, down);
                 }
                 break;
             }
-            case SDL_TEXTINPUT: input.AddText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                input.AddText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     return !quitRequested;
@@ -194,7 +255,9 @@ void SdlBackend::Present(const DrawList& list, const Camera& camera) {
     SDL_RenderPresent(renderer_);
 }
 
-bool SdlBackend::NeedsRepaint() { return repaint_ || painter_->WantsRepaint(); }
+bool SdlBackend::NeedsRepaint() {
+    return repaint_ || painter_->WantsRepaint();
+}
 
 bool SdlBackend::SaveScreenshot(const std::string& pngPath) {
     if (!lastList_ || !lastCamera_) return false;
@@ -205,7 +268,8 @@ bool SdlBackend::SaveScreenshot(const std::string& pngPath) {
 
 void SdlBackend::SetFullscreen(bool on) {
     if (on == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = on;
     UpdateSize();
     repaint_ = true;
 }
@@ -226,19 +290,24 @@ void SdlBackend::SetCursorImage(const ImageRef& image, Vec2 hotSpot) {
     if (cursor_) SDL_SetCursor(cursor_);
 }
 
-void SdlBackend::StartTextInput() { SDL_StartTextInput(); }
-void SdlBackend::StopTextInput() { SDL_StopTextInput(); }
+void SdlBackend::StartTextInput() {
+    SDL_StartTextInput();
+}
+void SdlBackend::StopTextInput() {
+    SDL_StopTextInput();
+}
 
 std::string SystemLanguageName() {
     static const struct {
         const char* code;
         const char* name;
-    } names[] = {{"en", "English"},   {"de", "German"},    {"fr", "French"},   {"es", "Spanish"},
-                 {"pl", "Polish"},    {"it", "Italian"},   {"pt", "Portuguese"}, {"nl", "Dutch"},
-                 {"ru", "Russian"},   {"cs", "Czech"},     {"sv", "Swedish"},  {"da", "Danish"},
-                 {"fi", "Finnish"},   {"nb", "Norwegian"}, {"no", "Norwegian"}, {"hu", "Hungarian"},
-                 {"tr", "Turkish"},   {"ja", "Japanese"},  {"zh", "Chinese"},  {"ko", "Korean"},
-                 {"uk", "Ukrainian"}, {"el", "Greek"},     {"ro", "Romanian"}, {"sk", "Slovak"}};
+    } names[] = {
+        {"en", "English"},   {"de", "German"},    {"fr", "French"},     {"es", "Spanish"},
+        {"pl", "Polish"},    {"it", "Italian"},   {"pt", "Portuguese"}, {"nl", "Dutch"},
+        {"ru", "Russian"},   {"cs", "Czech"},     {"sv", "Swedish"},    {"da", "Danish"},
+        {"fi", "Finnish"},   {"nb", "Norwegian"}, {"no", "Norwegian"},  {"hu", "Hungarian"},
+        {"tr", "Turkish"},   {"ja", "Japanese"},  {"zh", "Chinese"},    {"ko", "Korean"},
+        {"uk", "Ukrainian"}, {"el", "Greek"},     {"ro", "Romanian"},   {"sk", "Slovak"}};
     std::string result = "English";
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) {

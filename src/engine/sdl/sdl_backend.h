@@ -24,9 +24,10 @@ struct WindowOptions {
 };
 
 class SdlBackend : public Backend {
-public:
+  public:
     // Null (with a log line) when no window can be opened.
-    static std::unique_ptr<SdlBackend> Create(const WindowOptions& options, const Resources& resources);
+    static std::unique_ptr<SdlBackend> Create(const WindowOptions& options,
+                                              const Resources& resources);
     ~SdlBackend() override;
 
     bool PollEvents(Input& input, AppEvents& events, bool& quitRequested) override;
@@ -46,7 +47,7 @@ public:
     bool isHeadless() const override { return false; }
     const std::string& rendererName() const { return rendererName_; }
 
-private:
+  private:
     SdlBackend() = default;
     void UpdateSize();
 

@@ -23,14 +23,20 @@ constexpr float kLineToPoint = 1.f / 1.164f;
 
 const char* FontPath(Font font) {
     switch (font) {
-        case Font::SANS: return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        case Font::SANS_BOLD: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-        case Font::SERIF: return "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
-        case Font::SERIF_BOLD: return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
-        case Font::CONDENSED: return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+        case Font::SANS:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        case Font::SANS_BOLD:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        case Font::SERIF:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+        case Font::SERIF_BOLD:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+        case Font::CONDENSED:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
         case Font::CONDENSED_BOLD:
             return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
-        case Font::SYMBOL: return "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+        case Font::SYMBOL:
+            return "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
     }
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
@@ -92,12 +98,14 @@ SDL_Surface* SdlPainter::RenderToSurface(const Image& image, int width, int heig
     if (image.kind() == Image::Kind::SVG) {
         img = RasterizeSvg(image.svg(), width, height);
     } else if (image.resourceName().ends_with(".svg")) {
-        if (auto text = resources_.ReadText(image.resourceName())) img = RasterizeSvg(*text, width, height);
+        if (auto text = resources_.ReadText(image.resourceName()))
+            img = RasterizeSvg(*text, width, height);
     } else if (auto path = resources_.Find(image.resourceName())) {
         img = ReadPng(path->string());
     }
     if (img.empty()) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return nullptr;
     for (int y = 0; y < img.height; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
@@ -107,7 +115,8 @@ SDL_Surface* SdlPainter::RenderToSurface(const Image& image, int width, int heig
 }
 
 SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int height) {
-    const bool raster = image.kind() == Image::Kind::RESOURCE && !image.resourceName().ends_with(".svg");
+    const bool raster =
+        image.kind() == Image::Kind::RESOURCE && !image.resourceName().ends_with(".svg");
     // Bitmaps are loaded once at their own size; SVG at the size they are drawn.
     std::string key = "i" + std::to_string(image.id());
     if (!raster) key += ":" + std::to_string(width) + "x" + std::to_string(height);
@@ -148,24 +157,28 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
 }
 
 SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int wrapPx) {
-    const int outlinePx = text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * pixelSize))) : 0;
-    std::string key = "t" + std::to_string(static_cast<int>(text.font)) + ":" + std::to_string(pixelSize) +
-                      ":" + std::to_string(wrapPx) + ":" + std::to_string(outlinePx) + ":" + text.text;
+    const int outlinePx =
+        text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * pixelSize))) : 0;
+    std::string key = "t" + std::to_string(static_cast<int>(text.font)) + ":" +
+                      std::to_string(pixelSize) + ":" + std::to_string(wrapPx) + ":" +
+                      std::to_string(outlinePx) + ":" + text.text;
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
     Entry e;
     e.lastFrame = frame_;
-    const int point = std::max(4, static_cast<int>(std::lround(static_cast<float>(pixelSize) * kLineToPoint)));
+    const int point =
+        std::max(4, static_cast<int>(std::lround(static_cast<float>(pixelSize) * kLineToPoint)));
     TTF_Font* font = FontFor(text.font, point);
     if (font) {
         const SDL_Color white{255, 255, 255, 255};
         auto render = [&](int outline, SDL_Color c) {
             TTF_SetFontOutline(font, outline);
-            SDL_Surface* s = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), c,
-                                                                         static_cast<Uint32>(wrapPx))
-                                        : TTF_RenderUTF8_Blended(font, text.text.c_str(), c);
+            SDL_Surface* s = wrapPx > 0
+                                 ? TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), c,
+                                                                  static_cast<Uint32>(wrapPx))
+                                 : TTF_RenderUTF8_Blended(font, text.text.c_str(), c);
             TTF_SetFontOutline(font, 0);
             return s;
         };
@@ -198,12 +211,13 @@ SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int 
 
 Vec2 SdlPainter::MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) {
     const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    TTF_Font* f = FontFor(font, std::max(4, static_cast<int>(std::lround(static_cast<float>(px) * kLineToPoint))));
+    TTF_Font* f = FontFor(
+        font, std::max(4, static_cast<int>(std::lround(static_cast<float>(px) * kLineToPoint))));
     if (!f || text.empty()) return {0, static_cast<float>(px)};
     int w = 0, h = 0;
     if (wrapPx > 0) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrapPx));
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+            f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapPx));
         if (s) {
             w = s->w;
             h = s->h;
@@ -215,13 +229,14 @@ Vec2 SdlPainter::MeasureText(const std::string& text, Font font, float pixelSize
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1, float y1,
-                      const Camera& camera, SDL_Color color, bool flipX, bool flipY) {
+void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1,
+                      float y1, const Camera& camera, SDL_Color color, bool flipX, bool flipY) {
     const float ppu = camera.pixelsPerUnit();
     // Most things are drawn upright or only turned; blits are much faster than triangles
     // (the software renderer especially), so triangles are kept for sheared pictures.
     const float sx = world.ScaleX(), sy = world.ScaleY();
-    const bool noShear = std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
+    const bool noShear =
+        std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
     if (noShear && sx > 0 && sy > 0) {
         const float det = world.Determinant();
         if (det < 0) flipY = !flipY;  // a mirrored axis: turn the picture over
@@ -245,7 +260,8 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0
                 SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
             } else {
                 // SDL turns clockwise on screen; our angles turn counter-clockwise with y up.
-                SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+                SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
             }
             return;
         }
@@ -278,12 +294,14 @@ void SdlPainter::DrawSprite(const DrawItem& item, const Camera& camera) {
     SDL_Texture* tex = nullptr;
     if (s.image) {
         const float ppu = camera.pixelsPerUnit();
-        const float w = item.world.ScaleX() * s.size.x * ppu, h = item.world.ScaleY() * s.size.y * ppu;
+        const float w = item.world.ScaleX() * s.size.x * ppu,
+                    h = item.world.ScaleY() * s.size.y * ppu;
         if (w < 0.5f || h < 0.5f) return;
         // A picture drawn at its exact size is a plain copy, the fastest thing a renderer
         // does. One that is growing or shrinking uses sizes in steps instead, so it is not
         // rasterized again every frame, and gets its exact size once it has settled.
-        const int W = std::max(1, static_cast<int>(std::lround(w))), H = std::max(1, static_cast<int>(std::lround(h)));
+        const int W = std::max(1, static_cast<int>(std::lround(w))),
+                  H = std::max(1, static_cast<int>(std::lround(h)));
         auto [it, fresh] = tracks_.try_emplace(&s, Track{W, H, 0, frame_});
         Track& t = it->second;
         t.seenFrame = frame_;
@@ -295,7 +313,9 @@ void SdlPainter::DrawSprite(const DrawItem& item, const Camera& camera) {
             settleTicks_ = now;
         }
         const bool resizing = t.changedTicks != 0 && now - t.changedTicks < kSettleMs;
-        Entry* e = resizing ? ImageTexture(*s.image, Bucket(w), Bucket(h)) : ImageTexture(*s.image, std::min(W, kMaxTexture), std::min(H, kMaxTexture));
+        Entry* e = resizing
+                       ? ImageTexture(*s.image, Bucket(w), Bucket(h))
+                       : ImageTexture(*s.image, std::min(W, kMaxTexture), std::min(H, kMaxTexture));
         if (!e) return;
         tex = e->texture;
     }
@@ -315,7 +335,8 @@ void SdlPainter::DrawText(const DrawItem& item, const Camera& camera) {
     float x0 = -w / 2;
     if (t.align == TextAlign::LEFT) x0 = 0;
     if (t.align == TextAlign::RIGHT) x0 = -w;
-    Quad(e->texture, item.world, x0, -h / 2, x0 + w, h / 2, camera, ToSdl(t.color, t.alpha), false, false);
+    Quad(e->texture, item.world, x0, -h / 2, x0 + w, h / 2, camera, ToSdl(t.color, t.alpha), false,
+         false);
 }
 
 namespace {
@@ -324,7 +345,9 @@ namespace {
 bool CoversWindow(const DrawItem& item, const Camera& camera) {
     if (item.kind != DrawItem::Kind::SPRITE || item.sprite->image) return false;
     const Sprite& s = *item.sprite;
-    if (s.alpha * s.color.a < 0.999f || std::fabs(item.world.b) > 1e-6f || std::fabs(item.world.c) > 1e-6f) return false;
+    if (s.alpha * s.color.a < 0.999f || std::fabs(item.world.b) > 1e-6f ||
+        std::fabs(item.world.c) > 1e-6f)
+        return false;
     const Vec2 lo = item.world.Apply({-s.pivot.x * s.size.x, -s.pivot.y * s.size.y});
     const Vec2 hi = item.world.Apply({(1 - s.pivot.x) * s.size.x, (1 - s.pivot.y) * s.size.y});
     const Vec2 a = camera.WorldToScreen({std::min(lo.x, hi.x), std::max(lo.y, hi.y)});
@@ -355,10 +378,13 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     Trim();
 }
 
-bool SdlPainter::WantsRepaint() const { return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ >= kSettleMs; }
+bool SdlPainter::WantsRepaint() const {
+    return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ >= kSettleMs;
+}
 
 void SdlPainter::Trim() {
-    if (frame_ % 600 == 0) std::erase_if(tracks_, [&](const auto& kv) { return kv.second.seenFrame + 60 < frame_; });
+    if (frame_ % 600 == 0)
+        std::erase_if(tracks_, [&](const auto& kv) { return kv.second.seenFrame + 60 < frame_; });
     if (cachedBytes_ <= kCacheBudget) return;
     std::vector<std::pair<uint64_t, std::string>> old;
     for (auto& [k, e] : textures_)
@@ -381,13 +407,15 @@ bool SdlPainter::SaveScreenshot(const std::string& pngPath) {
     shot.width = w;
     shot.height = h;
     shot.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot.pixels.data(), w * 4) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot.pixels.data(),
+                                   w * 4) == 0;
     ok = ok && WritePng(shot, pngPath);
     if (!ok) Log("screenshot: cannot write " + pngPath);
     return ok;
 }
 
-std::unique_ptr<OffscreenPainter> OffscreenPainter::Create(int width, int height, const Resources& resources) {
+std::unique_ptr<OffscreenPainter> OffscreenPainter::Create(int width, int height,
+                                                           const Resources& resources) {
     std::unique_ptr<OffscreenPainter> p(new OffscreenPainter());
     p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!p->surface_) return nullptr;

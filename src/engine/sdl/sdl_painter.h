@@ -21,7 +21,7 @@ namespace ks {
 class Image;
 
 class SdlPainter : public Painter {
-public:
+  public:
     SdlPainter(SDL_Renderer* renderer, const Resources& resources);
     ~SdlPainter() override;
 
@@ -37,7 +37,7 @@ public:
     bool WantsRepaint() const;
     void SetClearColor(SDL_Color c) { clear_ = c; }
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -72,16 +72,21 @@ private:
 
 // A painter that draws into an off-screen surface of the given size (no window needed).
 class OffscreenPainter : public Painter {
-public:
-    static std::unique_ptr<OffscreenPainter> Create(int width, int height, const Resources& resources);
+  public:
+    static std::unique_ptr<OffscreenPainter> Create(int width, int height,
+                                                    const Resources& resources);
     ~OffscreenPainter() override;
-    void Paint(const DrawList& list, const Camera& camera) override { painter_->Paint(list, camera); }
-    bool SaveScreenshot(const std::string& pngPath) override { return painter_->SaveScreenshot(pngPath); }
+    void Paint(const DrawList& list, const Camera& camera) override {
+        painter_->Paint(list, camera);
+    }
+    bool SaveScreenshot(const std::string& pngPath) override {
+        return painter_->SaveScreenshot(pngPath);
+    }
     Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override {
         return painter_->MeasureText(text, font, pixelSize, wrapPx);
     }
 
-private:
+  private:
     OffscreenPainter() = default;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -184,10 +184,8 @@ class Profile {
     // Awards.
     void GiveAward(int awardId) { awaitingAwards.push_back(awardId); }
     template <class AwardT>
-        requires requires(const AwardT& a) { a.awardId; }
-    void GiveAward(const AwardT& award) {
-        GiveAward(award.awardId);
-    }
+    requires requires(const AwardT& a) { a.awardId; }
+    void GiveAward(const AwardT& award) { GiveAward(award.awardId); }
     void RememberAward(int awardId);
     bool isAward(int awardId) const;
 

@@ -20,12 +20,16 @@ namespace ks {
 
 TitleScreenManager* TitleScreenManager::instance = nullptr;
 
-TitleScreenManager::TitleScreenManager() { instance = this; }
+TitleScreenManager::TitleScreenManager() {
+    instance = this;
+}
 TitleScreenManager::~TitleScreenManager() {
     if (instance == this) instance = nullptr;
 }
 
-void TitleScreenManager::Register() { SceneRegistry::Shared().Register("TitleScreen", &TitleScreenManager::Build); }
+void TitleScreenManager::Register() {
+    SceneRegistry::Shared().Register("TitleScreen", &TitleScreenManager::Build);
+}
 
 void TitleScreenManager::Build(Scene& scene) {
     Node& root = scene.root();
@@ -66,9 +70,11 @@ void TitleScreenManager::Build(Scene& scene) {
     pt.outlineColor = Color::Hex(0x1a120a, 0.85f);
     manager.playerTitle = &player;
 
-    Button& play = Button::Create(canvas, "Play", UiHooks::Text("Play"), {3.6f, 1.2f}, ButtonLook::PRIMARY, [] {
-        if (TitleScreenManager::instance) TitleScreenManager::instance->GoPlay();
-    });
+    Button& play = Button::Create(canvas, "Play", UiHooks::Text("Play"), {3.6f, 1.2f},
+                                  ButtonLook::PRIMARY, [] {
+                                      if (TitleScreenManager::instance)
+                                          TitleScreenManager::instance->GoPlay();
+                                  });
     play.node().Add<ScreenAnchor>(0, -1, Vec2{0, 1.45f});
     play.label()->Add<LangLocalize>("Play");
 

@@ -8,7 +8,7 @@ namespace ks {
 class UIContainer;
 
 class TitleScreenManager : public GameController {
-public:
+  public:
     TitleScreenManager();
     ~TitleScreenManager() override;
     static TitleScreenManager* instance;
