@@ -1,7 +1,5 @@
 #include "app/app.h"
 
-#include <SDL.h>
-
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -29,6 +27,7 @@
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
 #include "texts/text_manager.h"
+#include "ui/draw_layers.h"
 
 namespace ks {
 
@@ -138,7 +137,8 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (o.seed) Random::Shared().Seed(*o.seed);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    PrepareSdl();
+    UseGameDrawLayers();
     std::signal(SIGTERM, OnTerminate);
     std::signal(SIGINT, OnTerminate);
 
@@ -216,7 +216,7 @@ int RunApp(int argc, char** argv) {
     }
     backend.reset();
     offscreen.reset();
-    SDL_Quit();
+    ShutdownSdl();
     return status;
 }
 

@@ -1,23 +1,17 @@
 #pragma once
-// Drawing layers, back to front. Within a layer, larger depth is drawn first.
+// Drawing layers, back to front, by name. The game names its layers once at start
+// (SetDrawLayers); until then there is the one layer "Default". Within a layer, larger
+// depth is drawn first.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ks {
 
-constexpr std::string_view kLayers[] = {
-    "Background",       // screen backdrops, the castle behind the board
-    "CastleObjects",    // castle parts on the castle screen
-    "Default",          // anything that names no layer
-    "game",             // the board, stock and waste
-    "flyingCards",      // cards in flight, above the table
-    "WildCards",        // the wild-card row
-    "FlyingWildCards",  // wild cards in flight
-    "Effects",          // captions, sparkles, flying pieces
-    "UI",               // screen controls, pop-ups
-    "LoadingDarker",    // the dark layer of a screen change
-    "Cursor",           // the game's own mouse cursor
-};
-constexpr int kLayerCount = static_cast<int>(sizeof(kLayers) / sizeof(kLayers[0]));
+// Replaces the layer list. Nodes keep the index of their layer, so this comes before the
+// first node is given a layer. A list without "Default" gets it at the front.
+void SetDrawLayers(std::vector<std::string> names);
+const std::vector<std::string>& DrawLayers();
 
 // The index of a layer name; unknown names go to "Default".
 int LayerIndex(std::string_view name);

@@ -152,7 +152,7 @@ std::vector<int> MapEmeralds(const char* campaign) {
 // levels, and every castle costs more than the one before.
 TEST(CastleContent, PricesFitTheEmeraldsOfTheLevels) {
     const std::vector<int> standard = MapEmeralds("standard"), collectors = MapEmeralds("CE");
-    if (standard.empty() || collectors.empty()) GTEST_SKIP() << "no map texts in content/maps";
+    ASSERT_FALSE(standard.empty() || collectors.empty()) << "no map texts in content/maps";
     std::vector<std::vector<int>> shares = CastleShares(standard, 5);
     for (auto& s : CastleShares(collectors, 3)) shares.push_back(std::move(s));
     long long offered = CastlePriceDesign{}.startingEmeralds, spent = 0;
@@ -181,7 +181,7 @@ TEST(CastleContent, PricesFitTheEmeraldsOfTheLevels) {
 // castles still fit its emeralds.
 TEST(CastleContent, StandardCastlesFitTheStandardCampaignAlone) {
     const std::vector<int> standard = MapEmeralds("standard");
-    if (standard.empty()) GTEST_SKIP() << "no map texts in content/maps";
+    ASSERT_FALSE(standard.empty()) << "no map texts in content/maps";
     long long offered = 1, cost = 0;
     for (int e : standard) offered += e;
     for (int id = 1; id <= 5; ++id) {

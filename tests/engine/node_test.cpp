@@ -8,6 +8,21 @@
 namespace ks {
 namespace {
 
+// The layers these cases name, in the order the game gives them.
+struct NamedLayers : ::testing::Environment {
+    void SetUp() override { SetDrawLayers({"Background", "Default", "game", "UI"}); }
+};
+const auto* const kNamedLayers = ::testing::AddGlobalTestEnvironment(new NamedLayers);
+
+TEST(DrawLayers, UnknownNamesGoToDefaultAndDefaultIsAlwaysThere) {
+    const std::vector<std::string> before = DrawLayers();
+    SetDrawLayers({"Back", "Front"});
+    EXPECT_EQ(DrawLayers(), (std::vector<std::string>{"Default", "Back", "Front"}));
+    EXPECT_EQ(LayerIndex("Front"), 2);
+    EXPECT_EQ(LayerIndex("NoSuchLayer"), LayerIndex("Default"));
+    SetDrawLayers(before);
+}
+
 TEST(Node, WorldTransformFollowsTheParentChain) {
     Node root("root");
     root.transform.localPosition = {2, 1, 3};

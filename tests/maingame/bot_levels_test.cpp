@@ -54,7 +54,7 @@ bool Packaged(int level) {
 }
 
 TEST(BotLevels, EveryLevelEndsInEveryMode) {
-    if (!Packaged(1)) GTEST_SKIP() << "no packaged levels";
+    ASSERT_TRUE(Packaged(1)) << "no packaged levels";
     int played = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int level = 1; level <= 320; level += kStride) {
@@ -80,7 +80,7 @@ TEST(BotLevels, EveryLevelEndsInEveryMode) {
 }
 
 TEST(BotLevels, TheSameSeedPlaysTheSameGame) {
-    if (!Packaged(40)) GTEST_SKIP() << "no packaged levels";
+    ASSERT_TRUE(Packaged(40)) << "no packaged levels";
     const BotResult a = PlayLevel(40, ProfileGameMode::NORMAL, 77);
     const BotResult b = PlayLevel(40, ProfileGameMode::NORMAL, 77);
     EXPECT_EQ(a.ToJson(), b.ToJson());

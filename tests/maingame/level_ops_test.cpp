@@ -71,7 +71,7 @@ TEST(Deal, EmptyPoolIsLeftAlone) {
 
 TEST(Deal, LevelOneHasNoAcesOrTwosAndFourFewerStockCards) {
     auto l = Packaged(1);
-    if (!l) GTEST_SKIP() << "level 1 is not packaged";
+    ASSERT_TRUE(l) << "level 1 is not packaged";
     size_t aceOrTwo = 0;
     for (auto& c : l->deck) aceOrTwo += (c->seq == 0 || c->seq == 1) ? 1 : 0;
     const size_t stockBefore = l->deck.size();
@@ -87,7 +87,7 @@ TEST(Deal, LevelOneHasNoAcesOrTwosAndFourFewerStockCards) {
 
 TEST(Deal, LevelTwoHoldsEachCardOnce) {
     auto l = Packaged(2);
-    if (!l) GTEST_SKIP() << "level 2 is not packaged";
+    ASSERT_TRUE(l) << "level 2 is not packaged";
     FixLevel_2(*l);
     std::set<std::pair<int, int>> seen;
     size_t n = 0;

@@ -28,7 +28,7 @@ TEST_P(SettingsScreenshot, PopUpOverTheTitleScreen) {
     Storage(saves.path).Write("/settings.dat", serial::Encode(chosen));
     const Resources resources(KS_BUILD_DATA_DIR);
     auto painter = OffscreenPainter::Create(1920, 1080, resources);
-    if (!painter) GTEST_SKIP() << "no off-screen painter here";
+    ASSERT_TRUE(painter) << "no off-screen painter";
     HeadlessBackend backend(1920, 1080, painter.get());
     {
         Engine engine(backend, resources, Storage(saves.path));

@@ -153,8 +153,7 @@ class ShippedTables : public ::testing::Test {
     }
 
     void SetUp() override {
-        if (languages_.empty())
-            GTEST_SKIP() << "no packaged languages file in " << KS_BUILD_DATA_DIR;
+        ASSERT_FALSE(languages_.empty()) << "no packaged languages file in " << KS_BUILD_DATA_DIR;
     }
 
     static std::set<std::string> RequiredKeys(std::vector<std::string>* origins = nullptr);

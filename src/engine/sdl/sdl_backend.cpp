@@ -327,4 +327,12 @@ std::string PreferencePath() {
     return path;
 }
 
+void PrepareSdl() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+void ShutdownSdl() {
+    SDL_Quit();
+}
+
 }  // namespace ks

@@ -69,4 +69,9 @@ std::string SystemLanguageName();
 // SDL's preference path for the game's data folder (created when missing), or empty.
 std::string PreferencePath();
 
+// Before anything of SDL starts: the game installs its own SIGTERM and SIGINT handlers.
+void PrepareSdl();
+// After the last window, voice and texture are gone.
+void ShutdownSdl();
+
 }  // namespace ks
