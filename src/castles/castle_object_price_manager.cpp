@@ -9,8 +9,6 @@
 
 namespace ks {
 
-CastleObjectPriceManager* CastleObjectPriceManager::instance = nullptr;
-
 namespace {
 
 bool ReadTable(const Resources& resources, std::string_view name, CastlePriceContainer& out) {
@@ -33,14 +31,10 @@ bool ReadTable(const Resources& resources, std::string_view name, CastlePriceCon
 
 }  // namespace
 
-CastleObjectPriceManager::~CastleObjectPriceManager() {
-    if (instance == this) instance = nullptr;
-}
+CastleObjectPriceManager::~CastleObjectPriceManager() = default;
 
 bool CastleObjectPriceManager::Awake() {
-    if (instance && instance != this) return false;
-    instance = this;
-    return true;
+    return ClaimInstance();
 }
 
 bool CastleObjectPriceManager::Start(const Resources& resources) {

@@ -5,24 +5,24 @@
 
 #include "castles/castle_price_table.h"
 #include "castles/records/castle_price_container.h"
+#include "engine/single_instance.h"
 #include "profile/records/profile.h"
 
 namespace ks {
 
 class Resources;
 
-class CastleObjectPriceManager {
+class CastleObjectPriceManager : public SingleInstance<CastleObjectPriceManager> {
   public:
     static constexpr std::string_view kStandardResource = "CastlePrices_Standard";
     static constexpr std::string_view kCollectorsResource = "CastlePrices_Collectors";
 
     // The run's manager while one exists.
-    static CastleObjectPriceManager* instance;
 
     CastlePriceContainer containerStandard;
     CastlePriceContainer containerCollectors;
 
-    CastleObjectPriceManager() = default;
+    CastleObjectPriceManager() : SingleInstance(this, kClaimLater) {}
     ~CastleObjectPriceManager();
     CastleObjectPriceManager(const CastleObjectPriceManager&) = delete;
     CastleObjectPriceManager& operator=(const CastleObjectPriceManager&) = delete;

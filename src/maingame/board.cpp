@@ -9,14 +9,8 @@
 
 namespace ks {
 
-Board* Board::instance = nullptr;
-
-Board::Board() {
-    instance = this;
-}
-Board::~Board() {
-    if (instance == this) instance = nullptr;
-}
+Board::Board() : SingleInstance(this) {}
+Board::~Board() = default;
 
 void Board::SetLevel(Level& l) {
     SolitaireAssets* assets = SolitaireAssets::instance;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/single_instance.h"
 #include "maingame/card.h"
 #include "maingame/coverage.h"
 
@@ -11,11 +12,10 @@ namespace ks {
 
 struct Level;
 
-class Board : public Behaviour {
+class Board : public Behaviour, public SingleInstance<Board> {
   public:
     Board();
     ~Board() override;
-    static Board* instance;
 
     CardList boardCards;
     bool isWaitingForCoverCheck = false;

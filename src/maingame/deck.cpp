@@ -14,14 +14,8 @@
 
 namespace ks {
 
-Deck* Deck::instance = nullptr;
-
-Deck::Deck() {
-    instance = this;
-}
-Deck::~Deck() {
-    if (instance == this) instance = nullptr;
-}
+Deck::Deck() : SingleInstance(this) {}
+Deck::~Deck() = default;
 
 void Deck::SetLevel(Level& l) {
     SolitaireAssets* assets = SolitaireAssets::instance;

@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/single_instance.h"
 #include "maingame/card.h"
 
 namespace ks {
 
 struct Level;
 
-class Deck : public Behaviour {
+class Deck : public Behaviour, public SingleInstance<Deck> {
   public:
     Deck();
     ~Deck() override;
-    static Deck* instance;
 
     CardList deckCards;
     Vec3 drawPoint;       // table space, fan slot 0

@@ -24,18 +24,13 @@
 
 namespace ks {
 
-GameLogic* GameLogic::instance = nullptr;
-
 GameLogic::GameLogic()
-    : MaxCardsFor3Stars(maingame::kMaxCardsFor3Stars),
+    : SingleInstance(this),
+      MaxCardsFor3Stars(maingame::kMaxCardsFor3Stars),
       MaxCardsFor2Stars(maingame::kMaxCardsFor2Stars),
-      MaxCardsFor1Stars(maingame::kMaxCardsFor1Stars) {
-    instance = this;
-}
+      MaxCardsFor1Stars(maingame::kMaxCardsFor1Stars) {}
 
-GameLogic::~GameLogic() {
-    if (instance == this) instance = nullptr;
-}
+GameLogic::~GameLogic() = default;
 
 Profile& GameLogic::profile() const {
     return MainGameProfile::Get();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/single_instance.h"
 #include "maingame/card.h"
 #include "maingame/play_rules.h"
 #include "maingame/records/level.h"
@@ -37,11 +38,10 @@ enum class GameState : std::int32_t {
     SICKLE = 13,
 };
 
-class GameLogic : public GameController {
+class GameLogic : public GameController, public SingleInstance<GameLogic> {
   public:
     GameLogic();
     ~GameLogic() override;
-    static GameLogic* instance;
 
     GameState state = GameState::BEGIN;
     GameState lastState = GameState::BEGIN;

@@ -24,14 +24,8 @@
 
 namespace ks {
 
-MainGameUI* MainGameUI::instance = nullptr;
-
-MainGameUI::MainGameUI() {
-    instance = this;
-}
-MainGameUI::~MainGameUI() {
-    if (instance == this) instance = nullptr;
-}
+MainGameUI::MainGameUI() : SingleInstance(this) {}
+MainGameUI::~MainGameUI() = default;
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/single_instance.h"
 #include "ui/ui_container.h"
 
 namespace ks {
 
 class Button;
 
-class MainGameUI : public UIContainer {
+class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
   public:
     MainGameUI();
     ~MainGameUI() override;
-    static MainGameUI* instance;
 
     Node* levelLabel = nullptr;
     Node* cardsLabel = nullptr;

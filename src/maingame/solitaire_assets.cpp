@@ -14,8 +14,6 @@
 
 namespace ks {
 
-SolitaireAssets* SolitaireAssets::instance = nullptr;
-
 namespace {
 
 // One art unit in board units: the card pictures are kCardWidth units wide.
@@ -57,14 +55,11 @@ std::array<int, 4> ToArray(const serial::Array<int>& a) {
 
 }  // namespace
 
-SolitaireAssets::SolitaireAssets() {
-    instance = this;
+SolitaireAssets::SolitaireAssets() : SingleInstance(this) {
     for (int i = 0; i < 3; ++i) cardSet.push_back(std::make_unique<CardSet>(i));
 }
 
-SolitaireAssets::~SolitaireAssets() {
-    if (instance == this) instance = nullptr;
-}
+SolitaireAssets::~SolitaireAssets() = default;
 
 std::optional<Level> SolitaireAssets::LoadLevelResource(const std::string& name) {
     Engine* e = Engine::Current();

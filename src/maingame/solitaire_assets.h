@@ -8,6 +8,7 @@
 #include "engine/behaviour.h"
 #include "engine/image.h"
 #include "engine/math.h"
+#include "engine/single_instance.h"
 #include "maingame/card_set.h"
 #include "maingame/records/level.h"
 
@@ -16,11 +17,10 @@ namespace ks {
 class Card;
 class Node;
 
-class SolitaireAssets : public Behaviour {
+class SolitaireAssets : public Behaviour, public SingleInstance<SolitaireAssets> {
   public:
     SolitaireAssets();
     ~SolitaireAssets() override;
-    static SolitaireAssets* instance;
 
     std::vector<std::unique_ptr<CardSet>> cardSet;
 

@@ -6,14 +6,8 @@
 
 namespace ks {
 
-Table* Table::instance = nullptr;
-
-Table::Table() {
-    instance = this;
-}
-Table::~Table() {
-    if (instance == this) instance = nullptr;
-}
+Table::Table() : SingleInstance(this) {}
+Table::~Table() = default;
 
 void Table::PlaceOnTable(Card& card, Vec3 tablePosition) {
     Node& n = card.node();

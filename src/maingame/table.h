@@ -3,16 +3,16 @@
 // the window. Cards in the air are children of the table itself.
 #include "engine/behaviour.h"
 #include "engine/node.h"
+#include "engine/single_instance.h"
 
 namespace ks {
 
 class Card;
 
-class Table : public Behaviour {
+class Table : public Behaviour, public SingleInstance<Table> {
   public:
     Table();
     ~Table() override;
-    static Table* instance;
 
     // Moves the card onto the table itself, at a table position.
     static void PlaceOnTable(Card& card, Vec3 tablePosition);

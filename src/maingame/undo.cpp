@@ -6,14 +6,8 @@
 
 namespace ks {
 
-Undo* Undo::instance = nullptr;
-
-Undo::Undo() {
-    instance = this;
-}
-Undo::~Undo() {
-    if (instance == this) instance = nullptr;
-}
+Undo::Undo() : SingleInstance(this) {}
+Undo::~Undo() = default;
 
 namespace {
 template <class T>

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/single_instance.h"
 #include "maingame/undo_move.h"
 
 namespace ks {
 
-class Undo : public Behaviour {
+class Undo : public Behaviour, public SingleInstance<Undo> {
   public:
     Undo();
     ~Undo() override;
-    static Undo* instance;
 
     std::vector<std::unique_ptr<ks::UndoMove>> undos;
 

@@ -9,14 +9,8 @@
 
 namespace ks {
 
-Waste* Waste::instance = nullptr;
-
-Waste::Waste() {
-    instance = this;
-}
-Waste::~Waste() {
-    if (instance == this) instance = nullptr;
-}
+Waste::Waste() : SingleInstance(this) {}
+Waste::~Waste() = default;
 
 void Waste::SetLevel(Level& l) {
     SolitaireAssets* assets = SolitaireAssets::instance;

@@ -1,17 +1,17 @@
 #pragma once
 // The waste: played cards, the last on top; its top card decides what fits next.
 #include "engine/behaviour.h"
+#include "engine/single_instance.h"
 #include "maingame/card.h"
 
 namespace ks {
 
 struct Level;
 
-class Waste : public Behaviour {
+class Waste : public Behaviour, public SingleInstance<Waste> {
   public:
     Waste();
     ~Waste() override;
-    static Waste* instance;
 
     CardList wasteCards;
     Vec3 wastePoint;  // table space

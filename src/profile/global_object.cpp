@@ -28,16 +28,14 @@ namespace {
 constexpr std::string_view kDefaultDebugAccessCode = "W5T2N9MB";
 }  // namespace
 
-GlobalObject* GlobalObject::instance = nullptr;
 bool QuitPreventer::isQuitAllowed = false;
 
-GlobalObject::GlobalObject() : debugAccessCode(kDefaultDebugAccessCode) {
+GlobalObject::GlobalObject()
+    : SingleInstance(this, kClaimLater), debugAccessCode(kDefaultDebugAccessCode) {
     volumes_.g = this;
 }
 
-GlobalObject::~GlobalObject() {
-    if (instance == this) instance = nullptr;
-}
+GlobalObject::~GlobalObject() = default;
 
 GlobalObject& GlobalObject::Create(Node& persistentRoot, const StartOptions& options) {
     if (instance) return *instance;  // a later copy would replace the first one's state
@@ -48,7 +46,7 @@ GlobalObject& GlobalObject::Create(Node& persistentRoot, const StartOptions& opt
 }
 
 void GlobalObject::StartRun(const StartOptions& options) {
-    instance = this;
+    ClaimInstance();
     QuitPreventer::RunOnStart();
     LoadMapData();
     bonusSolitairePrice = PriceTables::BonusSolitairePrices();

@@ -11,6 +11,7 @@
 #include "engine/behaviour.h"
 #include "engine/image.h"
 #include "engine/node.h"
+#include "engine/single_instance.h"
 #include "map/records/map_level_data.h"
 #include "profile/records/profile_enums.h"
 #include "profile/records/settings_save.h"
@@ -21,7 +22,7 @@ namespace ks {
 class InfoPopUp;
 class SceneFader;
 
-class GlobalObject : public Behaviour {
+class GlobalObject : public Behaviour, public SingleInstance<GlobalObject> {
   public:
     static constexpr std::string_view kSettingsFile = "/settings.dat";
     static constexpr std::string_view kStandardMapData = "MapLevelsStandard";
@@ -31,7 +32,6 @@ class GlobalObject : public Behaviour {
 
     GlobalObject();
     ~GlobalObject() override;
-    static GlobalObject* instance;
 
     // While set, SaveAll does nothing (a debug key sets it).
     static inline bool dontSaveThisTime = false;

@@ -39,11 +39,11 @@ CurrentFile ParseCurrentFile(std::string_view text) {
 
 }  // namespace
 
-ProfileManager::ProfileManager(Storage& storage) : storage_(storage) {}
+ProfileManager::ProfileManager(Storage& storage)
+    : SingleInstance(this, kClaimLater), storage_(storage) {}
 
 ProfileManager::~ProfileManager() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!isInstance()) return;
     profile = nullptr;
     ProfileHooks::Shared().currentProfile = nullptr;
 }
@@ -53,8 +53,7 @@ std::string ProfileManager::ProfileFile(int number) {
 }
 
 bool ProfileManager::Awake() {
-    if (instance && instance != this) return false;
-    instance = this;
+    if (!ClaimInstance()) return false;
     ProfileHooks::Shared().currentProfile = [] { return ProfileManager::profile; };
     return true;
 }

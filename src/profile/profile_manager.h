@@ -8,19 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/single_instance.h"
 #include "profile/records/profile.h"
 
 namespace ks {
 
 class Storage;
 
-class ProfileManager {
+class ProfileManager : public SingleInstance<ProfileManager> {
   public:
     static constexpr std::string_view kCurrentFile = "/currprofile.txt";
     // More players than this in the players file can only be damage.
     static constexpr int kMaxListedProfiles = 1000;
 
-    static inline ProfileManager* instance = nullptr;
     // The current player's profile, or none.
     static inline Profile* profile = nullptr;
     // Whether a main game is running (its table is then written back before each save).

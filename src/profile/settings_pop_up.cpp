@@ -17,14 +17,8 @@
 
 namespace ks {
 
-SettingsPopUp* SettingsPopUp::instance = nullptr;
-
-SettingsPopUp::SettingsPopUp() {
-    instance = this;
-}
-SettingsPopUp::~SettingsPopUp() {
-    if (instance == this) instance = nullptr;
-}
+SettingsPopUp::SettingsPopUp() : SingleInstance(this) {}
+SettingsPopUp::~SettingsPopUp() = default;
 
 namespace {
 

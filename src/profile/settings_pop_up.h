@@ -5,6 +5,7 @@
 // reach the settings at once and the settings file with the next save.
 #include <functional>
 
+#include "engine/single_instance.h"
 #include "ui/pop_up.h"
 
 namespace ks {
@@ -14,11 +15,10 @@ class Settings;
 class Slider;
 class TickBox;
 
-class SettingsPopUp : public PopUp {
+class SettingsPopUp : public PopUp, public SingleInstance<SettingsPopUp> {
   public:
     SettingsPopUp();
     ~SettingsPopUp() override;
-    static SettingsPopUp* instance;
 
     struct Options {
         // The level buttons (go to map, restart, main menu or extras) are offered.

@@ -97,9 +97,8 @@ const std::vector<std::string_view>& SoundManager::MusicNames() {
     return names;
 }
 
-SoundManager::SoundManager(Audio& audio) {
-    if (instance) return;
-    instance = this;
+SoundManager::SoundManager(Audio& audio) : SingleInstance(this, kClaimLater) {
+    if (!ClaimInstance()) return;
     alive_ = true;
     for (const auto& s : kSounds) this->*s.clip = audio.LoadClip("Sounds/" + std::string(s.name));
     for (const auto& m : kMusic) {
@@ -112,9 +111,7 @@ SoundManager::SoundManager(Audio& audio) {
     summaryChannel = std::make_unique<SoundChannel>(audio.CreateVoice());
 }
 
-SoundManager::~SoundManager() {
-    if (instance == this) instance = nullptr;
-}
+SoundManager::~SoundManager() = default;
 
 ClipRef* SoundManager::FindSound(std::string_view name) {
     for (const auto& s : kSounds) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/single_instance.h"
 #include "sound/music.h"
 #include "sound/music_channel.h"
 #include "sound/sound_channel.h"
@@ -14,7 +15,7 @@
 
 namespace ks {
 
-class SoundManager {
+class SoundManager : public SingleInstance<SoundManager> {
   public:
     static constexpr int kNormalChannels = 24;
     static constexpr int kReservedChannels = 4;
@@ -26,8 +27,6 @@ class SoundManager {
     static inline float globalMusicVolume = 0.35f;
     static inline float globalAmbientVolume = 0.35f;
     static inline float globalSFXVolume = 1.0f;
-
-    static inline SoundManager* instance = nullptr;
 
     // The clip names, as packaged under "Sounds/" and "Music/".
     static const std::vector<std::string_view>& SoundNames();

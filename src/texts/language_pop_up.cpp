@@ -10,14 +10,8 @@
 
 namespace ks {
 
-LanguagePopUp* LanguagePopUp::instance = nullptr;
-
-LanguagePopUp::LanguagePopUp() {
-    instance = this;
-}
-LanguagePopUp::~LanguagePopUp() {
-    if (instance == this) instance = nullptr;
-}
+LanguagePopUp::LanguagePopUp() : SingleInstance(this) {}
+LanguagePopUp::~LanguagePopUp() = default;
 
 LanguagePopUp& LanguagePopUp::Create(Node& parent, UIContainer& rootContainer) {
     Node& n = parent.AddChild("LanguagePopUp");

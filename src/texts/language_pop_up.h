@@ -2,6 +2,7 @@
 // The language pop-up of the settings: one button per language, the current one ticked.
 // A click changes the language at once; the choice reaches the settings file with the
 // next save.
+#include "engine/single_instance.h"
 #include "ui/pop_up.h"
 
 namespace ks {
@@ -9,11 +10,10 @@ namespace ks {
 class Button;
 class LangSelector;
 
-class LanguagePopUp : public PopUp {
+class LanguagePopUp : public PopUp, public SingleInstance<LanguagePopUp> {
   public:
     LanguagePopUp();
     ~LanguagePopUp() override;
-    static LanguagePopUp* instance;
 
     // Builds the pop-up's panel under parent, belonging to the screen container root.
     static LanguagePopUp& Create(Node& parent, UIContainer& root);

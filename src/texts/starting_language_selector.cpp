@@ -12,14 +12,8 @@
 
 namespace ks {
 
-StartingLanguageSelector* StartingLanguageSelector::instance = nullptr;
-
-StartingLanguageSelector::StartingLanguageSelector() {
-    instance = this;
-}
-StartingLanguageSelector::~StartingLanguageSelector() {
-    if (instance == this) instance = nullptr;
-}
+StartingLanguageSelector::StartingLanguageSelector() : SingleInstance(this) {}
+StartingLanguageSelector::~StartingLanguageSelector() = default;
 
 bool StartingLanguageSelector::ShouldShowAtStart(const std::string& savedPrefix) {
     return !Language::isSavedPrefixUsable(savedPrefix) && Language::languages.size() > 1;

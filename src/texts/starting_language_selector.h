@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/single_instance.h"
 #include "ui/ui_container.h"
 
 namespace ks {
@@ -14,11 +15,11 @@ namespace ks {
 class Button;
 class LangSelector;
 
-class StartingLanguageSelector : public UIContainer {
+class StartingLanguageSelector : public UIContainer,
+                                 public SingleInstance<StartingLanguageSelector> {
   public:
     StartingLanguageSelector();
     ~StartingLanguageSelector() override;
-    static StartingLanguageSelector* instance;
 
     // Opacity falls by this much per second after the confirmation.
     static constexpr float kFadeSpeed = 3;

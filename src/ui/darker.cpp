@@ -4,14 +4,8 @@
 
 namespace ks {
 
-Darker* Darker::instance = nullptr;
-
-Darker::Darker() {
-    instance = this;
-}
-Darker::~Darker() {
-    if (instance == this) instance = nullptr;
-}
+Darker::Darker() : SingleInstance(this) {}
+Darker::~Darker() = default;
 
 Darker& Darker::Create(Node& parent, float depth) {
     Node& n = parent.AddChild("Darker");

@@ -3,15 +3,15 @@
 // While shown it takes the pointer, so nothing behind an open pop-up can be clicked.
 #include "engine/behaviour.h"
 #include "engine/node.h"
+#include "engine/single_instance.h"
 #include "ui/value_var.h"
 
 namespace ks {
 
-class Darker : public Behaviour {
+class Darker : public Behaviour, public SingleInstance<Darker> {
   public:
     Darker();
     ~Darker() override;
-    static Darker* instance;
 
     // A darker under parent at the given depth.
     static Darker& Create(Node& parent, float depth);

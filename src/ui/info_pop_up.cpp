@@ -8,14 +8,8 @@
 
 namespace ks {
 
-InfoPopUp* InfoPopUp::instance = nullptr;
-
-InfoPopUp::InfoPopUp() {
-    instance = this;
-}
-InfoPopUp::~InfoPopUp() {
-    if (instance == this) instance = nullptr;
-}
+InfoPopUp::InfoPopUp() : SingleInstance(this) {}
+InfoPopUp::~InfoPopUp() = default;
 
 InfoPopUp& InfoPopUp::Create(Node& parent, UIContainer& rootContainer) {
     Node& n = parent.AddChild("InfoPopUp");

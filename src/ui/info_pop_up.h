@@ -4,17 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/single_instance.h"
 #include "ui/pop_up.h"
 
 namespace ks {
 
 class Button;
 
-class InfoPopUp : public PopUp {
+class InfoPopUp : public PopUp, public SingleInstance<InfoPopUp> {
   public:
     InfoPopUp();
     ~InfoPopUp() override;
-    static InfoPopUp* instance;
 
     // Builds the pop-up's panel under parent, belonging to the screen container root.
     static InfoPopUp& Create(Node& parent, UIContainer& root);

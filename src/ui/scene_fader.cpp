@@ -6,14 +6,9 @@
 
 namespace ks {
 
-SceneFader* SceneFader::instance = nullptr;
-
-SceneFader::SceneFader() {
-    instance = this;
-}
+SceneFader::SceneFader() : SingleInstance(this) {}
 
 SceneFader::~SceneFader() {
-    if (instance == this) instance = nullptr;
     if (Engine* e = Engine::Current()) e->onSceneLoaded.Disconnect(sceneToken_);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/node.h"
+#include "engine/single_instance.h"
 #include "ui/screen_size_sensitive.h"
 #include "ui/value_var.h"
 
@@ -16,12 +17,10 @@ namespace ks {
 
 class Scene;
 
-class SceneFader : public Behaviour {
+class SceneFader : public Behaviour, public SingleInstance<SceneFader> {
   public:
     SceneFader();
     ~SceneFader() override;
-
-    static SceneFader* instance;
 
     // Builds the dark layer under `parent` (a run-wide node) and returns the fader.
     static SceneFader& Create(Node& parent);

@@ -18,14 +18,8 @@
 
 namespace ks {
 
-TitleScreenManager* TitleScreenManager::instance = nullptr;
-
-TitleScreenManager::TitleScreenManager() {
-    instance = this;
-}
-TitleScreenManager::~TitleScreenManager() {
-    if (instance == this) instance = nullptr;
-}
+TitleScreenManager::TitleScreenManager() : SingleInstance(this) {}
+TitleScreenManager::~TitleScreenManager() = default;
 
 void TitleScreenManager::Register() {
     SceneRegistry::Shared().Register("TitleScreen", &TitleScreenManager::Build);

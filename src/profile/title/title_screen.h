@@ -1,17 +1,17 @@
 #pragma once
 // The first screen: the game's name over the valley backdrop, and the way out.
 #include "engine/scene.h"
+#include "engine/single_instance.h"
 #include "ui/game_controller.h"
 
 namespace ks {
 
 class UIContainer;
 
-class TitleScreenManager : public GameController {
+class TitleScreenManager : public GameController, public SingleInstance<TitleScreenManager> {
   public:
     TitleScreenManager();
     ~TitleScreenManager() override;
-    static TitleScreenManager* instance;
 
     static void Register();
     static void Build(Scene& scene);
