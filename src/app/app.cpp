@@ -111,6 +111,25 @@ class BotRun {
     MainGameBot* bot_ = nullptr;
 };
 
+// --screen: the current player's campaign and level are set for the screen asked for.
+void PrepareScreen(const Options& o) {
+    Profile* p = ProfileManager::profile;
+    if (!p) return;
+    // A player who has never started a game gets a new one on any campaign screen.
+    if (o.screen != "TitleScreen" && p->currStandardLevel == 0) p->StartNewGame();
+    if (o.screen == "CEMap" || o.screen == "CEScreen" || o.screen == "CEEndingScreen")
+        p->flowType = ProfileFlow::COLLECTORS;
+    if (o.screen == "MapScreen" || o.screen == "EndingScreen") p->flowType = ProfileFlow::STANDARD;
+    if (o.screen != "MainGame" || !o.levelGiven) return;
+    const bool ce = o.botLevel > 200;
+    p->flowType = ce ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
+    int& current = ce ? p->currCollectorsLevel : p->currStandardLevel;
+    std::shared_ptr<Level>& saved = ce ? p->collectorsLevel : p->standardLevel;
+    // A level in progress of another level is not this one's.
+    if (current != o.botLevel) saved.reset();
+    current = o.botLevel;
+}
+
 std::filesystem::path DataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
     const std::string pref = PreferencePath();
@@ -186,6 +205,7 @@ int RunApp(int argc, char** argv) {
 
         // The run-wide objects: settings, languages and texts first (the first player is
         // named from the texts), then the players, the sound and the castle price tables.
+        Constants::isCE = o.collectorsEdition;
         GlobalObject::StartOptions start;
         start.fullscreen = o.fullscreen;
         GlobalObject& global = GlobalObject::Create(engine.persistent(), start);
@@ -201,10 +221,19 @@ int RunApp(int argc, char** argv) {
         if (o.bot) {
             bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(*backend), o);
             engine.LoadScene("MainGame");
+        } else if (!o.screen.empty()) {
+            if (!engine.scenes().Has(o.screen)) {
+                std::fprintf(stderr, "keepstone: the screen %s is not in this build\n",
+                             o.screen.c_str());
+                status = 2;
+            } else {
+                PrepareScreen(o);
+                engine.LoadScene(o.screen);
+            }
         } else {
             engine.LoadScene("TitleScreen");
         }
-        engine.Run(o.frames);
+        if (status == 0) engine.Run(o.frames);
         if (bot && !bot->Report()) status = 3;
         // The voices belong to the engine's audio, which goes with the engine.
         sound.reset();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "profile/screen_graph.h"
+
 namespace ks {
 
 namespace {
@@ -32,7 +34,10 @@ std::string UsageText() {
            "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's "
            "campaign)\n"
            "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
-           "  --collectors-edition  switch the collector's edition on for this run\n";
+           "  --collectors-edition  switch the collector's edition on for this run\n"
+           "  --screen NAME       start on a screen (TitleScreen, MapScreen, CEMap, MainGame, "
+           "...)\n"
+           "                      with the current player; with --level N for MainGame\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -95,7 +100,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.bot = true;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
+        } else if (a == "--screen") {
+            if (!value(o.screen)) return std::nullopt;
+            if (!ScreenGraph::isScreen(o.screen)) {
+                error = "--screen needs a screen name, not '" + o.screen + "'";
+                return std::nullopt;
+            }
         } else if (a == "--level") {
+            o.levelGiven = true;
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.botLevel) || o.botLevel < 1 || o.botLevel > 320) {
                 error = "--level needs a level from 1 to 320, not '" + v + "'";
@@ -111,6 +123,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.bot && !o.screen.empty()) {
+        error = "--bot starts on its own screen; leave out --screen";
+        return std::nullopt;
+    }
+    if (o.levelGiven && !o.bot && o.screen != "MainGame") {
+        error = "--level goes with --bot or --screen MainGame";
+        return std::nullopt;
+    }
+    if (o.screen == "MainGame" && o.botLevel > 200 && !o.collectorsEdition) {
+        error = "levels above 200 need --collectors-edition";
+        return std::nullopt;
     }
     if (o.bot && !o.headless) {
         error = "--bot runs only with --headless";

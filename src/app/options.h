@@ -22,6 +22,10 @@ struct Options {
     int botLevel = 1;
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
+    // --screen NAME: start on that screen with the current player (empty: the title screen);
+    // for "MainGame", --level N picks the level.
+    std::string screen;
+    bool levelGiven = false;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

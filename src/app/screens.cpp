@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "maingame/main_game_screen.h"
+#include "map/map_manager.h"
 #include "profile/title/title_screen.h"
 
 namespace ks {
@@ -8,6 +9,7 @@ namespace ks {
 void RegisterScreens() {
     TitleScreenManager::Register();
     MainGameScreen::Register();
+    MapManager::Register();
 }
 
 }  // namespace ks
