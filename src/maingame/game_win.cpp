@@ -1,5 +1,6 @@
 // The end of a level: the win, the stars, storing the result, the last frames.
 #include "engine/engine.h"
+#include "features/summary.h"
 #include "maingame/board.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
@@ -102,7 +103,8 @@ void GameLogic::UpdateWin(float dt) {
 
 void GameLogic::OnSummaryOpened() {
     summaryOpened_ = true;
-    if (ui) ui->ShowResult(CountStars(), isVictory);
+    // The level summary has taken over; the plain result panel is only for a screen without it.
+    if (ui && !Summary::instance) ui->ShowResult(CountStars(), isVictory);
 }
 
 }  // namespace ks

@@ -111,8 +111,8 @@ MapLevel& MapLevel::Create(Node& map, const MapLevelPictures& pictures, int leve
         m.imageStars[i] = &Picture(n, "Stars", pictures.stars[i], {84, 28}, {0, 56, -0.03f});
     Node& number = n.AddChild("Number");
     number.transform.localPosition = {0, 3, -0.02f};
-    Text& t = number.AddText(std::to_string(levelId), levelId >= 100 ? 28.f : 32.f,
-                             Font::SANS_BOLD);
+    Text& t =
+        number.AddText(std::to_string(levelId), levelId >= 100 ? 28.f : 32.f, Font::SANS_BOLD);
     t.color = Color::Hex(0xffffff);
     t.outline = 0.12f;
     t.outlineColor = Color::Hex(0x2a1a0c, 0.9f);
@@ -129,10 +129,14 @@ MapLevel& MapLevel::Create(Node& map, const MapLevelPictures& pictures, int leve
 
 int MapLevel::ModeIndex(ProfileGameMode mode) {
     switch (mode) {
-        case ProfileGameMode::NORMAL: return 0;
-        case ProfileGameMode::TIMED: return 1;
-        case ProfileGameMode::HARD: return 3;
-        default: return 2;
+        case ProfileGameMode::NORMAL:
+            return 0;
+        case ProfileGameMode::TIMED:
+            return 1;
+        case ProfileGameMode::HARD:
+            return 3;
+        default:
+            return 2;
     }
 }
 
@@ -146,15 +150,18 @@ void MapLevel::SetProfileData(const ProfileLevel* entry) {
     mode = entry ? entry->mode : ProfileGameMode::NORMAL;
     isPlayed = entry && entry->isPlayed;
     isUnlocked = entry && (entry->isUnlocked || entry->isPlayed);
-    for (size_t i = 0; i < 3; ++i) imageStars[i]->SetActive(stars >= 1 && stars <= 3 && i == static_cast<size_t>(stars - 1));
+    for (size_t i = 0; i < 3; ++i)
+        imageStars[i]->SetActive(stars >= 1 && stars <= 3 && i == static_cast<size_t>(stars - 1));
     imageLocked->SetActive(look() == Look::LOCKED);
     imageUnlocked->SetActive(look() == Look::OPEN);
     imagePlayed_NotAllEmeralds->SetActive(false);
     currEmeraldsQ = 0;
     if (look() == Look::WON) {
         currEmeraldsQ = std::max(0, Profile::EmeraldsCollected(*entry));
-        if (emeraldsQ > 0) emeralds->Show(currEmeraldsQ);
-        else emeralds->HideRow();
+        if (emeraldsQ > 0)
+            emeralds->Show(currEmeraldsQ);
+        else
+            emeralds->HideRow();
         imagePlayed_NotAllEmeralds->SetActive(currEmeraldsQ != emeraldsQ);
     } else {
         emeralds->HideRow();

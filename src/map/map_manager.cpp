@@ -125,9 +125,9 @@ void MapManager::UnlockBonusGamesByStars(Profile& p, ProfileFlow flow,
         to = 18;
     }
     for (int i = from; i < to && i < static_cast<int>(prices.size()); ++i) {
-        const bool waiting =
-            std::find(p.bonusSolitairesAwaitingToUnlock.begin(),
-                      p.bonusSolitairesAwaitingToUnlock.end(), i) != p.bonusSolitairesAwaitingToUnlock.end();
+        const bool waiting = std::find(p.bonusSolitairesAwaitingToUnlock.begin(),
+                                       p.bonusSolitairesAwaitingToUnlock.end(),
+                                       i) != p.bonusSolitairesAwaitingToUnlock.end();
         if (p.isBonusSolitaireUnlocked(i) || waiting) continue;
         if (p.stars >= prices[static_cast<size_t>(i)]) p.UnlockBonusSolitaire(i);
     }
@@ -135,8 +135,9 @@ void MapManager::UnlockBonusGamesByStars(Profile& p, ProfileFlow flow,
 
 void MapManager::RefreshButtons() {
     const Profile* p = ProfileManager::profile;
-    const bool ending = p && (flowType == ProfileFlow::COLLECTORS ? p->isEndingSceneCollectorsAvailable
-                                                                   : p->isEndingSceneStandardAvailable);
+    const bool ending =
+        p && (flowType == ProfileFlow::COLLECTORS ? p->isEndingSceneCollectorsAvailable
+                                                  : p->isEndingSceneStandardAvailable);
     // A button whose screen is not in the game yet is not shown at all.
     if (endingSceneButton) endingSceneButton->SetActive(ending && isScreenThere(endingSceneName));
     if (castleButton) castleButton->node().SetActive(isScreenThere("CastleScreen"));
@@ -167,7 +168,8 @@ void MapManager::SetCurrentLevel(int levId, bool playClick) {
         traveler->node().SetActive(true);
         traveler->WalkTo({at.x, at.y});
     }
-    int& current = flowType == ProfileFlow::COLLECTORS ? p->currCollectorsLevel : p->currStandardLevel;
+    int& current =
+        flowType == ProfileFlow::COLLECTORS ? p->currCollectorsLevel : p->currStandardLevel;
     if (levId != current) {
         current = levId;
         if (playClick) UiHooks::Click();
@@ -243,7 +245,8 @@ void MapManager::FirstFrame() {
         p->isCollectorsMapFirstScrollShowed = true;
         const int last = p->lastCollectorsLevel >= kFirstCollectorsLevel ? p->lastCollectorsLevel
                                                                          : kFirstCollectorsLevel;
-        if (pointOf(last, from) || pointOf(kFirstCollectorsLevel, from)) mapScroller->CenterOn(from);
+        if (pointOf(last, from) || pointOf(kFirstCollectorsLevel, from))
+            mapScroller->CenterOn(from);
         if (pointOf(p->currCollectorsLevel, to)) mapScroller->ScrollTo(to);
     } else if (p->isStandardMapFirstScrollShowed) {
         if (pointOf(p->lastStandardLevel, from)) {
@@ -278,7 +281,8 @@ void MapManager::RunAnnouncements() {
     if (!p || GlobalObject::isFading()) return;
     if (flowType == ProfileFlow::COLLECTORS && !p->isCEUnlocked()) return;
     if (mapScroller && mapScroller->isOpeningScroll()) return;
-    if (bonusAnnouncement && !bonusAnnouncement->isShowed() && !(container && container->isAnyPopUp())) {
+    if (bonusAnnouncement && !bonusAnnouncement->isShowed() &&
+        !(container && container->isAnyPopUp())) {
         const int a = NextBonusAnnouncement(*p);
         if (a >= 0) {
             p->RemUnlockedBonusSolitaire(a);
@@ -289,7 +293,8 @@ void MapManager::RunAnnouncements() {
                 }
                 ChangeTo("BonusSolitaires");
             };
-            bonusAnnouncement->Announce("BonusUnlockedTitle", UiHooks::Text("MiniSol_" + std::to_string(a)),
+            bonusAnnouncement->Announce("BonusUnlockedTitle",
+                                        UiHooks::Text("MiniSol_" + std::to_string(a)),
                                         "BonusUnlockedText");
             PlayUnlockSound();
             return;
@@ -332,11 +337,12 @@ void MapManager::Update(float) {
         }
     }
     bool& notAll = flowType == ProfileFlow::COLLECTORS ? p->isNotAllCastlePopUpToBeShowedCE
-                                                      : p->isNotAllCastlePopUpToBeShowedSE;
+                                                       : p->isNotAllCastlePopUpToBeShowedSE;
     if (notAll && infoPopUp && !(container && container->isAnyPopUp()) && !isLocked) {
         notAll = false;
-        infoPopUp->SetData(flowType == ProfileFlow::COLLECTORS ? "NotAllCastlesCE" : "NotAllCastles",
-                           true, false, nullptr, nullptr);
+        infoPopUp->SetData(
+            flowType == ProfileFlow::COLLECTORS ? "NotAllCastlesCE" : "NotAllCastles", true, false,
+            nullptr, nullptr);
         infoPopUp->Show();
     }
     if (Engine::Get().input.isKeyReleased(Key::ESCAPE) && !(container && container->isAnyPopUp()))

@@ -59,8 +59,8 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     Button* bonusGamesButton = nullptr;
     Button* mainMenuButton = nullptr;
     InfoPopUp* infoPopUp = nullptr;
-    MapAnnouncement* bonusAnnouncement = nullptr;   // made only when bonus games exist
-    MapAnnouncement* mahjongAnnouncement = nullptr; // made only when mahjong exists
+    MapAnnouncement* bonusAnnouncement = nullptr;    // made only when bonus games exist
+    MapAnnouncement* mahjongAnnouncement = nullptr;  // made only when mahjong exists
     UIContainer* container = nullptr;
     Node* map = nullptr;
     bool isLocked = false;
@@ -81,7 +81,8 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     void UpdateGameMode();
 
     // Moves the games whose star price the profile has reached into the awaiting list.
-    static void UnlockBonusGamesByStars(Profile& p, ProfileFlow flow, const std::vector<int>& prices);
+    static void UnlockBonusGamesByStars(Profile& p, ProfileFlow flow,
+                                        const std::vector<int>& prices);
     // The next bonus game this map may announce now (-1: none); the standard map waits while
     // a collector's game is first in line.
     int NextBonusAnnouncement(const Profile& p) const;

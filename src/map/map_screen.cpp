@@ -45,7 +45,8 @@ Node& Counter(Node& bar, const char* name, const char* icon, float x, unsigned c
     Node& group = bar.AddChild(name);
     group.transform.localPosition = {x, 0, -0.01f};
     Node& i = group.AddChild("Icon");
-    i.AddSprite(Image::FromSvg(std::string("map-icon-") + icon, art::MapIconSvg(icon)), {0.5f, 0.5f});
+    i.AddSprite(Image::FromSvg(std::string("map-icon-") + icon, art::MapIconSvg(icon)),
+                {0.5f, 0.5f});
     return Label(group, "Value", {0.35f, 0, -0.01f}, 0.42f, colour, TextAlign::LEFT);
 }
 
@@ -62,9 +63,11 @@ void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData
     land.width = maxX + 300;
     const int first = collectors ? 6 : 1, last = collectors ? 8 : 5;
     for (int c = first; c <= last; ++c) {
-        const size_t index = static_cast<size_t>((c - first) * kLevelsPerCastle + kLevelsPerCastle / 2);
+        const size_t index =
+            static_cast<size_t>((c - first) * kLevelsPerCastle + kLevelsPerCastle / 2);
         if (index >= data.size()) break;
-        land.castles.push_back({static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
+        land.castles.push_back(
+            {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
         land.castleNumbers.push_back(c);
     }
     const art::MapScenery scenery = art::BuildMapScenery(land);
@@ -84,7 +87,8 @@ void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData
 }  // namespace
 
 void MapManager::Register() {
-    SceneRegistry::Shared().Register("MapScreen", [](Scene& s) { Build(s, ProfileFlow::STANDARD); });
+    SceneRegistry::Shared().Register("MapScreen",
+                                     [](Scene& s) { Build(s, ProfileFlow::STANDARD); });
     SceneRegistry::Shared().Register("CEMap", [](Scene& s) { Build(s, ProfileFlow::COLLECTORS); });
 }
 
@@ -93,8 +97,9 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     const bool collectors = flow == ProfileFlow::COLLECTORS;
     static const std::vector<MapLevelData> kNone;
     const GlobalObject* global = GlobalObject::instance;
-    const std::vector<MapLevelData>& data =
-        !global ? kNone : collectors ? global->levelData_Collectors : global->levelData_Standard;
+    const std::vector<MapLevelData>& data = !global      ? kNone
+                                            : collectors ? global->levelData_Collectors
+                                                         : global->levelData_Standard;
 
     // The map: landscape tiles, markers and the traveller, in map units.
     Node& mapNode = root.AddChild("Map");
@@ -164,7 +169,8 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     // Bottom bar: main menu on the left, the castle, the ending and play on the right.
     Node& bottom = canvas.AddChild("BottomBar");
     bottom.Add<ScreenAnchor>(0, -1, Vec2{0, 0.6f});
-    bottom.AddSprite(Image::FromSvg("map-bar-bottom", art::MapBarSvg(6000, 130, false)), {60, 1.3f});
+    bottom.AddSprite(Image::FromSvg("map-bar-bottom", art::MapBarSvg(6000, 130, false)),
+                     {60, 1.3f});
     bottom.AddCollider({60, 1.2f});
     auto button = [&](const char* name, const char* key, Vec2 size, ButtonLook look, int side,
                       float x, void (MapManager::*go)()) {
@@ -176,25 +182,27 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
         return &b;
     };
     const Vec2 small{2.7f, 0.85f};
-    manager.mainMenuButton =
-        button("MainMenu", "MainMenu", small, ButtonLook::SECONDARY, -1, 1.55f, &MapManager::GoMainMenu);
-    manager.castleButton =
-        button("Castle", "MapCastle", small, ButtonLook::SECONDARY, -1, 4.4f, &MapManager::GoCastle);
+    manager.mainMenuButton = button("MainMenu", "MainMenu", small, ButtonLook::SECONDARY, -1, 1.55f,
+                                    &MapManager::GoMainMenu);
+    manager.castleButton = button("Castle", "MapCastle", small, ButtonLook::SECONDARY, -1, 4.4f,
+                                  &MapManager::GoCastle);
     manager.shopButton =
         button("Shop", "MapShop", small, ButtonLook::SECONDARY, -1, 7.25f, &MapManager::GoShop);
     Button* ending =
         button("Ending", "MapEnding", small, ButtonLook::PRIMARY, 1, -4.6f, &MapManager::GoEnding);
     manager.endingSceneButton = &ending->node();
-    manager.playButton =
-        button("Play", "MapPlay", {2.9f, 0.95f}, ButtonLook::PRIMARY, 1, -1.65f, &MapManager::GoPlay);
+    manager.playButton = button("Play", "MapPlay", {2.9f, 0.95f}, ButtonLook::PRIMARY, 1, -1.65f,
+                                &MapManager::GoPlay);
 
     container.darker = &Darker::Create(canvas, -0.005f);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);
     // Announcements exist only once their games do.
     if (isScreenThere("BonusSolitaires"))
-        manager.bonusAnnouncement = &MapAnnouncement::Create(canvas, container, "BonusAnnouncement");
+        manager.bonusAnnouncement =
+            &MapAnnouncement::Create(canvas, container, "BonusAnnouncement");
     if (isScreenThere("Mahjong"))
-        manager.mahjongAnnouncement = &MapAnnouncement::Create(canvas, container, "MahjongAnnouncement");
+        manager.mahjongAnnouncement =
+            &MapAnnouncement::Create(canvas, container, "MahjongAnnouncement");
 
     if (SoundManager* sound = SoundManager::instance) {
         // The maps keep the title's tune going, under the country ambience.

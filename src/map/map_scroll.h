@@ -21,10 +21,10 @@ class MapScroll : public Behaviour {
     // The first opening's scroll across the map runs this fast at most (world units / s).
     static constexpr float kOpeningSpeed = 22;
 
-    Node* map = nullptr;          // the holder of the landscape, the markers and the traveller
-    float mapWidth = 1080;        // map units
-    std::vector<Node*> tiles;     // landscape tiles, tile i spanning [i, i + 1) * tile width
-    float tileWidth = 1080;       // map units
+    Node* map = nullptr;       // the holder of the landscape, the markers and the traveller
+    float mapWidth = 1080;     // map units
+    std::vector<Node*> tiles;  // landscape tiles, tile i spanning [i, i + 1) * tile width
+    float tileWidth = 1080;    // map units
     // Whether the player may move the view now (no pop-up, not locked).
     std::function<bool()> isInputAllowed;
     // Where Home scrolls to (the current level), in map units.

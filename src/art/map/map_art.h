@@ -16,10 +16,10 @@ struct MapPoint {
 // landmarks, and a seed for everything else (hills, woods, rivers, villages, fields).
 struct MapLandscape {
     bool collectors = false;
-    double width = 1080;              // map units; a whole number of tiles is drawn
-    std::vector<MapPoint> road;       // the level markers in level order
-    std::vector<MapPoint> castles;    // one landmark per castle, in castle order
-    std::vector<int> castleNumbers;   // the number flown on each landmark's banner
+    double width = 1080;             // map units; a whole number of tiles is drawn
+    std::vector<MapPoint> road;      // the level markers in level order
+    std::vector<MapPoint> castles;   // one landmark per castle, in castle order
+    std::vector<int> castleNumbers;  // the number flown on each landmark's banner
     unsigned seed = 1;
 };
 

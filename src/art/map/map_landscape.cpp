@@ -49,15 +49,41 @@ struct Palette {
 
 const Palette& PaletteOf(bool collectors) {
     // The standard campaign lies in early summer; the collector's lands in late autumn.
-    static const Palette summer = {0x8fbf5a, 0x5f9a3c, 0x4f8434, 0xa9d46e, 0x77ad4a, 0x689d40,
-                                   0x2f6b2c, 0x3f7f33, 0x5a8f37, 0x24502a,
+    static const Palette summer = {0x8fbf5a,
+                                   0x5f9a3c,
+                                   0x4f8434,
+                                   0xa9d46e,
+                                   0x77ad4a,
+                                   0x689d40,
+                                   0x2f6b2c,
+                                   0x3f7f33,
+                                   0x5a8f37,
+                                   0x24502a,
                                    {0xd9c46a, 0xb7c957, 0xc9a552, 0x9fbf4f},
-                                   0x3f86c2, 0x8cc3ea, 0x5f7d3a, 0x7a5a32, 0xdcbc80, 0xf3e2b4,
+                                   0x3f86c2,
+                                   0x8cc3ea,
+                                   0x5f7d3a,
+                                   0x7a5a32,
+                                   0xdcbc80,
+                                   0xf3e2b4,
                                    0xf6e27a};
-    static const Palette autumn = {0xc2b060, 0x8e8a42, 0x7b7a36, 0xd8c77c, 0xa99b52, 0x958a48,
-                                   0xa4522a, 0xc97a2e, 0x8f3f22, 0x3d5a36,
+    static const Palette autumn = {0xc2b060,
+                                   0x8e8a42,
+                                   0x7b7a36,
+                                   0xd8c77c,
+                                   0xa99b52,
+                                   0x958a48,
+                                   0xa4522a,
+                                   0xc97a2e,
+                                   0x8f3f22,
+                                   0x3d5a36,
                                    {0xd8a04a, 0xb9893c, 0xcf7f3e, 0xa8a050},
-                                   0x3c78a8, 0x90bcd9, 0x7a6a38, 0x6a4a2a, 0xd6b47c, 0xf0dcb0,
+                                   0x3c78a8,
+                                   0x90bcd9,
+                                   0x7a6a38,
+                                   0x6a4a2a,
+                                   0xd6b47c,
+                                   0xf0dcb0,
                                    0xf2f0e6};
     return collectors ? autumn : summer;
 }
@@ -167,8 +193,8 @@ MapScenery BuildMapScenery(const MapLandscape& land) {
                     best = c;
                 }
             }
-        const int number = i < land.castleNumbers.size() ? land.castleNumbers[i]
-                                                         : static_cast<int>(i) + 1;
+        const int number =
+            i < land.castleNumbers.size() ? land.castleNumbers[i] : static_cast<int>(i) + 1;
         s.castles.push_back({best.x, best.y, number, static_cast<int>(i % 5)});
         for (double a = 0; a < 2 * kPi; a += 0.5)
             water.Add({best.x + 120 * std::cos(a), best.y + 90 * std::sin(a)});
@@ -198,7 +224,8 @@ MapScenery BuildMapScenery(const MapLandscape& land) {
             const double r = rng.Uniform(16, 27);
             if (!clear(t, r + 34, r + 12)) continue;
             const unsigned colours[3] = {pal.treeA, pal.treeB, pal.treeC};
-            s.trees.push_back({t.x, t.y, r, pines ? 1 : 0, pines ? pal.pine : colours[rng.Int(0, 3)]});
+            s.trees.push_back(
+                {t.x, t.y, r, pines ? 1 : 0, pines ? pal.pine : colours[rng.Int(0, 3)]});
         }
     }
     std::sort(s.trees.begin(), s.trees.end(),
@@ -243,10 +270,10 @@ std::string TreeSvg(const MapScenery::Tree& t) {
                                 Num(t.x) + "," + Num(t.y - t.r * 1.5) + " " +
                                 Num(t.x + t.r * 0.75) + "," + Num(t.y + t.r * 0.5);
         out += svg::Polygon(pts, {{"fill", Hex(t.colour)}});
-        out += svg::Polygon(Num(t.x) + "," + Num(t.y - t.r * 1.5) + " " + Num(t.x + t.r * 0.75) +
-                                "," + Num(t.y + t.r * 0.5) + " " + Num(t.x) + "," +
-                                Num(t.y + t.r * 0.5),
-                            {{"fill", "#000"}, {"opacity", "0.15"}});
+        out +=
+            svg::Polygon(Num(t.x) + "," + Num(t.y - t.r * 1.5) + " " + Num(t.x + t.r * 0.75) + "," +
+                             Num(t.y + t.r * 0.5) + " " + Num(t.x) + "," + Num(t.y + t.r * 0.5),
+                         {{"fill", "#000"}, {"opacity", "0.15"}});
         return out;
     }
     out += svg::Rect(t.x - 3.5, t.y, 7, t.r * 0.8, {{"fill", "#4a3320"}});
@@ -261,7 +288,8 @@ std::string HouseSvg(const MapScenery::House& h) {
     const double x0 = h.x - h.w / 2, y0 = h.y - h.h / 2;
     out += svg::Ellipse(h.x + 4, h.y + h.h * 0.55, h.w * 0.65, h.h * 0.25,
                         {{"fill", "#000"}, {"opacity", "0.18"}});
-    out += svg::Rect(x0, y0, h.w, h.h, {{"fill", "#efe2c4"}, {"stroke", "#6b5a44"}, {"stroke-width", "1.5"}});
+    out += svg::Rect(x0, y0, h.w, h.h,
+                     {{"fill", "#efe2c4"}, {"stroke", "#6b5a44"}, {"stroke-width", "1.5"}});
     out += svg::Polygon(Num(x0 - 4) + "," + Num(y0 + 2) + " " + Num(h.x) + "," +
                             Num(y0 - h.h * 0.75) + " " + Num(x0 + h.w + 4) + "," + Num(y0 + 2),
                         {{"fill", Hex(h.roof)}, {"stroke", "#4a2a1e"}, {"stroke-width", "1.5"}});
@@ -308,7 +336,8 @@ std::string CastleLandmarkSvg(const MapScenery::Castle& c, bool collectors) {
                         {{"fill", Hex(roof)}, {"stroke", "#3a2418"}, {"stroke-width", "2"}});
     out += svg::Path("M" + Num(x - 16) + " " + Num(y + 50) + " v-40 a16 16 0 0 1 32 0 v40 Z",
                      {{"fill", "#3a2a1a"}});
-    out += svg::Line(x, keepTop - 70, x, keepTop - 130, {{"stroke", "#3d2a18"}, {"stroke-width", "4"}});
+    out += svg::Line(x, keepTop - 70, x, keepTop - 130,
+                     {{"stroke", "#3d2a18"}, {"stroke-width", "4"}});
     out += svg::Path("M" + Num(x) + " " + Num(keepTop - 130) + " h62 l-12 20 l12 20 h-62 Z",
                      {{"fill", "#f3e2b4"}, {"stroke", "#6b4a2a"}, {"stroke-width", "2"}});
     out += svg::Text(x + 28, keepTop - 97, std::to_string(c.number), 30,
@@ -340,11 +369,13 @@ std::string MapTileSvg(const MapScenery& s, int tile) {
         if (!near(f.x, std::max(f.w, f.h))) continue;
         std::string rows;
         rows += svg::Rect(f.x - f.w / 2, f.y - f.h / 2, f.w, f.h,
-                          {{"fill", Hex(f.colour)}, {"stroke", Hex(svg::Mix(f.colour, 0x3a2a10, 0.4))},
+                          {{"fill", Hex(f.colour)},
+                           {"stroke", Hex(svg::Mix(f.colour, 0x3a2a10, 0.4))},
                            {"stroke-width", "2"}});
         for (double yy = f.y - f.h / 2 + 10; yy < f.y + f.h / 2; yy += 12)
-            rows += svg::Line(f.x - f.w / 2 + 4, yy, f.x + f.w / 2 - 4, yy,
-                              {{"stroke", Hex(svg::Mix(f.colour, 0x5a4a20, 0.35))}, {"stroke-width", "2"}});
+            rows += svg::Line(
+                f.x - f.w / 2 + 4, yy, f.x + f.w / 2 - 4, yy,
+                {{"stroke", Hex(svg::Mix(f.colour, 0x5a4a20, 0.35))}, {"stroke-width", "2"}});
         body += svg::Group(rows, {{"transform", "rotate(" + Num(f.angle) + " " + Num(f.x) + " " +
                                                     Num(f.y) + ")"}});
     }
@@ -353,12 +384,19 @@ std::string MapTileSvg(const MapScenery& s, int tile) {
         std::string d1 = "M";
         for (double y = -20; y <= kMapHeight + 20; y += 16)
             d1 += Num(RiverX(r, y)) + " " + Num(y) + (y + 16 <= kMapHeight + 20 ? " L" : "");
-        body += svg::Path(d1, {{"fill", "none"}, {"stroke", Hex(pal.bank)}, {"stroke-width", "54"},
+        body += svg::Path(d1, {{"fill", "none"},
+                               {"stroke", Hex(pal.bank)},
+                               {"stroke-width", "54"},
                                {"stroke-linejoin", "round"}});
-        body += svg::Path(d1, {{"fill", "none"}, {"stroke", Hex(pal.water)}, {"stroke-width", "42"},
+        body += svg::Path(d1, {{"fill", "none"},
+                               {"stroke", Hex(pal.water)},
+                               {"stroke-width", "42"},
                                {"stroke-linejoin", "round"}});
-        body += svg::Path(d1, {{"fill", "none"}, {"stroke", Hex(pal.waterLight)}, {"stroke-width", "8"},
-                               {"stroke-dasharray", "30 46"}, {"opacity", "0.7"}});
+        body += svg::Path(d1, {{"fill", "none"},
+                               {"stroke", Hex(pal.waterLight)},
+                               {"stroke-width", "8"},
+                               {"stroke-dasharray", "30 46"},
+                               {"opacity", "0.7"}});
     }
     for (const auto& p : s.ponds) {
         if (!near(p.x, p.rx + 10)) continue;
@@ -390,15 +428,27 @@ std::string MapTileSvg(const MapScenery& s, int tile) {
         open = true;
     }
     if (!road.empty()) {
-        body += svg::Path(road, {{"fill", "none"}, {"stroke", "#000"}, {"stroke-opacity", "0.18"},
-                                 {"stroke-width", "40"}, {"stroke-linecap", "round"},
+        body += svg::Path(road, {{"fill", "none"},
+                                 {"stroke", "#000"},
+                                 {"stroke-opacity", "0.18"},
+                                 {"stroke-width", "40"},
+                                 {"stroke-linecap", "round"},
                                  {"transform", "translate(3 5)"}});
-        body += svg::Path(road, {{"fill", "none"}, {"stroke", Hex(pal.roadEdge)}, {"stroke-width", "34"},
-                                 {"stroke-linecap", "round"}, {"stroke-linejoin", "round"}});
-        body += svg::Path(road, {{"fill", "none"}, {"stroke", Hex(pal.road)}, {"stroke-width", "25"},
-                                 {"stroke-linecap", "round"}, {"stroke-linejoin", "round"}});
-        body += svg::Path(road, {{"fill", "none"}, {"stroke", Hex(pal.roadLine)}, {"stroke-width", "3"},
-                                 {"stroke-dasharray", "14 18"}, {"opacity", "0.8"}});
+        body += svg::Path(road, {{"fill", "none"},
+                                 {"stroke", Hex(pal.roadEdge)},
+                                 {"stroke-width", "34"},
+                                 {"stroke-linecap", "round"},
+                                 {"stroke-linejoin", "round"}});
+        body += svg::Path(road, {{"fill", "none"},
+                                 {"stroke", Hex(pal.road)},
+                                 {"stroke-width", "25"},
+                                 {"stroke-linecap", "round"},
+                                 {"stroke-linejoin", "round"}});
+        body += svg::Path(road, {{"fill", "none"},
+                                 {"stroke", Hex(pal.roadLine)},
+                                 {"stroke-width", "3"},
+                                 {"stroke-dasharray", "14 18"},
+                                 {"opacity", "0.8"}});
     }
     // Bridges where the road crosses a river.
     for (const auto& r : s.rivers) {
@@ -414,8 +464,9 @@ std::string MapTileSvg(const MapScenery& s, int tile) {
                     const double ang = std::atan2(p.y - prev.y, p.x - prev.x) * 180 / kPi;
                     const MapPoint m{(p.x + prev.x) / 2, (p.y + prev.y) / 2};
                     std::string br;
-                    br += svg::Rect(m.x - 40, m.y - 19, 80, 38,
-                                    {{"fill", "#9a7448"}, {"stroke", "#5a3a20"}, {"stroke-width", "3"}});
+                    br += svg::Rect(
+                        m.x - 40, m.y - 19, 80, 38,
+                        {{"fill", "#9a7448"}, {"stroke", "#5a3a20"}, {"stroke-width", "3"}});
                     for (double bx = -34; bx <= 34; bx += 10)
                         br += svg::Line(m.x + bx, m.y - 17, m.x + bx, m.y + 17,
                                         {{"stroke", "#6b4a2a"}, {"stroke-width", "2"}});
