@@ -118,7 +118,8 @@ Summary& Summary::Create(Node& parent, UIContainer& rootContainer) {
     Node& handle = n.AddChild("Handle");
     s.handle = &handle;
     const Vec2 size{10.4f, 7.6f};
-    handle.AddSprite(Image::FromSvg("summary-panel", art::PanelSvg(size.x * 100, size.y * 100)), size);
+    handle.AddSprite(Image::FromSvg("summary-panel", art::PanelSvg(size.x * 100, size.y * 100)),
+                     size);
     handle.AddCollider(size);
 
     auto text = [&](Node& parent2, const char* name, Vec3 at, float h, unsigned colour,
@@ -162,16 +163,16 @@ Summary& Summary::Create(Node& parent, UIContainer& rootContainer) {
     }
 
     // The figures: a caption on the left and its value on the right of each row.
-    const char* captions[6] = {"SummaryCards",        "SummaryMultiplier",    "SummaryCardGold",
-                               "SummaryEmeralds",     "SummaryEmeraldsWhole", "SummaryGoldWhole"};
+    const char* captions[6] = {"SummaryCards",    "SummaryMultiplier",    "SummaryCardGold",
+                               "SummaryEmeralds", "SummaryEmeraldsWhole", "SummaryGoldWhole"};
     Node* values[6] = {};
     for (int i = 0; i < 6; ++i) {
         const float y = 0.2f - 0.5f * static_cast<float>(i);
         Node* c = text(handle, "Caption", {-3.9f, y, -0.01f}, 0.36f, 0x3d2610, TextAlign::LEFT,
                        Font::SANS);
         SetText(c, UiHooks::Text(captions[i]));
-        values[i] = text(handle, captions[i], {3.9f, y, -0.01f}, 0.38f, 0x3d2610,
-                         TextAlign::RIGHT, Font::SANS_BOLD);
+        values[i] = text(handle, captions[i], {3.9f, y, -0.01f}, 0.38f, 0x3d2610, TextAlign::RIGHT,
+                         Font::SANS_BOLD);
     }
     s.labelCards = values[0];
     s.labelMultiplier = values[1];
@@ -225,7 +226,8 @@ void Summary::SetData() {
     const ProfileFlow flow = isCollectors() ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
     const int levelNumber = isCollectors() ? p.currCollectorsLevel : p.currStandardLevel;
     const int found = p.CountEmeraldsForLevel(flow, levelNumber);
-    const int holds = GlobalObject::instance ? GlobalObject::instance->GetLevelEmeralds(flow, levelNumber) : 0;
+    const int holds =
+        GlobalObject::instance ? GlobalObject::instance->GetLevelEmeralds(flow, levelNumber) : 0;
     SetText(labelEmeraldsOf, "( " + std::to_string(found) + " " + Trim(UiHooks::Text("Of")) + " " +
                                  std::to_string(holds) + " )");
     SetText(labelCards, std::to_string(level ? level->cardsPlayed : 0));
@@ -276,7 +278,8 @@ void Summary::PrepareStars(int howManyStars) {
 }
 
 bool Summary::isAnyStarAnimating() const {
-    return std::any_of(star.begin(), star.end(), [](const SummaryStar* s) { return s->isWorking(); });
+    return std::any_of(star.begin(), star.end(),
+                       [](const SummaryStar* s) { return s->isWorking(); });
 }
 
 void Summary::OnStartWork() {
@@ -331,7 +334,8 @@ void Summary::CheckIfShowNotAllCastles(Profile& p) {
     if (p.flowType == ProfileFlow::COLLECTORS) {
         p.isNotAllCastlePopUpToBeShowedCE = false;
         if (p.isLevelPlayed(ProfileFlow::COLLECTORS, kLastCollectorsLevel) &&
-            p.currCollectorsLevel == kLastCollectorsLevel && !p.isAllCastlesBuilt(ProfileFlow::COLLECTORS))
+            p.currCollectorsLevel == kLastCollectorsLevel &&
+            !p.isAllCastlesBuilt(ProfileFlow::COLLECTORS))
             p.isNotAllCastlePopUpToBeShowedCE = true;
         return;
     }

@@ -3,7 +3,7 @@
 // bonus games, the messages of a campaign that cannot go on, and the save at the start.
 #include <gtest/gtest.h>
 
-#include "map_test_util.h"
+#include "campaign_run.h"
 #include "map/map_announcement.h"
 #include "texts/text_manager.h"
 #include "ui/button.h"
@@ -11,23 +11,23 @@
 namespace ks {
 namespace {
 
-using test::MapRun;
+using test::CampaignRun;
 using Look = MapLevel::Look;
 
 // --- Markers ----------------------------------------------------------------------------------
 
 struct MarkerCase {
     const char* what;
-    int level;           // standard levels 1 (no emeralds), 5 (two), 10 (three)
-    int entry;           // 0 none, 1 unlocked, 2 won
+    int level;  // standard levels 1 (no emeralds), 5 (two), 10 (three)
+    int entry;  // 0 none, 1 unlocked, 2 won
     int stars;
-    int mode;            // ProfileGameMode as stored; 5 is no mode of the game
+    int mode;  // ProfileGameMode as stored; 5 is no mode of the game
     int emeraldsLeft;
     Look look;
-    int badge;           // the stars badge shown (0: none)
-    int wonImage;        // 0 Normal, 1 Timed, 2 Relaxed, 3 Hard, -1 none
-    bool row;            // the emerald row is shown
-    int collected;       // emeralds shown collected
+    int badge;      // the stars badge shown (0: none)
+    int wonImage;   // 0 Normal, 1 Timed, 2 Relaxed, 3 Hard, -1 none
+    bool row;       // the emerald row is shown
+    int collected;  // emeralds shown collected
     bool notAllOverlay;
 };
 
@@ -35,7 +35,7 @@ class MapMarkers : public ::testing::TestWithParam<MarkerCase> {};
 
 TEST_P(MapMarkers, FollowTheProfile) {
     const MarkerCase& c = GetParam();
-    MapRun run;
+    CampaignRun run;
     Profile& p = run.profile();
     p.standardFlowLevels.clear();
     if (c.entry == 1) p.UnlockLevel(c.level, ProfileFlow::STANDARD);
@@ -69,14 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"won, 3 emeralds, 2 collected", 10, 2, 2, 1, 1, Look::WON, 2, 1, true, 2, true},
         MarkerCase{"won hard, none collected", 10, 2, 1, 3, 3, Look::WON, 1, 3, true, 0, true},
         MarkerCase{"won relaxed, two emeralds", 5, 2, 2, 2, 0, Look::WON, 2, 2, true, 2, false},
-        MarkerCase{"mode 5 shows the relaxed picture", 5, 2, 1, 5, 0, Look::WON, 1, 2, true, 2, false},
-        MarkerCase{"won with 0 stars shows no badge", 5, 2, 0, 0, 0, Look::WON, 0, 0, true, 2, false},
+        MarkerCase{"mode 5 shows the relaxed picture", 5, 2, 1, 5, 0, Look::WON, 1, 2, true, 2,
+                   false},
+        MarkerCase{"won with 0 stars shows no badge", 5, 2, 0, 0, 0, Look::WON, 0, 0, true, 2,
+                   false},
         MarkerCase{"a level without emeralds has no row", 1, 2, 3, 0, 0, Look::WON, 3, 0, false, 0,
                    false}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(MapScreen, AnOpenLevelBlinksThePlayersMode) {
-    MapRun run;
+    CampaignRun run;
     run.profile().gameMode = ProfileGameMode::HARD;
     run.Open("MapScreen");
     MapLevel& m = run.marker(1);
@@ -94,7 +96,7 @@ TEST(MapScreen, AnOpenLevelBlinksThePlayersMode) {
 }
 
 TEST(MapScreen, MarkersFromTheMapDataAtTheirPlaces) {
-    MapRun run;
+    CampaignRun run;
     run.Open("MapScreen");
     const auto& data = run.global().levelData_Standard;
     ASSERT_EQ(run.map().mapLevels.size(), data.size());
@@ -110,7 +112,7 @@ TEST(MapScreen, MarkersFromTheMapDataAtTheirPlaces) {
 // --- Clicking ---------------------------------------------------------------------------------
 
 TEST(MapScreen, ClickingMarkers) {
-    MapRun run;
+    CampaignRun run;
     run.Stub("MainGame");
     Profile& p = run.profile();
     run.Won(1, 3, ProfileGameMode::NORMAL);
@@ -142,7 +144,7 @@ TEST(MapScreen, ClickingMarkers) {
 
 TEST(MapScreen, PlayStartsTheCurrentLevelAndEscapeLeavesForTheTitle) {
     {
-        MapRun run;
+        CampaignRun run;
         run.Stub("MainGame");
         run.Open("MapScreen");
         run.Click(run.map().playButton->node());
@@ -150,7 +152,7 @@ TEST(MapScreen, PlayStartsTheCurrentLevelAndEscapeLeavesForTheTitle) {
         EXPECT_EQ(run.screen(), "MainGame");
     }
     {
-        MapRun run;
+        CampaignRun run;
         run.Stub("TitleScreen");
         run.Open("MapScreen");
         run.Key(Key::ESCAPE);
@@ -161,7 +163,7 @@ TEST(MapScreen, PlayStartsTheCurrentLevelAndEscapeLeavesForTheTitle) {
 
 TEST(MapScreen, ButtonsOfMissingScreensAreHidden) {
     {
-        MapRun run;
+        CampaignRun run;
         run.profile().isEndingSceneStandardAvailable = true;
         run.Open("MapScreen");
         EXPECT_FALSE(run.map().castleButton->node().isActiveSelf());
@@ -169,7 +171,7 @@ TEST(MapScreen, ButtonsOfMissingScreensAreHidden) {
         EXPECT_FALSE(run.map().shopButton->node().isActiveSelf());
         EXPECT_EQ(run.map().bonusAnnouncement, nullptr);
     }
-    MapRun withScreens;
+    CampaignRun withScreens;
     withScreens.Stub("CastleScreen");
     withScreens.Stub("EndingScreen");
     withScreens.profile().isEndingSceneStandardAvailable = true;
@@ -184,7 +186,7 @@ TEST(MapScreen, ButtonsOfMissingScreensAreHidden) {
 // --- The view ---------------------------------------------------------------------------------
 
 TEST(MapScreen, FirstOpeningScrollsFromTheFarEndWithTheScreenLocked) {
-    MapRun run;
+    CampaignRun run;
     run.profile().isStandardMapFirstScrollShowed = false;
     run.engine->LoadScene("MapScreen");
     run.Frames(3);
@@ -200,7 +202,7 @@ TEST(MapScreen, FirstOpeningScrollsFromTheFarEndWithTheScreenLocked) {
 }
 
 TEST(MapScreen, TheViewScrollsByKeysWheelAndDrag) {
-    MapRun run;
+    CampaignRun run;
     run.profile().currStandardLevel = 1;
     run.Open("MapScreen");
     MapScroll& view = *run.map().mapScroller;
@@ -237,7 +239,7 @@ TEST(MapScreen, TheViewScrollsByKeysWheelAndDrag) {
 }
 
 TEST(MapScreen, OnlyTilesInViewAreDrawn) {
-    MapRun run;
+    CampaignRun run;
     run.Open("MapScreen");
     const MapScroll& view = *run.map().mapScroller;
     int drawn = 0;
@@ -250,7 +252,7 @@ TEST(MapScreen, OnlyTilesInViewAreDrawn) {
 // --- Bonus games ------------------------------------------------------------------------------
 
 // Stars by won levels: `levels` levels of 3 stars and a last one of `rest`.
-void GiveStars(MapRun& run, int stars) {
+void GiveStars(CampaignRun& run, int stars) {
     for (int level = 1; stars > 0; ++level) {
         run.Won(level, std::min(3, stars), ProfileGameMode::NORMAL);
         stars -= 3;
@@ -258,10 +260,10 @@ void GiveStars(MapRun& run, int stars) {
 }
 
 TEST(MapScreen, ThirtyStarsUnlockTheGameThatCostsThirtyAndItIsAnnounced) {
-    MapRun run;
+    CampaignRun run;
     run.Stub("BonusSolitaires");
-    run.global().bonusSolitairePrice = {5, 10, 20, 30, 31, 40, 50, 60, 70, 80, 90, 100,
-                                        30, 30, 30, 30, 30, 30};
+    run.global().bonusSolitairePrice = {5,  10, 20,  30, 31, 40, 50, 60, 70,
+                                        80, 90, 100, 30, 30, 30, 30, 30, 30};
     GiveStars(run, 30);
     run.profile().unlockedBonusSolitaires = {0, 1};
     run.engine->LoadScene("MapScreen");
@@ -291,7 +293,7 @@ TEST(MapScreen, ThirtyStarsUnlockTheGameThatCostsThirtyAndItIsAnnounced) {
 }
 
 TEST(MapScreen, ACollectorsGameFirstInLineBlocksTheStandardMap) {
-    MapRun run;
+    CampaignRun run;
     run.Stub("BonusSolitaires");
     run.profile().bonusSolitairesAwaitingToUnlock = {12, 3};
     run.Open("MapScreen");
@@ -301,7 +303,7 @@ TEST(MapScreen, ACollectorsGameFirstInLineBlocksTheStandardMap) {
 }
 
 TEST(MapScreen, WithoutBonusGamesNothingIsAnnounced) {
-    MapRun run;
+    CampaignRun run;
     run.profile().bonusSolitairesAwaitingToUnlock = {3};
     run.Open("MapScreen");
     run.Frames(60);
@@ -311,7 +313,7 @@ TEST(MapScreen, WithoutBonusGamesNothingIsAnnounced) {
 // --- The collector's map ----------------------------------------------------------------------
 
 TEST(MapScreen, CollectorsMapLockedShowsCELockedOnceAndLeadsBack) {
-    MapRun run(true);
+    CampaignRun run(true);
     run.Stub("CEScreen");
     run.Stub("BonusSolitaires");
     run.profile().bonusSolitairesAwaitingToUnlock = {12};
@@ -331,7 +333,7 @@ TEST(MapScreen, CollectorsMapLockedShowsCELockedOnceAndLeadsBack) {
 }
 
 TEST(MapScreen, CollectorsMapOpenUnlocksLevel201AndAnnouncesItsGames) {
-    MapRun run(true);
+    CampaignRun run(true);
     run.Stub("BonusSolitaires");
     Profile& p = run.profile();
     p.standardCastles.clear();
@@ -353,7 +355,7 @@ TEST(MapScreen, CollectorsMapOpenUnlocksLevel201AndAnnouncesItsGames) {
 // --- The end of a campaign --------------------------------------------------------------------
 
 TEST(MapScreen, NotAllCastlesMessageShowsOnce) {
-    MapRun run;
+    CampaignRun run;
     run.profile().isNotAllCastlePopUpToBeShowedSE = true;
     run.Open("MapScreen");
     run.Frames(5);
@@ -371,7 +373,7 @@ TEST(MapScreen, NotAllCastlesMessageShowsOnce) {
 // --- Saving -----------------------------------------------------------------------------------
 
 TEST(MapScreen, TheProfileWrittenAtTheStartDecodesFieldByField) {
-    MapRun run;
+    CampaignRun run;
     Profile& p = run.profile();
     run.Won(1, 3, ProfileGameMode::TIMED, 0);
     run.Won(2, 2, ProfileGameMode::NORMAL, 1);

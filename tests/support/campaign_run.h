@@ -21,7 +21,7 @@
 
 namespace ks::test {
 
-struct MapRun {
+struct CampaignRun {
     SaveFolder saves;
     Resources resources{KS_BUILD_DATA_DIR};
     HeadlessBackend backend;
@@ -30,8 +30,8 @@ struct MapRun {
     std::unique_ptr<CastleObjectPriceManager> prices;
     bool wasCE = Constants::isCE;
 
-    explicit MapRun(bool collectorsEdition = false, int width = 1920, int height = 1080,
-                    Painter* painter = nullptr)
+    explicit CampaignRun(bool collectorsEdition = false, int width = 1920, int height = 1080,
+                         Painter* painter = nullptr)
         : backend(width, height, painter) {
         Constants::isCE = collectorsEdition;
         SettingsSave chosen;
@@ -49,7 +49,7 @@ struct MapRun {
         profile().StartNewGame();
         profile().isStandardMapFirstScrollShowed = true;  // most cases skip the first look
     }
-    ~MapRun() {
+    ~CampaignRun() {
         SceneRegistry::Shared().Clear();
         prices.reset();
         players.reset();
