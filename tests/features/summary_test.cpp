@@ -35,14 +35,11 @@ TEST_P(SummaryGold, CardsAtTheMultiplier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SummaryGold,
-                         ::testing::Values(GoldCase{0, 0, 0, "1.0"},
-                                           GoldCase{0, 7, 0, "1.7"},
+                         ::testing::Values(GoldCase{0, 0, 0, "1.0"}, GoldCase{0, 7, 0, "1.7"},
                                            GoldCase{12, 5, 18, "1.5"},
                                            // The float total is just below 12.
-                                           GoldCase{10, 2, 11, "1.2"},
-                                           GoldCase{10, 10, 20, "2.0"},
-                                           GoldCase{30, 19, 87, "2.9"},
-                                           GoldCase{9, 20, 45, "5.0"},
+                                           GoldCase{10, 2, 11, "1.2"}, GoldCase{10, 10, 20, "2.0"},
+                                           GoldCase{30, 19, 87, "2.9"}, GoldCase{9, 20, 45, "5.0"},
                                            GoldCase{9, 31, 45, "5.0"}));
 
 // --- The pop-up -------------------------------------------------------------------------------
@@ -237,8 +234,8 @@ TEST_P(SummaryCollectorsNext, IsKeptInsideTheCampaign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SummaryCollectorsNext,
-                         ::testing::Values(NextCase{0, 202}, NextCase{251, 251},
-                                           NextCase{321, 320}, NextCase{400, 320}));
+                         ::testing::Values(NextCase{0, 202}, NextCase{251, 251}, NextCase{321, 320},
+                                           NextCase{400, 320}));
 
 TEST(Summary, ContinueAfterLevel200WithTheCastlesOpensTheCollectorsCampaign) {
     SummaryRun run;

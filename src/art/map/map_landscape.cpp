@@ -186,7 +186,7 @@ MapScenery BuildMapScenery(const MapLandscape& land) {
         double bestRoom = -1;
         for (double dy : {-230.0, 230.0, -300.0, 300.0})
             for (double dx : {-120.0, 0.0, 120.0}) {
-                const MapPoint c{at.x + dx, std::clamp(at.y + dy, 170.0, 900.0)};
+                const MapPoint c{at.x + dx, std::clamp(at.y + dy, 440.0, 900.0)};
                 const double room = std::min(road.Distance(c), water.Distance(c) + 40);
                 if (room > bestRoom) {
                     bestRoom = room;
