@@ -41,12 +41,13 @@ TEST_P(MapScreenshot, Painted) {
     const ProfileFlow flow = c.collectors ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
     const int first = c.collectors ? 201 : 1;
     const int last = c.last;
-    for (int c2 = 1; c2 <= 5 && c.collectors; ++c2) p.GetCastle(ProfileFlow::STANDARD, c2).isBuilt = true;
+    for (int c2 = 1; c2 <= 5 && c.collectors; ++c2)
+        p.GetCastle(ProfileFlow::STANDARD, c2).isBuilt = true;
     if (c.collectors) run.Won(200, 3, ProfileGameMode::NORMAL);
     // A road of won levels, with every mode and some emeralds left behind.
     for (int level = first; level < last; ++level)
-        run.Won(level, 1 + level % 3, static_cast<ProfileGameMode>(level % 4), level % 5 == 0 ? 1 : 0,
-                flow);
+        run.Won(level, 1 + level % 3, static_cast<ProfileGameMode>(level % 4),
+                level % 5 == 0 ? 1 : 0, flow);
     p.UnlockLevel(last, flow);
     (c.collectors ? p.currCollectorsLevel : p.currStandardLevel) = last;
     (c.collectors ? p.lastCollectorsLevel : p.lastStandardLevel) = last - 1;
