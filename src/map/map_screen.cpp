@@ -50,8 +50,17 @@ Node& Counter(Node& bar, const char* name, const char* icon, float x, unsigned c
     return Label(group, "Value", {0.35f, 0, -0.01f}, 0.42f, colour, TextAlign::LEFT);
 }
 
-void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData>& data,
-                    bool collectors) {
+// A campaign's landscape tiles, made once a run: a map opened again reuses the pictures,
+// and with them the rasters the painter keeps of them.
+struct Landscape {
+    std::vector<ImageRef> tiles;
+    size_t levels = 0;
+};
+
+const Landscape& LandscapeOf(const std::vector<MapLevelData>& data, bool collectors) {
+    static Landscape kept[2];
+    Landscape& l = kept[collectors ? 1 : 0];
+    if (!l.tiles.empty() && l.levels == data.size()) return l;
     art::MapLandscape land;
     land.collectors = collectors;
     land.seed = collectors ? 8u : 5u;
@@ -71,15 +80,24 @@ void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData
         land.castleNumbers.push_back(c);
     }
     const art::MapScenery scenery = art::BuildMapScenery(land);
+    const std::string prefix = collectors ? "ce-map-tile-" : "map-tile-";
+    l.tiles.clear();
+    for (int i = 0; i < scenery.tiles; ++i)
+        l.tiles.push_back(Image::FromSvg(prefix + std::to_string(i), art::MapTileSvg(scenery, i)));
+    l.levels = data.size();
+    return l;
+}
+
+void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData>& data,
+                    bool collectors) {
+    const Landscape& land = LandscapeOf(data, collectors);
     const float tile = static_cast<float>(art::kMapTile);
     scroll.tileWidth = tile;
-    scroll.mapWidth = static_cast<float>(scenery.tiles) * tile;
-    const std::string prefix = collectors ? "ce-map-tile-" : "map-tile-";
-    for (int i = 0; i < scenery.tiles; ++i) {
+    scroll.mapWidth = static_cast<float>(land.tiles.size()) * tile;
+    for (size_t i = 0; i < land.tiles.size(); ++i) {
         Node& t = map.AddChild("Tile");
         t.transform.localPosition = {(static_cast<float>(i) + 0.5f) * tile, 540, 1};
-        t.AddSprite(Image::FromSvg(prefix + std::to_string(i), art::MapTileSvg(scenery, i)),
-                    {tile + 2 * static_cast<float>(art::kMapTileOverlap), 1080});
+        t.AddSprite(land.tiles[i], {tile + 2 * static_cast<float>(art::kMapTileOverlap), 1080});
         scroll.tiles.push_back(&t);
     }
 }
@@ -119,7 +137,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     manager.mapScroller = &scroll;
     container.gameControllers.push_back(&manager);
 
-    const MapLevelPictures pictures = MapLevelPictures::Make();
+    static const MapLevelPictures pictures = MapLevelPictures::Make();
     for (size_t i = 0; i < data.size(); ++i) {
         const MapLevelData& d = data[i];
         const int id = collectors ? 201 + static_cast<int>(i) : d.levelId;
