@@ -3,8 +3,8 @@
 // view scrolling along the road at 1920x1080.
 #include <benchmark/benchmark.h>
 
-#include "campaign_run.h"
 #include "art/map/map_art.h"
+#include "campaign_run.h"
 #include "engine/sdl/sdl_painter.h"
 #include "engine/sdl/svg_rasterizer.h"
 

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/campaign_bot.h"
 #include "app/options.h"
 #include "app/screens.h"
 #include "castles/castle_object_price_manager.h"
@@ -218,7 +219,22 @@ int RunApp(int argc, char** argv) {
         if (prices.Awake()) prices.Start(engine.resources());
 
         std::unique_ptr<BotRun> bot;
-        if (o.bot) {
+        CampaignBot* campaign = nullptr;
+        if (o.bot && o.campaign) {
+            CampaignBot::Options co;
+            co.mode = static_cast<ProfileGameMode>(o.botMode);
+            co.seed = o.seed.value_or(0);
+            co.collectors = o.collectorsEdition;
+            campaign = &engine.persistent()
+                            .AddChild("CampaignBot")
+                            .Add<CampaignBot>(static_cast<HeadlessBackend&>(*backend), co);
+            campaign->onLine = [](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            };
+            campaign->onFinished = [&engine] { engine.Quit(); };
+            engine.LoadScene("TitleScreen");
+        } else if (o.bot) {
             bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(*backend), o);
             engine.LoadScene("MainGame");
         } else if (!o.screen.empty()) {
@@ -235,6 +251,9 @@ int RunApp(int argc, char** argv) {
         }
         if (status == 0) engine.Run(o.frames);
         if (bot && !bot->Report()) status = 3;
+        if (campaign && !campaign->isDone())
+            campaign->Finish("the run stopped before the campaign ended");
+        if (campaign && (!campaign->isDone() || !campaign->summary().error.empty())) status = 3;
         // The voices belong to the engine's audio, which goes with the engine.
         sound.reset();
         if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {

@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --frames N          stop after N frames (through the normal quit path)\n"
            "  --screenshot FILE   save the last drawn frame as PNG when stopping\n"
            "  --bot               play one level by itself (with --headless) and print the result\n"
+           "  --campaign          with --bot: play a whole campaign through the real screens, one\n"
+           "                      JSON line per level and a closing line\n"
            "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's "
            "campaign)\n"
            "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
@@ -98,6 +100,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--campaign") {
+            o.campaign = true;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
         } else if (a == "--screen") {
@@ -123,6 +127,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.campaign && !o.bot) {
+        error = "--campaign goes with --bot";
+        return std::nullopt;
+    }
+    if (o.campaign && o.levelGiven) {
+        error = "--campaign starts at the beginning; leave out --level";
+        return std::nullopt;
     }
     if (o.bot && !o.screen.empty()) {
         error = "--bot starts on its own screen; leave out --screen";

@@ -19,6 +19,7 @@ struct Options {
     bool softwareRenderer = false;
     // The player bot: plays one level headless and prints its result as one JSON line.
     bool bot = false;
+    bool campaign = false;  // with --bot: a whole campaign through the real screens
     int botLevel = 1;
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run

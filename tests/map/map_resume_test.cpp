@@ -1,9 +1,9 @@
 // The real program stopped with SIGTERM while the map is open: it quits through the normal
 // path, and the profile it leaves says the player was on the map, so the game resumes there.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
