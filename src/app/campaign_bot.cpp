@@ -172,8 +172,8 @@ void CampaignBot::OnMap() {
         return;
     }
     const CastleObjectPriceManager* prices = CastleObjectPriceManager::instance;
-    const bool canBuild = prices && prices->canPlayerBuildAnything(*p) &&
-                          MapManager::isScreenThere("CastleScreen");
+    const bool canBuild =
+        prices && prices->canPlayerBuildAnything(*p) && MapManager::isScreenThere("CastleScreen");
     if (canBuild && map->castleButton && Press(*map->castleButton)) return;
     // The campaign's last level won, its castles not all built and nothing left to buy:
     // there is no way on.
@@ -200,7 +200,8 @@ void CampaignBot::OnMainGame() {
         if (levelStarted_) return;  // this screen's level is over; the next screen is coming
         levelStarted_ = true;
         MainGameBot::Options o;
-        o.level = p->flowType == ProfileFlow::COLLECTORS ? p->currCollectorsLevel : p->currStandardLevel;
+        o.level =
+            p->flowType == ProfileFlow::COLLECTORS ? p->currCollectorsLevel : p->currStandardLevel;
         o.mode = p->gameMode;
         o.seed = options_.seed;
         levelBotNode_ = &node().AddChild("LevelBot");

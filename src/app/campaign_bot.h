@@ -24,7 +24,7 @@ class CampaignBot : public Behaviour {
     struct Options {
         ProfileGameMode mode = ProfileGameMode::NORMAL;
         uint64_t seed = 0;
-        bool collectors = false;         // go on into the collector's campaign
+        bool collectors = false;                    // go on into the collector's campaign
         uint64_t maxFrames = 60ull * 60 * 60 * 40;  // forty hours of play is a hung run
     };
     struct Summary {
