@@ -183,12 +183,26 @@ void MapLevel::UpdateGameMode() {
 }
 
 void MapLevel::Update(float dt) {
+    // A marker that can be played grows a little under the pointer.
+    const float want = hovered_ && look() != Look::LOCKED ? 1.f : 0.f;
+    if (grow_ != want) {
+        grow_ = want > grow_ ? std::min(want, grow_ + 8 * dt) : std::max(want, grow_ - 8 * dt);
+        node().transform.SetScale(1 + 0.12f * grow_);
+    }
     if (look() != Look::OPEN) return;
     // The open level blinks the mode it will be played in, swinging at 2 per second.
     pulse_ += pulseDir_ * 2 * dt;
     if (pulse_ >= 1) pulse_ = 1, pulseDir_ = -1;
     if (pulse_ <= 0) pulse_ = 0, pulseDir_ = 1;
     UpdateGameMode();
+}
+
+void MapLevel::OnPointerEnter(const PointerEvent&) {
+    hovered_ = true;
+}
+
+void MapLevel::OnPointerExit(const PointerEvent&) {
+    hovered_ = false;
 }
 
 void MapLevel::OnPointerRelease(const PointerEvent& e) {

@@ -84,9 +84,13 @@ class MapLevel : public Behaviour {
 
     void Update(float dt) override;
     void OnPointerRelease(const PointerEvent& e) override;
+    void OnPointerEnter(const PointerEvent& e) override;
+    void OnPointerExit(const PointerEvent& e) override;
 
   private:
     float pulse_ = 0, pulseDir_ = 1;
+    float grow_ = 0;  // the hover look: 0 at rest, 1 under the pointer
+    bool hovered_ = false;
 };
 
 }  // namespace ks

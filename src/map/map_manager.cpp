@@ -345,8 +345,11 @@ void MapManager::Update(float) {
             nullptr, nullptr);
         infoPopUp->Show();
     }
-    if (Engine::Get().input.isKeyReleased(Key::ESCAPE) && !(container && container->isAnyPopUp()))
-        GoMainMenu();
+    const Input& in = Engine::Get().input;
+    if (container && container->isAnyPopUp()) return;
+    if (in.isKeyReleased(Key::ESCAPE)) GoMainMenu();
+    // Enter plays the current level, as the play button does.
+    if (in.isKeyReleased(Key::ENTER) && playButton && playButton->node().isActive()) GoPlay();
 }
 
 }  // namespace ks

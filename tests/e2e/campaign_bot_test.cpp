@@ -16,15 +16,17 @@ std::vector<nlohmann::json> JsonLines(const std::string& output) {
     std::istringstream in(output);
     std::string line;
     while (std::getline(in, line))
-        if (!line.empty() && line[0] == '{') out.push_back(nlohmann::json::parse(line, nullptr, false));
+        if (!line.empty() && line[0] == '{')
+            out.push_back(nlohmann::json::parse(line, nullptr, false));
     return out;
 }
 
 TEST(HeadlessCampaignBot, PlaysTheFirstLevelsThroughTheScreens) {
     const auto dir = TempFolder("campaign-bot");
-    RunResult r = RunGame({KS_GAME_BINARY, "--headless", "--bot", "--campaign", "--mode", "1",
-                           "--seed", "4", "--frames", "15000", "--data-dir", (dir / "data").string()},
-                          {}, 120);
+    RunResult r =
+        RunGame({KS_GAME_BINARY, "--headless", "--bot", "--campaign", "--mode", "1", "--seed", "4",
+                 "--frames", "15000", "--data-dir", (dir / "data").string()},
+                {}, 120);
     // Stopped by its frame limit before the ending: the run says so and fails.
     EXPECT_EQ(r.status, 3) << r.output;
     const auto lines = JsonLines(r.output);
@@ -33,8 +35,9 @@ TEST(HeadlessCampaignBot, PlaysTheFirstLevelsThroughTheScreens) {
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         const auto& j = lines[i];
         ASSERT_TRUE(j.is_object()) << r.output;
-        for (const char* key : {"level", "mode", "seed", "stars", "cardsLeft", "cardsPlayed", "combos",
-                                "multiplier", "gold", "emeralds", "frames", "castleParts"})
+        for (const char* key :
+             {"level", "mode", "seed", "stars", "cardsLeft", "cardsPlayed", "combos", "multiplier",
+              "gold", "emeralds", "frames", "castleParts"})
             EXPECT_TRUE(j.contains(key)) << key << " in line " << i;
         EXPECT_EQ(j["level"], static_cast<int>(i) + 1) << "the levels in campaign order";
         EXPECT_EQ(j["mode"], 1);

@@ -16,9 +16,10 @@ TEST(HeadlessScreenOption, StartsOnTheMapsAndALevel) {
                           {{"--screen", "CEMap", "--collectors-edition"}, "cemap.png"},
                           {{"--screen", "MainGame", "--level", "7"}, "level7.png"}};
     for (const Case& c : cases) {
-        std::vector<std::string> argv = {KS_GAME_BINARY, "--headless", "--frames", "150",
-                                         "--data-dir", (dir / "data").string(), "--screenshot",
-                                         (dir / c.shot).string()};
+        std::vector<std::string> argv = {KS_GAME_BINARY, "--headless",
+                                         "--frames",     "150",
+                                         "--data-dir",   (dir / "data").string(),
+                                         "--screenshot", (dir / c.shot).string()};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         RunResult r = RunGame(argv, {}, 60);
         ASSERT_EQ(r.status, 0) << c.shot << "\n" << r.output;
