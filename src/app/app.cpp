@@ -25,7 +25,10 @@
 #include "profile/constants.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
+#include "profile/records/settings_save.h"
+#include "serial/record_codec.h"
 #include "sound/sound_manager.h"
+#include "texts/language.h"
 #include "texts/text_manager.h"
 #include "ui/draw_layers.h"
 
@@ -111,6 +114,42 @@ class BotRun {
     MainGameBot* bot_ = nullptr;
 };
 
+// With --save-every: every N frames all players and the settings are written, between a
+// "save-begin" and a "save-end" line, so a test that kills the run knows where it struck.
+struct SaveLoop : Behaviour {
+    int every = 1;
+    int frames = 0;
+    void Update(float) override {
+        if (++frames < every) return;
+        frames = 0;
+        GlobalObject* g = GlobalObject::instance;
+        if (!g) return;
+        std::fputs("save-begin\n", stdout);
+        std::fflush(stdout);
+        g->SaveAll();
+        std::fputs("save-end\n", stdout);
+        std::fflush(stdout);
+    }
+};
+
+// Another copy of the game holds the data folder: it is told in the settings' language,
+// in a message box of its own (or in the log without a window), and nothing is written.
+void ReportFolderInUse(const Options& o, const Resources& resources, const Storage& storage) {
+    std::string prefix;
+    if (const auto bytes = storage.Read(GlobalObject::kSettingsFile)) {
+        SettingsSave s;
+        if (serial::Decode(*bytes, s)) prefix = s.langPrefix.value_or("");
+    }
+    TextManager::resources = &resources;
+    Language::Init(resources, prefix, SystemLanguageName());
+    TextManager::Init();
+    std::string text = TextManager::GetText("AlreadyRunning");
+    if (!TextManager::HasKey("AlreadyRunning"))
+        text = "Keepstone is already running with this data folder";
+    Log(text + ": " + storage.folder().string());
+    if (!o.headless) ShowErrorMessageBox("Keepstone", text + "\n\n" + storage.folder().string());
+}
+
 std::filesystem::path DataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
     const std::string pref = PreferencePath();
@@ -151,6 +190,19 @@ int RunApp(int argc, char** argv) {
 
     Resources resources(Resources::DefaultFolder(argv[0]));
     Storage storage(DataFolder(o));
+    // One copy of the game per data folder: a second one would read the first one's files
+    // while they change, and each would overwrite the other's progress.
+    switch (storage.LockFolder()) {
+        case Storage::FolderLock::IN_USE:
+            ReportFolderInUse(o, resources, storage);
+            ShutdownSdl();
+            return kFolderInUseStatus;
+        case Storage::FolderLock::HELD:
+            storage.RemoveStaleTemporaryFiles();
+            break;
+        case Storage::FolderLock::UNAVAILABLE:
+            break;  // the saves will fail and say why
+    }
     const int width = o.width ? o.width : (o.headless ? 1920 : 1280);
     const int height = o.height ? o.height : (o.headless ? 1080 : 720);
 
@@ -177,11 +229,12 @@ int RunApp(int argc, char** argv) {
         // Headless runs have no sound device to open; a window falls back to silence when
         // its device cannot be opened.
         std::unique_ptr<Audio> audio = o.headless ? nullptr : MakeSdlAudio(resources);
-        Engine engine(*backend, resources, storage, std::move(audio));
+        Engine engine(*backend, resources, std::move(storage), std::move(audio));
         engine.events.versionText = KS_VERSION;
         engine.events.systemLanguage = SystemLanguageName();
         RegisterScreens();
         engine.persistent().AddChild("TerminationWatch").Add<TerminationWatch>();
+        if (o.saveEvery > 0) engine.persistent().AddChild("SaveLoop").Add<SaveLoop>().every = o.saveEvery;
         if (std::getenv("KEEPSTONE_TIMING")) engine.onFramePainted.Connect(&ReportFirstFrame);
 
         // The run-wide objects: settings, languages and texts first (the first player is
