@@ -17,6 +17,7 @@
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "texts/language.h"
+#include "texts/starting_language_selector.h"
 #include "texts/text_manager.h"
 #include "texts/text_tag.h"
 #include "ui/info_pop_up.h"
@@ -285,8 +286,12 @@ std::string GlobalObject::SaveFailureText(const Storage::WriteFailure& failure,
 void GlobalObject::ShowPendingSaveFailure() {
     if (!pendingSaveFailure_ || saveFailureTold_ || isFading()) return;
     InfoPopUp* p = InfoPopUp::instance;
-    // Wait for a screen with the pop-up and for any question on it to be answered.
+    // Wait for a screen with the pop-up, for any question on it to be answered and for the
+    // first-start language chooser to be done.
     if (!p || p->isShowed() || (p->root && p->root->isAnyPopUp())) return;
+    if (const StartingLanguageSelector* chooser = StartingLanguageSelector::instance;
+        chooser && chooser->isShown())
+        return;
     p->SetData(
         "SaveFailed", true, false, nullptr, nullptr);
     p->text->text()->text =
