@@ -234,7 +234,8 @@ int RunApp(int argc, char** argv) {
         engine.events.systemLanguage = SystemLanguageName();
         RegisterScreens();
         engine.persistent().AddChild("TerminationWatch").Add<TerminationWatch>();
-        if (o.saveEvery > 0) engine.persistent().AddChild("SaveLoop").Add<SaveLoop>().every = o.saveEvery;
+        if (o.saveEvery > 0)
+            engine.persistent().AddChild("SaveLoop").Add<SaveLoop>().every = o.saveEvery;
         if (std::getenv("KEEPSTONE_TIMING")) engine.onFramePainted.Connect(&ReportFirstFrame);
 
         // The run-wide objects: settings, languages and texts first (the first player is

@@ -292,8 +292,7 @@ void GlobalObject::ShowPendingSaveFailure() {
     if (const StartingLanguageSelector* chooser = StartingLanguageSelector::instance;
         chooser && chooser->isShown())
         return;
-    p->SetData(
-        "SaveFailed", true, false, nullptr, nullptr);
+    p->SetData("SaveFailed", true, false, nullptr, nullptr);
     p->text->text()->text =
         SaveFailureText(*pendingSaveFailure_, Engine::Get().storage().folder().string());
     p->Show();

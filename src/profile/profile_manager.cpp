@@ -6,9 +6,9 @@
 
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "profile/player_name.h"
 #include "profile/records/profile_hooks.h"
 #include "serial/record_codec.h"
-#include "profile/player_name.h"
 #include "texts/text_tag.h"
 
 namespace ks {

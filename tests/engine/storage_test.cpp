@@ -105,8 +105,7 @@ TEST(Storage, AFailedWriteSaysWhyAndLeavesNoTemporaryFile) {
         std::error_code ec;
         if (fs::is_directory(folder, ec)) {
             for (const auto& e : fs::directory_iterator(folder))
-                EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos)
-                    << e.path();
+                EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
         }
     }
     // Stopped at every step, the temporary file goes too, and the failure is told.

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -220,8 +220,8 @@ TEST(DataFolder, EightCopiesStartedTogetherLoseNothing) {
         EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }
-    ASSERT_EQ(RunCommand(std::string(KS_NRBF_DUMP) + " --as Profile " + Quote(data / "profile1.dat"),
-                         out),
+    ASSERT_EQ(RunCommand(
+                  std::string(KS_NRBF_DUMP) + " --as Profile " + Quote(data / "profile1.dat"), out),
               0);
     EXPECT_EQ(nlohmann::json::parse(out)["profileName"], "Player");
 }

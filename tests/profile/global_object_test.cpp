@@ -162,8 +162,7 @@ TEST_F(Run, AFailedSaveIsToldOnceWithItsReasonAndFolder) {
     ASSERT_TRUE(pop->isShowed());
     const std::string text = pop->text->text()->text;
     EXPECT_NE(text.find("Your progress could not be saved"), std::string::npos) << text;
-    EXPECT_NE(text.find("a folder stands where a save file should be"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("a folder stands where a save file should be"), std::string::npos) << text;
     EXPECT_NE(text.find(saves.path.string()), std::string::npos) << text;
     EXPECT_TRUE(g.isSaveFailureTold());
     Frames(70);
@@ -196,9 +195,9 @@ TEST_F(Run, EachReasonOfAFailedSaveIsNamed) {
     WriteSettings(polish);
     Start();
     const std::pair<int, const char*> cases[] = {
-        {EACCES, "SaveFailedReadOnly"},         {EROFS, "SaveFailedReadOnly"},
-        {ENOSPC, "SaveFailedDiskFull"},         {EISDIR, "SaveFailedFolderInTheWay"},
-        {ENOTDIR, "SaveFailedNoFolder"},        {0, "SaveFailedInterrupted"},
+        {EACCES, "SaveFailedReadOnly"},  {EROFS, "SaveFailedReadOnly"},
+        {ENOSPC, "SaveFailedDiskFull"},  {EISDIR, "SaveFailedFolderInTheWay"},
+        {ENOTDIR, "SaveFailedNoFolder"}, {0, "SaveFailedInterrupted"},
     };
     for (const auto& [error, key] : cases) {
         const std::string text = GlobalObject::SaveFailureText({"/profile1.dat", error}, "/data");

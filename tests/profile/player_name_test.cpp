@@ -17,11 +17,20 @@ namespace {
 
 TEST(PlayerName, EveryLetterIsUpperCased) {
     const std::pair<const char*, const char*> cases[] = {
-        {"anna", "ANNA"},         {"zoë", "ZOË"},           {"łucja żółć", "ŁUCJA ŻÓŁĆ"},
-        {"ørjan", "ØRJAN"},       {"élodie", "ÉLODIE"},     {"ñandú", "ÑANDÚ"},
-        {"σοφία", "ΣΟΦΊΑ"},       {"дмитрий", "ДМИТРИЙ"},   {"Straße", "STRAßE"},
-        {"42 ü!", "42 Ü!"},       {"", ""},                 {"bad\xff\xfe", "BAD\xff\xfe"},
-        {"cut\xc3", "CUT\xc3"},   {"ZOË", "ZOË"},
+        {"anna", "ANNA"},
+        {"zoë", "ZOË"},
+        {"łucja żółć", "ŁUCJA ŻÓŁĆ"},
+        {"ørjan", "ØRJAN"},
+        {"élodie", "ÉLODIE"},
+        {"ñandú", "ÑANDÚ"},
+        {"σοφία", "ΣΟΦΊΑ"},
+        {"дмитрий", "ДМИТРИЙ"},
+        {"Straße", "STRAßE"},
+        {"42 ü!", "42 Ü!"},
+        {"", ""},
+        {"bad\xff\xfe", "BAD\xff\xfe"},
+        {"cut\xc3", "CUT\xc3"},
+        {"ZOË", "ZOË"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(UpperCaseName(in), out) << in;
     EXPECT_TRUE(isSameName("zoë", "ZOË"));
@@ -42,11 +51,9 @@ TEST(PlayerName, ALongNameIsShortenedWithAnEllipsis) {
         const char* shown;
     };
     const Case cases[] = {
-        {"Anna", 10, "Anna"},
-        {"Anna", 4, "Anna"},
-        {"Annabelle", 5, "Anna…"},
-        {"Zoë Zoë Zoë", 5, "Zoë…"},  // no blank before the ellipsis
-        {"ŁŁŁŁŁŁ", 3, "ŁŁ…"},        // cut between whole letters
+        {"Anna", 10, "Anna"},      {"Anna", 4, "Anna"},
+        {"Annabelle", 5, "Anna…"}, {"Zoë Zoë Zoë", 5, "Zoë…"},  // no blank before the ellipsis
+        {"ŁŁŁŁŁŁ", 3, "ŁŁ…"},                                   // cut between whole letters
         {"Anna", 0.5f, "…"},
     };
     for (const Case& c : cases)

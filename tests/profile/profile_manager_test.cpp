@@ -115,10 +115,10 @@ TEST_F(Players, NamesCompareIgnoringCaseButNotBlanks) {
         bool exists;
     };
     // Every letter counts upper-cased, not only A to Z.
-    const Case cases[] = {{"Anna", true},   {"ANNA", true},   {"anna", true},  {"Anna ", false},
-                          {" Ben", false},  {"Cleo", false},  {"", false},     {"ZOË", true},
-                          {"Zoë", true},    {"Zoe", false},   {"ŁUCJA", true}, {"łucja", true},
-                          {"Lucja", false}, {"ØRJAN", true},  {"ΣΟΦΊΑ", true}, {"ørjan", true},
+    const Case cases[] = {{"Anna", true},   {"ANNA", true},    {"anna", true},  {"Anna ", false},
+                          {" Ben", false},  {"Cleo", false},   {"", false},     {"ZOË", true},
+                          {"Zoë", true},    {"Zoe", false},    {"ŁUCJA", true}, {"łucja", true},
+                          {"Lucja", false}, {"ØRJAN", true},   {"ΣΟΦΊΑ", true}, {"ørjan", true},
                           {"zoë ", false},  {"ZOË\xff", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(manager->NameExist(c.name), c.exists) << "'" << c.name << "'";
@@ -269,16 +269,27 @@ TEST_F(Players, PlayersAreKeptWhenTheirListIsLost) {
         std::vector<std::string> expectNames;
     };
     const Case cases[] = {
-        {"the list is missing", nullptr, {"Anna", "Ben"}, "currprofile.txt is missing",
+        {"the list is missing",
+         nullptr,
+         {"Anna", "Ben"},
+         "currprofile.txt is missing",
          {"Anna", "Ben"}},
-        {"the list gives no players", "1\n0\n", {"Anna", "Ben"}, "lists no players",
+        {"the list gives no players",
+         "1\n0\n",
+         {"Anna", "Ben"},
+         "lists no players",
          {"Anna", "Ben"}},
-        {"the list gives no players, one file", "0\n0\n", {"Anna"}, "lists no players",
-         {"Anna"}},
-        {"a folder stands in the list's place", "/", {"Anna", "Ben"}, "cannot be read",
+        {"the list gives no players, one file", "0\n0\n", {"Anna"}, "lists no players", {"Anna"}},
+        {"a folder stands in the list's place",
+         "/",
+         {"Anna", "Ben"},
+         "cannot be read",
          {"Anna", "Ben"}},
-        {"the list is missing and a file is missing", nullptr, {"Anna", "", "Cleo"},
-         "currprofile.txt is missing", {"Anna", "Cleo"}},
+        {"the list is missing and a file is missing",
+         nullptr,
+         {"Anna", "", "Cleo"},
+         "currprofile.txt is missing",
+         {"Anna", "Cleo"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -51,8 +51,8 @@ std::string DifferenceUpToObjectIds(const serial::Bytes& mine, const serial::Byt
     for (size_t i = 0; i < a.objects.size(); ++i) {
         const serial::Object& x = a.objects[i];
         const serial::Object& y = b.objects[i];
-        const std::string where = "object " + std::to_string(i) + " (ours " +
-                                  std::to_string(x.id) + ", theirs " + std::to_string(y.id) + "): ";
+        const std::string where = "object " + std::to_string(i) + " (ours " + std::to_string(x.id) +
+                                  ", theirs " + std::to_string(y.id) + "): ";
         if (x.kind != y.kind || x.record != y.record || x.inlineValue != y.inlineValue ||
             x.count != y.count || (x.id < 0) != (y.id < 0))
             return where + "another kind of record";
@@ -90,8 +90,8 @@ std::string DifferenceUpToObjectIds(const serial::Bytes& mine, const serial::Byt
             if (vx[k].kind != vy[k].kind || vx[k].primitive != vy[k].primitive)
                 return where + "value " + std::to_string(k) + " is of another kind";
             if (vx[k].kind == serial::Value::Kind::REFERENCE) {
-                if (id[vx[k].id] != vy[k].id) return where + "value " + std::to_string(k) +
-                                                     " refers to another record";
+                if (id[vx[k].id] != vy[k].id)
+                    return where + "value " + std::to_string(k) + " refers to another record";
             } else if (vx[k].u != vy[k].u) {
                 return where + "value " + std::to_string(k) + " differs";
             }
@@ -158,71 +158,82 @@ std::function<void(const serial::Bytes&)> Decoded(int renumbered,
 TEST(DotNetStreams, DecodeToTheirFieldsAndEncodeToTheSameBytes) {
     if (!fs::exists(kDotNet)) GTEST_SKIP() << "no shared .NET streams here";
     const Fixture fixtures[] = {
-        {"settings-en.dat", Decoded<SettingsSave>(0, [](const SettingsSave& s) {
-             EXPECT_EQ(s.langPrefix, std::optional<std::string>("en"));
-             EXPECT_FLOAT_EQ(s.musicVolume, 0.5f);
-             EXPECT_TRUE(s.isAutoPlay);
-             EXPECT_FALSE(s.isFullscreen);
-         })},
-        {"profile-small.dat", Decoded<Profile>(14, [](const Profile& p) {
-             EXPECT_EQ(p.profileName, std::optional<std::string>("Tester"));
-             EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAP_SCREEN);
-             EXPECT_EQ(p.currStandardLevel, 3);
-             EXPECT_EQ(p.cash, 123);
-             EXPECT_EQ(p.collectedEmeralds.items(), (std::vector<int>{-1, 101}));
-             ASSERT_EQ(p.standardFlowLevels.size(), 2u);
-             const ProfileLevel& one = *p.standardFlowLevels.items()[0];
-             EXPECT_EQ(one.level, 1);
-             EXPECT_TRUE(one.isUnlocked && one.isPlayed);
-             EXPECT_EQ(one.stars, 3);
-             EXPECT_EQ(p.standardFlowLevels.items()[1]->level, 2);
-             ASSERT_EQ(p.standardCastles.size(), 1u);
-             EXPECT_EQ(p.standardCastles.items()[0]->castleId, 1);
-             EXPECT_EQ(p.standardCastles.items()[0]->objectsBuild.items(), std::vector<int>{1});
-             EXPECT_FLOAT_EQ(p.timePlayedMin, 7);
-             EXPECT_EQ(p.stars, 3);
-         })},
-        {"profile-level-in-progress.dat", Decoded<Profile>(24, [](const Profile& p) {
-             EXPECT_EQ(p.profileName, std::optional<std::string>("L"));
-             EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAIN_GAME);
-             EXPECT_EQ(p.currStandardLevel, 7);
-             ASSERT_NE(p.standardLevel, nullptr);
-             const Level& l = *p.standardLevel;
-             ASSERT_EQ(l.cards.size(), 3u);
-             const auto* res = dynamic_cast<const LevelRes*>(l.cards.items()[0].get());
-             ASSERT_NE(res, nullptr);
-             EXPECT_EQ(res->type, 1);
-             EXPECT_EQ(res->resId, 702);
-             EXPECT_FLOAT_EQ(res->x, 1.5f);
-             const auto* key = dynamic_cast<const LevelKeyCard*>(l.cards.items()[1].get());
-             ASSERT_NE(key, nullptr);
-             EXPECT_EQ(key->rotation, 12);
-             const LevelCard& card = *l.cards.items()[2];
-             EXPECT_EQ(card.color, 2);
-             EXPECT_EQ(card.seq, 11);
-             EXPECT_EQ(card.coverType, CardCoverType::BUSH);
-             EXPECT_EQ(card.seals.items()[1], 3);
-             // The shared references stay shared.
-             ASSERT_EQ(l.deck.size(), 1u);
-             EXPECT_EQ(l.deck.items()[0].get(), l.cards.items()[2].get());
-             ASSERT_EQ(l.allEmeralds.size(), 1u);
-             EXPECT_EQ(l.allEmeralds.items()[0].get(), l.cards.items()[0].get());
-             EXPECT_TRUE(l.isLevelPlayed);
-             EXPECT_EQ(l.undos, 4);
-         })},
+        {"settings-en.dat", Decoded<SettingsSave>(0,
+                                                  [](const SettingsSave& s) {
+                                                      EXPECT_EQ(s.langPrefix,
+                                                                std::optional<std::string>("en"));
+                                                      EXPECT_FLOAT_EQ(s.musicVolume, 0.5f);
+                                                      EXPECT_TRUE(s.isAutoPlay);
+                                                      EXPECT_FALSE(s.isFullscreen);
+                                                  })},
+        {"profile-small.dat",
+         Decoded<Profile>(14,
+                          [](const Profile& p) {
+                              EXPECT_EQ(p.profileName, std::optional<std::string>("Tester"));
+                              EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAP_SCREEN);
+                              EXPECT_EQ(p.currStandardLevel, 3);
+                              EXPECT_EQ(p.cash, 123);
+                              EXPECT_EQ(p.collectedEmeralds.items(), (std::vector<int>{-1, 101}));
+                              ASSERT_EQ(p.standardFlowLevels.size(), 2u);
+                              const ProfileLevel& one = *p.standardFlowLevels.items()[0];
+                              EXPECT_EQ(one.level, 1);
+                              EXPECT_TRUE(one.isUnlocked && one.isPlayed);
+                              EXPECT_EQ(one.stars, 3);
+                              EXPECT_EQ(p.standardFlowLevels.items()[1]->level, 2);
+                              ASSERT_EQ(p.standardCastles.size(), 1u);
+                              EXPECT_EQ(p.standardCastles.items()[0]->castleId, 1);
+                              EXPECT_EQ(p.standardCastles.items()[0]->objectsBuild.items(),
+                                        std::vector<int>{1});
+                              EXPECT_FLOAT_EQ(p.timePlayedMin, 7);
+                              EXPECT_EQ(p.stars, 3);
+                          })},
+        {"profile-level-in-progress.dat",
+         Decoded<Profile>(24,
+                          [](const Profile& p) {
+                              EXPECT_EQ(p.profileName, std::optional<std::string>("L"));
+                              EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAIN_GAME);
+                              EXPECT_EQ(p.currStandardLevel, 7);
+                              ASSERT_NE(p.standardLevel, nullptr);
+                              const Level& l = *p.standardLevel;
+                              ASSERT_EQ(l.cards.size(), 3u);
+                              const auto* res =
+                                  dynamic_cast<const LevelRes*>(l.cards.items()[0].get());
+                              ASSERT_NE(res, nullptr);
+                              EXPECT_EQ(res->type, 1);
+                              EXPECT_EQ(res->resId, 702);
+                              EXPECT_FLOAT_EQ(res->x, 1.5f);
+                              const auto* key =
+                                  dynamic_cast<const LevelKeyCard*>(l.cards.items()[1].get());
+                              ASSERT_NE(key, nullptr);
+                              EXPECT_EQ(key->rotation, 12);
+                              const LevelCard& card = *l.cards.items()[2];
+                              EXPECT_EQ(card.color, 2);
+                              EXPECT_EQ(card.seq, 11);
+                              EXPECT_EQ(card.coverType, CardCoverType::BUSH);
+                              EXPECT_EQ(card.seals.items()[1], 3);
+                              // The shared references stay shared.
+                              ASSERT_EQ(l.deck.size(), 1u);
+                              EXPECT_EQ(l.deck.items()[0].get(), l.cards.items()[2].get());
+                              ASSERT_EQ(l.allEmeralds.size(), 1u);
+                              EXPECT_EQ(l.allEmeralds.items()[0].get(), l.cards.items()[0].get());
+                              EXPECT_TRUE(l.isLevelPlayed);
+                              EXPECT_EQ(l.undos, 4);
+                          })},
         {"highscores-one-record.dat",
-         Decoded<BonusHighscoreContainer>(3, [](const BonusHighscoreContainer& c) {
-             ASSERT_EQ(c.solitaires.size(), 18u);
-             const auto& records = c.solitaires.items()[3]->records;
-             ASSERT_EQ(records.size(), 1u);
-             EXPECT_EQ(records.items()[0]->time, std::optional<std::string>("01:02"));
-             EXPECT_EQ(records.items()[0]->profileName, std::optional<std::string>("P"));
-             EXPECT_FLOAT_EQ(records.items()[0]->timer, 62);
-             for (size_t i = 0; i < 18; ++i) {
-                 if (i == 3) continue;
-                 EXPECT_EQ(c.solitaires.items()[i]->records.size(), 0u) << i;
-             }
-         })},
+         Decoded<BonusHighscoreContainer>(
+             3,
+             [](const BonusHighscoreContainer& c) {
+                 ASSERT_EQ(c.solitaires.size(), 18u);
+                 const auto& records = c.solitaires.items()[3]->records;
+                 ASSERT_EQ(records.size(), 1u);
+                 EXPECT_EQ(records.items()[0]->time, std::optional<std::string>("01:02"));
+                 EXPECT_EQ(records.items()[0]->profileName, std::optional<std::string>("P"));
+                 EXPECT_FLOAT_EQ(records.items()[0]->timer, 62);
+                 for (size_t i = 0; i < 18; ++i) {
+                     if (i == 3) continue;
+                     EXPECT_EQ(c.solitaires.items()[i]->records.size(), 0u) << i;
+                 }
+             })},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.file);
