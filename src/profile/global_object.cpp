@@ -280,7 +280,8 @@ std::string GlobalObject::SaveFailureText(const Storage::WriteFailure& failure,
                                       {std::strerror(failure.error)});
             break;
     }
-    return FillPlaceholders(TextManager::GetText("SaveFailed"), {reason, folder});
+    return FillPlaceholders(TextManager::GetText("SaveFailed"), {reason}) + "\n" +
+           FillPlaceholders(TextManager::GetText("SaveFailedFolder"), {folder});
 }
 
 void GlobalObject::ShowPendingSaveFailure() {
@@ -293,8 +294,7 @@ void GlobalObject::ShowPendingSaveFailure() {
         chooser && chooser->isShown())
         return;
     p->SetData("SaveFailed", true, false, nullptr, nullptr);
-    p->text->text()->text =
-        SaveFailureText(*pendingSaveFailure_, Engine::Get().storage().folder().string());
+    p->SetMessage(SaveFailureText(*pendingSaveFailure_, Engine::Get().storage().folder().string()));
     p->Show();
     if (!p->isShowed()) return;
     saveFailureTold_ = true;

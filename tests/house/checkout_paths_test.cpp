@@ -40,8 +40,8 @@ TEST(Checkout, FuzzRunFindsItsStreamsFromItsOwnCheckout) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::create_symlink(fs::path(KS_SOURCE_DIR) / "fuzz" / "run", dir / "run");
-    const std::string command = "cd / && env -u KS_SHARED_DIR '" + (dir / "run").string() +
-                                "' --sources";
+    const std::string command =
+        "cd / && env -u KS_SHARED_DIR '" + (dir / "run").string() + "' --sources";
     std::string out;
     if (FILE* p = ::popen(command.c_str(), "r")) {
         char buf[512];
@@ -54,7 +54,8 @@ TEST(Checkout, FuzzRunFindsItsStreamsFromItsOwnCheckout) {
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 1u) << out;
-    EXPECT_TRUE(fs::equivalent(lines[0], fs::path(KS_SOURCE_DIR) / "tests" / "records" / "fixtures"))
+    EXPECT_TRUE(
+        fs::equivalent(lines[0], fs::path(KS_SOURCE_DIR) / "tests" / "records" / "fixtures"))
         << lines[0];
     const fs::path shared = fs::path(KS_SHARED_DIR) / "nrbf" / "fixtures";
     if (fs::exists(shared)) {

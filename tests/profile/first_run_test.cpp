@@ -200,7 +200,7 @@ TEST(DataFolder, EightCopiesStartedTogetherLoseNothing) {
     std::string out;
     ASSERT_EQ(RunCommand(Game(data, 30), out), 0);
     int played = 0, refused = 0;
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 40; ++round) {
         std::string all;
         ASSERT_EQ(RunCommand("for i in 1 2 3 4 5 6 7 8; do (" + Game(data, 40) +
                                  " >/dev/null 2>&1; echo status $?) & done; wait",
@@ -214,8 +214,8 @@ TEST(DataFolder, EightCopiesStartedTogetherLoseNothing) {
             refused += status == 4 ? 1 : 0;
         }
     }
-    EXPECT_EQ(played + refused, 48);
-    EXPECT_GE(played, 6);
+    EXPECT_EQ(played + refused, 320);
+    EXPECT_GE(played, 40);
     for (const auto& [name, bytes] : Snapshot(data)) {
         EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
