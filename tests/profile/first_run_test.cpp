@@ -185,11 +185,18 @@ TEST(DataFolder, ASecondCopySaysSoAndWritesNothing) {
     const auto before = Snapshot(data);
     Storage holder(data);
     ASSERT_EQ(holder.LockFolder(), Storage::FolderLock::HELD);
-    EXPECT_EQ(RunCommand(Game(data, 60), out, true), 4) << out;
-    EXPECT_NE(out.find("Keepstone is already running with this data folder"), std::string::npos)
-        << out;
-    EXPECT_NE(out.find(data.string()), std::string::npos) << out;
-    EXPECT_EQ(Snapshot(data), before);
+    // Headless it says so in the log; in a window, in a pop-up of its own (until OK, or
+    // here until the frames run out).
+    for (const char* mode : {"--headless", "--windowed"}) {
+        SCOPED_TRACE(mode);
+        const std::string command =
+            std::string(KS_GAME_BINARY) + " " + mode + " --frames 90 --data-dir " + Quote(data);
+        EXPECT_EQ(RunCommand(command, out, true), 4) << out;
+        EXPECT_NE(out.find("Keepstone is already running with this data folder"), std::string::npos)
+            << out;
+        EXPECT_NE(out.find(data.string()), std::string::npos) << out;
+        EXPECT_EQ(Snapshot(data), before);
+    }
 }
 
 // Eight copies started together on one folder: one plays, the others step back, and no

@@ -51,8 +51,8 @@ TEST_P(SaveFailureScreenshot, NoticeOverTheTitleScreen) {
         EXPECT_LE(engine.MeasureText(*InfoPopUp::instance->text->text()).y, 3.0f);
         const auto dir = std::filesystem::path(KS_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
-        const auto file = dir / ("save_failure_" + std::string(lang) + "_" +
-                                 std::to_string(width) + "x" + std::to_string(height) + ".png");
+        const auto file = dir / ("save_failure_" + std::string(lang) + "_" + std::to_string(width) +
+                                 "x" + std::to_string(height) + ".png");
         ASSERT_TRUE(backend.SaveScreenshot(file.string()));
         EXPECT_GT(std::filesystem::file_size(file), 20000u) << "a full, detailed picture";
         SceneRegistry::Shared().Clear();

@@ -16,7 +16,11 @@
 #include <vector>
 
 #include "bonus/records/bonus_highscore_container.h"
+#include "castles/records/castle_price_container.h"
+#include "mahjong/records/mahjong_highscore_container.h"
+#include "mahjong/records/mahjong_level.h"
 #include "maingame/records/level.h"
+#include "map/records/map_levels_data_container.h"
 #include "profile/records/profile.h"
 #include "profile/records/settings_save.h"
 #include "serial/nrbf_reader.h"
@@ -243,7 +247,9 @@ TEST(DotNetStreams, DecodeToTheirFieldsAndEncodeToTheSameBytes) {
     }
 }
 
-// Every kind of record list and array we write names our library for its element class.
+// Every kind of record list and array we write names our library for its element class:
+// the players' profiles and their levels, the best times, the map data, the castle prices and
+// the mahjong layouts.
 TEST(LibraryIds, EveryClassTypedMemberNamesADefinedLibrary) {
     Profile p;
     p.profileName = "Zoë";
@@ -257,6 +263,17 @@ TEST(LibraryIds, EveryClassTypedMemberNamesADefinedLibrary) {
     BonusHighscoreContainer best;
     best.solitaires.items()[0]->records.push_back(std::make_shared<BonusHighscoreRecord>());
     EXPECT_GE(ExpectDefinedLibraries(serial::Encode(best)), 2);
+    MapLevelsDataContainer map;
+    map.levels.push_back(std::make_shared<MapLevelData>());
+    EXPECT_GE(ExpectDefinedLibraries(serial::Encode(map)), 1);
+    CastlePriceContainer prices;
+    prices.castles.push_back(std::make_shared<CastlePriceCastle>());
+    prices.castles.items()[0]->castleObjects.push_back(std::make_shared<CastleObjectPrice>());
+    EXPECT_GE(ExpectDefinedLibraries(serial::Encode(prices)), 2);
+    MahjongLevel layout;
+    layout.tokens.push_back(std::make_shared<MahjongLevelToken>());
+    EXPECT_GE(ExpectDefinedLibraries(serial::Encode(layout)), 1);
+    EXPECT_GE(ExpectDefinedLibraries(serial::Encode(MahjongHighscoreContainer())), 1);
 }
 
 // What the game wrote before: a first run's profile, whose lists of records name library 0.

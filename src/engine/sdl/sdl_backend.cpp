@@ -327,11 +327,6 @@ std::string PreferencePath() {
     return path;
 }
 
-bool ShowErrorMessageBox(const std::string& title, const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) ==
-           0;
-}
-
 void PrepareSdl() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }

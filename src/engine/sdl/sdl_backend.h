@@ -69,10 +69,6 @@ std::string SystemLanguageName();
 // SDL's preference path for the game's data folder (created when missing), or empty.
 std::string PreferencePath();
 
-// A message box of the system's own, with one OK button; false when none can be shown
-// (no display).
-bool ShowErrorMessageBox(const std::string& title, const std::string& text);
-
 // Before anything of SDL starts: the game installs its own SIGTERM and SIGINT handlers.
 void PrepareSdl();
 // After the last window, voice and texture are gone.
