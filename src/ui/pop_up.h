@@ -50,8 +50,11 @@ class PopUp : public UIContainer {
     void Update(float dt) override;
     void OnDestroy() override;
 
-  private:
+  protected:
+    // The world depth of this pop-up while open: in front of every pop-up below it.
     float RestingDepth() const;
+
+  private:
     void Place(float t);
 };
 
