@@ -37,7 +37,7 @@ struct Text {
     // World units (in the node's own space) one line may take, outline included; a longer
     // line is drawn smaller until it fits. 0 for no limit. Ignored for wrapped text.
     float fitWidth = 0;
-    float outline = 0;    // outline thickness as a fraction of size; 0 for none
+    float outline = 0;  // outline thickness as a fraction of size; 0 for none
     Color outlineColor = Color::Black();
     bool visible = true;
 };

@@ -7,8 +7,8 @@
 #include "texts/lang_localize.h"
 #include "texts/lang_selector.h"
 #include "texts/language.h"
-#include "ui/darker.h"
 #include "ui/button.h"
+#include "ui/darker.h"
 #include "ui/ui_hooks.h"
 
 namespace ks {

@@ -81,7 +81,22 @@ Button& Button::CreateIcon(Node& parent, const std::string& name, const std::str
         .alpha = 0;
     b.hoverLook_ = &hover;
     b.pressedLook_ = &pressed;
+    b.isRound_ = true;
     return b;
+}
+
+bool Button::isFocusable() const {
+    const BoxCollider* c = node().collider();
+    return interactable && onClick && node().isActive() && (!c || c->enabled);
+}
+
+void Button::Press() {
+    if (interactable && onClick) onClick();
+}
+
+Vec2 Button::FocusSize() const {
+    const Sprite* s = node().sprite();
+    return s ? s->size : Vec2{1, 1};
 }
 
 void Button::SetLabel(const std::string& text) {

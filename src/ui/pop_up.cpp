@@ -124,6 +124,7 @@ void PopUp::StartWork() {
 
 void PopUp::Hide() {
     node().SetActive(false);
+    focus.Clear();
     state = PopUpState::HIDDEN;
     if (root) {
         auto& list = root->popUps;
@@ -142,10 +143,15 @@ void PopUp::Update(float dt) {
     UIContainer::Update(dt);
     if (state == PopUpState::HIDDEN) return;
     if (state == PopUpState::WORKING) {
+        if (isTakingKeys())
+            focus.Update(node());
+        else if (Node* ring = focus.ring())
+            ring->SetActive(false);  // kept for when the pop-up above has gone
         UpdateStandard();
         OnShowFinished();
         return;
     }
+    if (Node* ring = focus.ring()) ring->SetActive(false);
     if (showPer.Update(dt)) Place(showPer.value);
     if (state == PopUpState::SHOWING && showPer.value >= 1)
         StartWork();

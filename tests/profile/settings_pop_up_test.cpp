@@ -231,12 +231,30 @@ TEST_F(PopUpRun, ButtonsWhoseScreensAreNotBuiltAreHidden) {
     };
     const Case cases[] = {
         {"nothing built yet", {"TitleScreen", "MainGame"}, false, false, false, false, true, false},
-        {"the map", {"TitleScreen", "MainGame", "MapScreen"}, false, false, false, true, true,
+        {"the map",
+         {"TitleScreen", "MainGame", "MapScreen"},
+         false,
+         false,
+         false,
+         true,
+         true,
          false},
         {"help and cards", {"TitleScreen", "MainGame"}, true, true, false, false, true, false},
-        {"collector's, no map", {"MainGame", "MapScreen", "CEScreen"}, false, false, true, false,
-         false, true},
-        {"collector's, all", {"MainGame", "CEMap", "CEScreen"}, false, false, true, true, false,
+        {"collector's, no map",
+         {"MainGame", "MapScreen", "CEScreen"},
+         false,
+         false,
+         true,
+         false,
+         false,
+         true},
+        {"collector's, all",
+         {"MainGame", "CEMap", "CEScreen"},
+         false,
+         false,
+         true,
+         true,
+         false,
          true},
         {"collector's, no extras", {"MainGame", "CEMap"}, false, false, true, true, false, false},
     };
@@ -259,8 +277,8 @@ TEST_F(PopUpRun, ButtonsWhoseScreensAreNotBuiltAreHidden) {
         // The shown buttons of each row sit symmetrically around the middle.
         for (std::vector<Button*> row :
              {std::vector<Button*>{pop().helpButton, pop().languageButton, pop().cardsButton},
-              std::vector<Button*>{pop().goToMapButton, pop().restartButton,
-                                   pop().mainMenuButton, pop().extrasButton}}) {
+              std::vector<Button*>{pop().goToMapButton, pop().restartButton, pop().mainMenuButton,
+                                   pop().extrasButton}}) {
             float sum = 0;
             for (Button* b : row)
                 if (b->node().isActiveSelf()) sum += b->node().transform.localPosition.x;
@@ -282,8 +300,7 @@ TEST_F(PopUpRun, NoButtonDropsTheLevelWhenItsScreenIsMissing) {
     p.standardLevel = level;
     Open();
     for (auto go : {&SettingsPopUp::GoToMap, &SettingsPopUp::GoRestartLevel,
-                    &SettingsPopUp::GoMainMenu, &SettingsPopUp::GoHelp,
-                    &SettingsPopUp::GoCards}) {
+                    &SettingsPopUp::GoMainMenu, &SettingsPopUp::GoHelp, &SettingsPopUp::GoCards}) {
         (pop().*go)();
         Frames(70);
         if (InfoPopUp::instance->isWorking()) InfoPopUp::instance->ClickOK();

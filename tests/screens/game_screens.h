@@ -25,8 +25,7 @@ struct GameScreens {
     GameScreens(int width, int height, const std::string& language) {
         SettingsSave chosen;
         chosen.langPrefix = language;
-        if (!language.empty())
-            Storage(saves.path).Write("/settings.dat", serial::Encode(chosen));
+        if (!language.empty()) Storage(saves.path).Write("/settings.dat", serial::Encode(chosen));
         painter = OffscreenPainter::Create(width, height, resources);
         backend = std::make_unique<HeadlessBackend>(width, height, painter.get());
         engine = std::make_unique<Engine>(*backend, resources, Storage(saves.path));

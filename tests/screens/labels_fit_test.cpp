@@ -47,8 +47,7 @@ const char* const kLanguages[] = {"en", "de", "fr", "es", "pl"};
 struct Box {
     float x0, y0, x1, y1;
     bool Holds(const Box& b, float slack) const {
-        return b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack &&
-               b.y1 <= y1 + slack;
+        return b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack && b.y1 <= y1 + slack;
     }
 };
 
@@ -159,8 +158,8 @@ TEST_P(LabelsFit, EveryTextLiesInsideItsBoxAndTheWindow) {
         }
         if (c.prepare) c.prepare();
         run.Frames(90);
-        std::string where = std::string(c.screen) + (*c.state ? " (" : "") + c.state +
-                            (*c.state ? ")" : "");
+        std::string where =
+            std::string(c.screen) + (*c.state ? " (" : "") + c.state + (*c.state ? ")" : "");
         CheckWithPopUps(run, where);
     }
     std::string all;

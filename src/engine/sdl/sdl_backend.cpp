@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <filesystem>
+#include <string>
 
 #include "engine/app_events.h"
 #include "engine/input.h"
@@ -58,6 +58,10 @@ bool MapKey(SDL_Keycode code, Key& key) {
             return true;
         case SDLK_TAB:
             key = Key::TAB;
+            return true;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            key = Key::SHIFT;
             return true;
         case SDLK_F11:
             key = Key::F11;
@@ -150,8 +154,8 @@ void SdlBackend::FitToDisplay(int width, int height) {
     const ScreenRect usable = UsableArea(display);
     // The frame is known once the window manager has decorated the window.
     WindowFrame frame;
-    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
-                                 &frame.right) != 0)
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+        0)
         frame = {};
     const ScreenRect fit = FitWindow(width, height, usable, frame);
     int w = 0, h = 0;

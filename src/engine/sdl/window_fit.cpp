@@ -11,8 +11,8 @@ ScreenRect FitWindow(int width, int height, const ScreenRect& usable, const Wind
     const int roomW = std::max(1, usable.w - frame.left - frame.right);
     const int roomH = std::max(1, usable.h - frame.top - frame.bottom);
     if (r.w > roomW || r.h > roomH) {
-        const double scale = std::min(static_cast<double>(roomW) / r.w,
-                                      static_cast<double>(roomH) / r.h);
+        const double scale =
+            std::min(static_cast<double>(roomW) / r.w, static_cast<double>(roomH) / r.h);
         r.w = std::clamp(static_cast<int>(std::floor(r.w * scale)), 1, roomW);
         r.h = std::clamp(static_cast<int>(std::floor(r.h * scale)), 1, roomH);
     }
