@@ -91,7 +91,8 @@ void KeyboardFocus::PlaceRing(Node& owner) {
     }
     Node& r = *ring_.get();
     r.SetActive(true);
-    const float scale = target->WorldMatrix().ScaleX() / std::max(1e-4f, owner.WorldMatrix().ScaleX());
+    const float scale =
+        target->WorldMatrix().ScaleX() / std::max(1e-4f, owner.WorldMatrix().ScaleX());
     const Vec2 margin{0.16f, 0.16f};
     const Vec2 size = f->FocusSize() * scale + margin;
     // One picture per size and shape, drawn at 100 units per world unit like the buttons.

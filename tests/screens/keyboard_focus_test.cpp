@@ -56,18 +56,18 @@ TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
         seen.push_back(f);
     }
     const std::vector<const Focusable*> expected = {
-        settings->closeButton,    settings->musicSlider,    settings->tutorialTick,
-        settings->soundSlider,    settings->ambientSlider,  settings->languageButton,
-        settings->restartButton,  settings->mainMenuButton,
+        settings->closeButton,   settings->musicSlider,    settings->tutorialTick,
+        settings->soundSlider,   settings->ambientSlider,  settings->languageButton,
+        settings->restartButton, settings->mainMenuButton,
     };
     // The full-screen and cursor switches are there too, between the sliders.
     for (const Focusable* f : expected)
         EXPECT_NE(std::find(seen.begin(), seen.end(), f), seen.end());
     EXPECT_EQ(seen.size(), expected.size() + 2);
     EXPECT_EQ(seen.front(), settings->closeButton) << "reading order: the top row first";
-    for (const Focusable* hidden : std::vector<const Focusable*>{
-             settings->helpButton, settings->cardsButton, settings->goToMapButton,
-             settings->extrasButton})
+    for (const Focusable* hidden :
+         std::vector<const Focusable*>{settings->helpButton, settings->cardsButton,
+                                       settings->goToMapButton, settings->extrasButton})
         EXPECT_EQ(std::find(seen.begin(), seen.end(), hidden), seen.end());
 
     // Shift+Tab goes back.

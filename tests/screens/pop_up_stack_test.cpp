@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/layers.h"
 #include "game_screens.h"
 #include "maingame/main_game_ui.h"
 #include "profile/settings_pop_up.h"
@@ -79,6 +80,11 @@ TEST(PopUpLayers, HeadUpDisplayLiesUnderPopUpsTheirDarkeningAndTheScreenChange) 
                 EXPECT_LT(Last(at), darker) << "drawn over the darkening";
                 EXPECT_LT(Last(at), panel) << "drawn over the pop-up";
             }
+            // The pointer over the undo button finds the pop-up or its darkening.
+            run.backend->MovePointer(run.ScreenOf(MainGameUI::instance->undoButton->node()));
+            run.Frames(2);
+            ASSERT_NE(run.engine->pointerTarget(), nullptr);
+            EXPECT_EQ(run.engine->pointerTarget()->layerIndex(), LayerIndex("PopUps"));
             run.Close(*pop);
         }
         // A screen change darkens everything, the head-up display too.
