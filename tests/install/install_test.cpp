@@ -44,9 +44,15 @@ TEST(DataFolder, FoundBesideTheProgramOrUnderItsPrefix) {
     } cases[] = {
         {"build tree", {"build/data"}, {}, "build", "build/data"},
         {"installed", {"usr/share/keepstone"}, {}, "usr/bin", "usr/share/keepstone"},
-        {"installed to /usr/local", {"usr/local/share/keepstone"}, {}, "usr/local/bin",
+        {"installed to /usr/local",
+         {"usr/local/share/keepstone"},
+         {},
+         "usr/local/bin",
          "usr/local/share/keepstone"},
-        {"both, the build tree wins", {"usr/bin/data", "usr/share/keepstone"}, {}, "usr/bin",
+        {"both, the build tree wins",
+         {"usr/bin/data", "usr/share/keepstone"},
+         {},
+         "usr/bin",
          "usr/bin/data"},
         {"neither", {}, {}, "opt/bin", "opt/bin/data"},
         {"a folder without texts", {}, {"usr/share/keepstone/Levels"}, "usr/bin", "usr/bin/data"},
@@ -96,8 +102,7 @@ class Installed : public ::testing::Test {
             << version.output;
         const auto bot = Run(program, {"--headless", "--bot", "--level", "5"}, 120);
         EXPECT_EQ(bot.status, 0) << bot.output;
-        EXPECT_TRUE(std::regex_search(bot.output, std::regex(R"re("level": 5\b)re")))
-            << bot.output;
+        EXPECT_TRUE(std::regex_search(bot.output, std::regex(R"re("level": 5\b)re"))) << bot.output;
         EXPECT_TRUE(std::regex_search(bot.output, std::regex(R"re("stars": [1-3]\b)re")))
             << bot.output;
     }
@@ -114,7 +119,8 @@ TEST_F(Installed, ToAPrefixItRunsFromItsOwnFolders) {
           "share/keepstone/local/Texts-Desktop_pl.bytes", "share/keepstone/Levels/Level-5.bytes",
           "share/applications/keepstone.desktop",
           "share/metainfo/io.github.keepstone.Keepstone.metainfo.xml",
-          "share/icons/hicolor/scalable/apps/keepstone.svg"})
+          "share/icons/hicolor/scalable/apps/keepstone.svg", "share/man/man6/keepstone.6.gz",
+          "share/doc/keepstone/copyright"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     EXPECT_FALSE(fs::exists(prefix / "bin" / "data")) << "data belongs under share/";
     ExpectRuns(prefix / "bin" / "keepstone");
@@ -122,8 +128,8 @@ TEST_F(Installed, ToAPrefixItRunsFromItsOwnFolders) {
     // The title screen, drawn from the installed data: a full picture, not an empty one.
     const fs::path shot = root_ / "title.png";
     const auto r = Run(prefix / "bin" / "keepstone",
-                       {"--headless", "--data-dir", (root_ / "saves").string(), "--size",
-                        "800x600", "--frames", "90", "--screenshot", shot.string()});
+                       {"--headless", "--data-dir", (root_ / "saves").string(), "--size", "800x600",
+                        "--frames", "90", "--screenshot", shot.string()});
     ASSERT_EQ(r.status, 0) << r.output;
     const auto stats = e2e::ReadPng(shot);
     EXPECT_EQ(stats.width, 800);
@@ -145,14 +151,15 @@ TEST_F(Installed, DesktopEntryIconAndMetadataPassTheirValidators) {
     const fs::path desktop = prefix / "share/applications/keepstone.desktop";
     const fs::path metainfo = prefix / "share/metainfo/io.github.keepstone.Keepstone.metainfo.xml";
 
-    ASSERT_STRNE(KS_DESKTOP_FILE_VALIDATE, "") << "desktop-file-validate is missing (scripts/setup)";
+    ASSERT_STRNE(KS_DESKTOP_FILE_VALIDATE, "")
+        << "desktop-file-validate is missing (scripts/setup)";
     const auto d = e2e::RunGame({KS_DESKTOP_FILE_VALIDATE, desktop.string()}, {}, 60);
     EXPECT_EQ(d.status, 0) << d.output;
     EXPECT_EQ(d.output, "") << "no hints or warnings either";
 
     ASSERT_STRNE(KS_APPSTREAMCLI, "") << "appstreamcli is missing (scripts/setup)";
-    const auto a = e2e::RunGame({KS_APPSTREAMCLI, "validate", "--no-net", metainfo.string()},
-                                {}, 60);
+    const auto a =
+        e2e::RunGame({KS_APPSTREAMCLI, "validate", "--no-net", metainfo.string()}, {}, 60);
     EXPECT_EQ(a.status, 0) << a.output;
 
     // What the validators leave to us: the entry starts the game by its command, with the
@@ -171,8 +178,7 @@ TEST_F(Installed, DesktopEntryIconAndMetadataPassTheirValidators) {
     const std::string meta = ReadFile(metainfo);
     EXPECT_NE(meta.find("<launchable type=\"desktop-id\">keepstone.desktop</launchable>"),
               std::string::npos);
-    EXPECT_NE(meta.find(std::string("<release version=\"") + KS_VERSION + "\""),
-              std::string::npos);
+    EXPECT_NE(meta.find(std::string("<release version=\"") + KS_VERSION + "\""), std::string::npos);
 
     // The icon at the usual sizes, each the size its folder says.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
