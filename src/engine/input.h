@@ -24,6 +24,7 @@ enum class Key {
     PAGE_DOWN,
     SPACE,
     TAB,
+    SHIFT,  // either shift key
     F11,
     COUNT
 };

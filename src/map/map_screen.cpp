@@ -142,6 +142,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
         const MapLevelData& d = data[i];
         const int id = collectors ? 201 + static_cast<int>(i) : d.levelId;
         manager.mapLevels.push_back(&MapLevel::Create(mapNode, pictures, id, d.x, d.y, d.emeralds));
+        scroll.pieces.push_back(&manager.mapLevels.back()->node());
     }
     Node& walker = mapNode.AddChild("Traveler");
     walker.transform.localPosition.z = -2;

@@ -89,6 +89,11 @@ void MapScroll::CullTiles() {
         const bool seen = x1 >= centre - hw - margin && x0 <= centre + hw + margin;
         if (Sprite* s = tiles[i]->sprite()) s->visible = seen;
     }
+    // A marker with its badges and emeralds reaches about 80 units around its place.
+    for (Node* p : pieces) {
+        const float x = p->transform.localPosition.x;
+        p->SetActive(x + 80 >= centre - hw && x - 80 <= centre + hw);
+    }
 }
 
 void MapScroll::UpdateInput(float dt) {

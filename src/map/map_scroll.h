@@ -25,6 +25,8 @@ class MapScroll : public Behaviour {
     float mapWidth = 1080;     // map units
     std::vector<Node*> tiles;  // landscape tiles, tile i spanning [i, i + 1) * tile width
     float tileWidth = 1080;    // map units
+    // The markers: like the tiles, only those near the window are on (drawn and updated).
+    std::vector<Node*> pieces;
     // Whether the player may move the view now (no pop-up, not locked).
     std::function<bool()> isInputAllowed;
     // Where Home scrolls to (the current level), in map units.

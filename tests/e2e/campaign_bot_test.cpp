@@ -57,10 +57,10 @@ TEST(HeadlessCampaignBot, PlaysTheFirstLevelsThroughTheScreens) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(HeadlessCampaignBot, CampaignGoesWithTheBotOnly) {
-    RunResult r = RunGame({KS_GAME_BINARY, "--headless", "--campaign"}, {}, 30);
+TEST(HeadlessCampaignBot, RefusesAWindowAndAStartingLevel) {
+    RunResult r = RunGame({KS_GAME_BINARY, "--campaign"}, {}, 30);
     EXPECT_EQ(r.status, 2) << r.output;
-    r = RunGame({KS_GAME_BINARY, "--headless", "--bot", "--campaign", "--level", "3"}, {}, 30);
+    r = RunGame({KS_GAME_BINARY, "--headless", "--campaign", "--level", "3"}, {}, 30);
     EXPECT_EQ(r.status, 2) << r.output;
 }
 

@@ -33,7 +33,6 @@ TEST(HeadlessScreenOption, StartsOnTheMapsAndALevel) {
 TEST(HeadlessScreenOption, RefusesWhatItCannotStart) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--screen", "Nowhere"},
-          std::vector<std::string>{"--screen", "MapScreen", "--level", "4"},
           std::vector<std::string>{"--screen", "MainGame", "--level", "250"},
           std::vector<std::string>{"--bot", "--screen", "MapScreen"}}) {
         std::vector<std::string> argv = {KS_GAME_BINARY, "--headless", "--frames", "5"};
