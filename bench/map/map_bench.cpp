@@ -68,7 +68,8 @@ void BM_MapLandscapeFirstBuild(benchmark::State& state) {
     state.counters["svgKB"] = static_cast<double>(bytes) / 1024;
 }
 
-// One tile rasterized at 1920x1080 (what a tile coming into view costs once).
+// One tile (half a screen wide) rasterized at 1920x1080: what a tile coming into view costs
+// once.
 void BM_MapTileRaster1920(benchmark::State& state) {
     test::CampaignRun run;
     art::MapLandscape land;
@@ -77,7 +78,7 @@ void BM_MapTileRaster1920(benchmark::State& state) {
     land.width = 18500;
     const art::MapScenery scenery = art::BuildMapScenery(land);
     const std::string svg = art::MapTileSvg(scenery, 3);
-    for (auto _ : state) benchmark::DoNotOptimize(RasterizeSvg(svg, 1084, 1080));
+    for (auto _ : state) benchmark::DoNotOptimize(RasterizeSvg(svg, 544, 1080));
 }
 
 BENCHMARK(BM_MapLandscapeFirstBuild)->Unit(benchmark::kMillisecond);

@@ -244,9 +244,11 @@ TEST(MapScreen, OnlyTilesInViewAreDrawn) {
     const MapScroll& view = *run.map().mapScroller;
     int drawn = 0;
     for (const Node* t : view.tiles) drawn += t->sprite()->visible ? 1 : 0;
-    EXPECT_GE(view.tiles.size(), 17u);
-    EXPECT_GE(drawn, 2);
-    EXPECT_LE(drawn, 4);
+    // The standard map is 34 half-screen tiles long; the window (3.6 tiles at 16:9) and half a
+    // tile on each side are drawn.
+    EXPECT_GE(view.tiles.size(), 34u);
+    EXPECT_GE(drawn, 4);
+    EXPECT_LE(drawn, 6);
 }
 
 // --- Bonus games ------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ struct MapLandscape {
 };
 
 constexpr double kMapHeight = 1080;
-constexpr double kMapTile = 1080;
+constexpr double kMapTile = 540;
 
 // Tiles overlap their neighbours by this much on each side, so no seam shows between them.
 constexpr double kMapTileOverlap = 2;
@@ -72,8 +72,8 @@ struct MapScenery {
 };
 
 MapScenery BuildMapScenery(const MapLandscape& land);
-// One tile of the landscape: kMapTile + 2 * kMapTileOverlap wide, kMapHeight high, its
-// middle at x = (tile + 0.5) * kMapTile. Tile 0 is the left edge.
+// One tile of the landscape: kMapTile + 2 * kMapTileOverlap wide (half a screen), kMapHeight high,
+// its middle at x = (tile + 0.5) * kMapTile. Tile 0 is the left edge.
 std::string MapTileSvg(const MapScenery& scenery, int tile);
 
 enum class MarkerLook { LOCKED, OPEN, NORMAL, TIMED, RELAXED, HARD };
