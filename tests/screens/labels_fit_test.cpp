@@ -132,10 +132,10 @@ class LabelsFit : public ::testing::TestWithParam<std::tuple<std::pair<int, int>
             if (!n.isActiveSelf()) return;
             const float d = n.WorldDepth();
             if ((n.sprite() || n.text()) && (d < front || d > back))
-                faults.push_back(where + " + " + p.node().name + ": " + PathOf(n) +
-                                 " at depth " + std::to_string(d - at) +
-                                 " from its pop-up, outside (" + std::to_string(front - at) +
-                                 ", " + std::to_string(back - at) + ")");
+                faults.push_back(where + " + " + p.node().name + ": " + PathOf(n) + " at depth " +
+                                 std::to_string(d - at) + " from its pop-up, outside (" +
+                                 std::to_string(front - at) + ", " + std::to_string(back - at) +
+                                 ")");
             for (const auto& c : n.children()) self(self, *c);
         };
         walk(walk, p.node());
