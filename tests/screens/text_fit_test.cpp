@@ -27,9 +27,9 @@ TEST(TextFit, LongLabelsBreakOrShrinkShortOnesStayWhole) {
     const int full = static_cast<int>(std::lround(t.size * ppu));
     struct Case {
         const char* text;
-        int lines;         // fitLines
-        bool broken;       // drawn on two lines
-        bool shrunk;       // drawn smaller than its size
+        int lines;    // fitLines
+        bool broken;  // drawn on two lines
+        bool shrunk;  // drawn smaller than its size
     };
     const Case cases[] = {
         {"OK", 2, false, false},
