@@ -317,6 +317,11 @@ void MainGameUI::Update(float dt) {
         hudAlpha_ += std::clamp(hudTarget_ - hudAlpha_, -dt, dt);
         if (undoButton)
             if (Sprite* s = undoButton->node().sprite()) s->alpha = hudAlpha_;
+        // The count's badge fades with its button.
+        if (Node* count = undoButton ? undoButton->node().Child("UndoCount") : nullptr) {
+            if (count->sprite()) count->sprite()->alpha = hudAlpha_;
+            if (count->text()) count->text()->alpha = hudAlpha_;
+        }
     }
 }
 
