@@ -26,9 +26,11 @@ std::string Roffed(std::string s) {
 }
 
 TEST(OptionTable, EveryOptionItListsIsOneTheParserTakes) {
-    const std::map<std::string, std::string> samples = {
-        {"DIR", "/tmp/keepstone-saves"}, {"N", "5"}, {"WxH", "800x600"}, {"FILE", "shot.png"},
-        {"M", "2"}};
+    const std::map<std::string, std::string> samples = {{"DIR", "/tmp/keepstone-saves"},
+                                                        {"N", "5"},
+                                                        {"WxH", "800x600"},
+                                                        {"FILE", "shot.png"},
+                                                        {"M", "2"}};
     for (const OptionHelp& o : OptionTable()) {
         // Headless, as the bot's options need it.
         std::vector<std::string> args = {"--headless", o.name};
