@@ -33,6 +33,9 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--level", "N", "the bot's level (1 to 200, or 201 to 320 in the collector's campaign)"},
         {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
         {"--collectors-edition", "", "switch the collector's edition on for this run"},
+        {"--save-every", "N",
+         "write every player and the settings every N frames, with a \"save-begin\" and "
+         "\"save-end\" line around each (for the save-safety test)"},
     };
     return table;
 }
@@ -154,6 +157,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 !ParseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200 ||
                 o.width > 16384 || o.height > 16384) {
                 error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--save-every") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.saveEvery) || o.saveEvery < 1) {
+                error = "--save-every needs a positive number of frames, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--bot") {

@@ -22,6 +22,7 @@ struct Options {
     int botLevel = 1;
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
+    int saveEvery = 0;               // frames between forced saves; 0: only the game's own
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.
