@@ -88,7 +88,7 @@ void GameLogic::PlayCard(Card& c) {
 
 void GameLogic::CheckPlayableCardsAtDeck() {
     const CardList playable = board ? board->GetPlayableCards() : CardList{};
-    isCardMissed = !playable.empty();
+    tutorial.isCardMissed = !playable.empty();
     for (Card* c : playable) c->Shake();
 }
 
@@ -192,7 +192,7 @@ void GameLogic::CutRibbonsFromCards() {
     const CardList cards = board->boardCards;
     for (Card* c : cards)
         if (c->isRibbon()) c->RemoveRibbon();
-    isScissorsPlayed = true;
+    tutorial.isScissorsPlayed = true;
 }
 
 void GameLogic::UseUndo() {

@@ -165,10 +165,10 @@ void MainGameUI::UpdateLabels() {
         const ProfileFlow flow =
             MainGameProfile::isCollectors(p) ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
         const int collected = p.CountEmeraldsForLevel(flow, number);
-        SetText(emeraldsLabel, std::to_string(collected - g->flyingEmeralds) + "/" +
+        SetText(emeraldsLabel, std::to_string(collected - g->effects.flyingEmeralds) + "/" +
                                    std::to_string(l.emeraldsAtStart));
         const int flyingCash =
-            g->flyingCoinGold + (Deck::instance ? Deck::instance->cardsFlyingToCash : 0);
+            g->effects.flyingCoinGold + (Deck::instance ? Deck::instance->cardsFlyingToCash : 0);
         SetText(coinsLabel, std::to_string(p.cash - flyingCash));
         if (undoButton)
             if (Node* c = undoButton->node().Child("UndoCount"))

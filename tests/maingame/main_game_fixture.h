@@ -90,8 +90,8 @@ class MainGameTest : public ::testing::Test {
     void Settle() {
         RunUntil(
             [&] {
-                return !game().isAnyCardFlying() && game().sickleEffects == 0 &&
-                       game().flyingPieces == 0;
+                return !game().isAnyCardFlying() && game().effects.sickleEffects == 0 &&
+                       game().effects.flyingPieces == 0;
             },
             600);
         h->Frames(1);

@@ -167,6 +167,9 @@ TEST_F(MainGameTest, RelaxedModeEndsTheHandWhenNoRedealCouldHelp) {
     game().OnDeckPressed();
     EXPECT_EQ(level().redeals, 0);
     EXPECT_EQ(game().state, GameState::WIN_NORMAL);
+    const ProfileLevel* pl = profile.GetProfileLevel(50, ProfileFlow::STANDARD);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(pl->stars, 2) << "no more than the two cards left give in the other modes";
 }
 
 TEST_F(MainGameTest, RelaxedStarsCountRedeals) {
@@ -379,7 +382,7 @@ TEST_F(MainGameTest, ScissorsCutARibbonFromEveryCardEvenCoveredOnes) {
     Press(BoardCard(3));
     EXPECT_EQ(t->CountRibbons(), 1) << "the last ribbon added goes first";
     EXPECT_EQ(o->CountRibbons(), 0);
-    EXPECT_TRUE(game().isScissorsPlayed);
+    EXPECT_TRUE(game().tutorial.isScissorsPlayed);
     EXPECT_EQ(profile.ribbonsPlayed, 2);
 }
 
