@@ -313,7 +313,8 @@ void GameLogic::DropHardModeCards() {
 }
 
 void GameLogic::UpdateNormal() {
-    if (!board || !board->boardCards.empty() || isAnyCardFlying() || effects.flyingPieces > 0) return;
+    if (!board || !board->boardCards.empty() || isAnyCardFlying() || effects.flyingPieces > 0)
+        return;
     if (level->currCombo > 4) {
         EndCombo();
         SetState(GameState::WAIT_TIME, 1.5f);

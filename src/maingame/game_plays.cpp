@@ -203,7 +203,13 @@ void GameLogic::UseUndo() {
 
 void GameLogic::GoUndo() {
     if (isTipShowing() || state != GameState::NORMAL || isLocked || isScreenLocked()) return;
-    if (undo && undo->UndoMove()) MainGameSound::Play(MainGameSound::CLICK);
+    if (!undo) return;
+    if (undo->UndoMove()) {
+        MainGameSound::Play(MainGameSound::CLICK);
+    } else if (undo->isEmpty() && level->undos > 0) {
+        MainGameSound::Play(MainGameSound::BAD_MOVE);
+        if (ui) ui->ShowNothingToUndo();
+    }
 }
 
 void GameLogic::GoPause() {

@@ -201,9 +201,8 @@ void UndoKeyCard::OnRun() {
     // The lock goes only when the key has turned; taken back earlier, it is still there.
     // Another lock on the board is no sign of this one.
     const Node* ln = openedLock.get();
-    const bool lockOnBoard =
-        ln && std::any_of(b->boardCards.begin(), b->boardCards.end(),
-                          [ln](const Card* k) { return &k->node() == ln; });
+    const bool lockOnBoard = ln && std::any_of(b->boardCards.begin(), b->boardCards.end(),
+                                               [ln](const Card* k) { return &k->node() == ln; });
     if (!lockOnBoard) {
         Card& lock = a->CreateLockCard({lockPosition.x, lockPosition.y, 0},
                                        static_cast<int>(lockRotation), b->node());
