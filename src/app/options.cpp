@@ -32,7 +32,11 @@ std::string UsageText() {
            "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's "
            "campaign)\n"
            "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
-           "  --collectors-edition  switch the collector's edition on for this run\n";
+           "  --collectors-edition  switch the collector's edition on for this run\n"
+           "  --record FILE       write every action of the run with its frame and the seed to\n"
+           "                      FILE (JSON lines)\n"
+           "  --replay FILE       play a recorded game again (with --headless) and print its\n"
+           "                      result line\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -93,6 +97,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return std::nullopt;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
         } else if (a == "--level") {
@@ -111,6 +119,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.replayFile.empty() && (!o.headless || o.bot)) {
+        error = "--replay runs only with --headless, and without --bot";
+        return std::nullopt;
     }
     if (o.bot && !o.headless) {
         error = "--bot runs only with --headless";

@@ -22,6 +22,10 @@ struct Options {
     int botLevel = 1;
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
+    // Recorded games: every action of the run with its frame (JSON lines), and a replay
+    // of such a file (with --headless), which prints the bot's result line.
+    std::string recordFile;
+    std::string replayFile;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

@@ -23,6 +23,7 @@ enum class Key {
     SPACE,
     TAB,
     F11,
+    S,
     COUNT
 };
 

@@ -14,6 +14,7 @@
 #include "maingame/main_game_sound.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/maingame_constants.h"
+#include "maingame/player_actions.h"
 #include "maingame/resource.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/special_card.h"
@@ -30,7 +31,9 @@ GameLogic::GameLogic()
       MaxCardsFor2Stars(maingame::kMaxCardsFor2Stars),
       MaxCardsFor1Stars(maingame::kMaxCardsFor1Stars) {}
 
-GameLogic::~GameLogic() = default;
+GameLogic::~GameLogic() {
+    PlayerActions::OnScreenEnded();
+}
 
 Profile& GameLogic::profile() const {
     return MainGameProfile::Get();
@@ -117,6 +120,7 @@ int GameLogic::CardsLeftOnBoard() const {
 }
 
 void GameLogic::StartScreen() {
+    PlayerActions::OnScreenStarted();
     LoadCurrentLevel();
     SetState(GameState::BEGIN);
     MainGameFeatures::Get().PrepareShop();

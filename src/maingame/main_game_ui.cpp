@@ -9,6 +9,7 @@
 #include "maingame/level_ops.h"
 #include "maingame/main_game_art.h"
 #include "maingame/main_game_profile.h"
+#include "maingame/player_actions.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/table_effects.h"
 #include "maingame/undo.h"
@@ -124,9 +125,8 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     comboMultiplier =
         &Label(combo, "ComboMultiplier", {0.05f, 0.02f, -0.01f}, 0.3f, 0x9ff3ff, TextAlign::LEFT);
 
-    undoButton = &Button::CreateIcon(table, "Undo", "undo", 0.95f, [] {
-        if (GameLogic::instance) GameLogic::instance->GoUndo();
-    });
+    undoButton = &Button::CreateIcon(table, "Undo", "undo", 0.95f,
+                                     [] { PlayerActions::Perform(PlayerAction::Undo()); });
     undoButton->node().SetLayer("UI");
     undoButton->node().transform.localPosition = {3.55f, -3.95f, -0.5f};
     Node& undoCount = Label(undoButton->node(), "UndoCount", {0.38f, -0.36f, -0.01f}, 0.3f,
