@@ -19,6 +19,24 @@ std::string StarPoints(double cx, double cy, double outer, double inner) {
 }
 }  // namespace
 
+ImageRef MainGameArt::FocusFrame() {
+    static ImageRef img = [] {
+        // 1.16 times a card of 130 x 182.
+        svg::Document d(151, 211);
+        d.Add(svg::RoundRect(5, 5, 141, 201, 16,
+                             {{"fill", "none"},
+                              {"stroke", "#ffd75e"},
+                              {"stroke-width", "10"},
+                              {"opacity", "0.35"}}));
+        d.Add(svg::RoundRect(7, 7, 137, 197, 14,
+                             {{"fill", "none"}, {"stroke", "#fff6c8"}, {"stroke-width", "5"}}));
+        d.Add(svg::RoundRect(11.5, 11.5, 128, 188, 11,
+                             {{"fill", "none"}, {"stroke", "#1a0f06"}, {"stroke-width", "2.5"}}));
+        return Image::FromSvg("mg-focus", d.str());
+    }();
+    return img;
+}
+
 ImageRef MainGameArt::Plaque() {
     static ImageRef img = [] {
         svg::Document d(390, 155);
