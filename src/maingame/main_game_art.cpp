@@ -21,17 +21,19 @@ std::string StarPoints(double cx, double cy, double outer, double inner) {
 
 ImageRef MainGameArt::FocusFrame() {
     static ImageRef img = [] {
-        // 1.16 times a card of 130 x 182.
-        svg::Document d(151, 211);
-        d.Add(svg::RoundRect(5, 5, 141, 201, 16,
+        // 1.2 times a card of 130 x 182: a glow, a gold band, and a dark edge on the card.
+        svg::Document d(156, 218);
+        d.Add(svg::RoundRect(4, 4, 148, 210, 18,
                              {{"fill", "none"},
-                              {"stroke", "#ffd75e"},
-                              {"stroke-width", "10"},
-                              {"opacity", "0.35"}}));
-        d.Add(svg::RoundRect(7, 7, 137, 197, 14,
-                             {{"fill", "none"}, {"stroke", "#fff6c8"}, {"stroke-width", "5"}}));
-        d.Add(svg::RoundRect(11.5, 11.5, 128, 188, 11,
-                             {{"fill", "none"}, {"stroke", "#1a0f06"}, {"stroke-width", "2.5"}}));
+                              {"stroke", "#ffb21e"},
+                              {"stroke-width", "8"},
+                              {"opacity", "0.55"}}));
+        d.Add(svg::RoundRect(8, 8, 140, 202, 15,
+                             {{"fill", "none"}, {"stroke", "#ffd84a"}, {"stroke-width", "7"}}));
+        d.Add(svg::RoundRect(9.5, 9.5, 137, 199, 14,
+                             {{"fill", "none"}, {"stroke", "#fff8d0"}, {"stroke-width", "2"}}));
+        d.Add(svg::RoundRect(12.5, 12.5, 131, 193, 11,
+                             {{"fill", "none"}, {"stroke", "#3a2208"}, {"stroke-width", "2.5"}}));
         return Image::FromSvg("mg-focus", d.str());
     }();
     return img;

@@ -17,7 +17,7 @@ struct MainGameArt {
     // The keyboard's focus around a card: a bright double outline with a glow, drawn a
     // little larger than the card (kFocusScale of its size).
     static ImageRef FocusFrame();
-    static constexpr float kFocusScale = 1.16f;
+    static constexpr float kFocusScale = 1.2f;
 };
 
 }  // namespace ks
