@@ -90,8 +90,7 @@ struct BotDataFolder {
 // recorded actions in place of the bot's choices.
 class BotRun {
   public:
-    BotRun(Engine& engine, HeadlessBackend& backend, const Options& o,
-           const Recording* replay) {
+    BotRun(Engine& engine, HeadlessBackend& backend, const Options& o, const Recording* replay) {
         Constants::isCE = o.collectorsEdition;
         options_.level = o.botLevel;
         options_.mode = static_cast<ProfileGameMode>(o.botMode);

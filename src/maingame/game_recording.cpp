@@ -7,8 +7,8 @@ namespace ks {
 namespace {
 
 std::optional<PlayerActionKind> KindNamed(const std::string& name) {
-    for (PlayerActionKind k : {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK,
-                               PlayerActionKind::UNDO})
+    for (PlayerActionKind k :
+         {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK, PlayerActionKind::UNDO})
         if (PlayerAction{k, -1}.Name() == name) return k;
     return std::nullopt;
 }

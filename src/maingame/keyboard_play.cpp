@@ -75,8 +75,8 @@ void KeyboardPlay::Place() {
     Node* f = frame_.get();
     GameLogic* g = GameLogic::instance;
     Card* c = focused();
-    const bool show = shown_ && c && g && g->state == GameState::NORMAL &&
-                      !g->isScreenLocked() && c->isCardAllowedToBeHover();
+    const bool show = shown_ && c && g && g->state == GameState::NORMAL && !g->isScreenLocked() &&
+                      c->isCardAllowedToBeHover();
     if (!f) return;
     f->SetActive(show);
     if (!show) return;
@@ -101,7 +101,8 @@ void KeyboardPlay::Update(float) {
     }
     // The mouse in use hides the focus until a key is pressed again.
     const Vec2 pointer = in.pointerScreen();
-    if (pointerKnown_ && (pointer.x != lastPointer_.x || pointer.y != lastPointer_.y)) shown_ = false;
+    if (pointerKnown_ && (pointer.x != lastPointer_.x || pointer.y != lastPointer_.y))
+        shown_ = false;
     for (int b = 0; b < Input::kButtons; ++b)
         if (in.isButtonPressed(b)) shown_ = false;
     lastPointer_ = pointer;

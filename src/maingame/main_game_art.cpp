@@ -23,11 +23,9 @@ ImageRef MainGameArt::FocusFrame() {
     static ImageRef img = [] {
         // 1.2 times a card of 130 x 182: a glow, a gold band, and a dark edge on the card.
         svg::Document d(156, 218);
-        d.Add(svg::RoundRect(4, 4, 148, 210, 18,
-                             {{"fill", "none"},
-                              {"stroke", "#ffb21e"},
-                              {"stroke-width", "8"},
-                              {"opacity", "0.55"}}));
+        d.Add(svg::RoundRect(
+            4, 4, 148, 210, 18,
+            {{"fill", "none"}, {"stroke", "#ffb21e"}, {"stroke-width", "8"}, {"opacity", "0.55"}}));
         d.Add(svg::RoundRect(8, 8, 140, 202, 15,
                              {{"fill", "none"}, {"stroke", "#ffd84a"}, {"stroke-width", "7"}}));
         d.Add(svg::RoundRect(9.5, 9.5, 137, 199, 14,

@@ -176,8 +176,7 @@ void MainGameBot::PressStock() {
 }
 
 bool MainGameBot::isBusy() const {
-    return options_.usePointer ? backend_.hasPendingInput()
-                               : PlayerActions::Frame() < busyUntil_;
+    return options_.usePointer ? backend_.hasPendingInput() : PlayerActions::Frame() < busyUntil_;
 }
 
 void MainGameBot::Replay() {

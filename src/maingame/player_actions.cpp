@@ -69,8 +69,7 @@ std::string PlayerAction::Name() const {
 }
 
 std::string PlayerAction::Describe() const {
-    return kind == PlayerActionKind::PRESS_CARD ? Name() + " card " + std::to_string(card)
-                                                : Name();
+    return kind == PlayerActionKind::PRESS_CARD ? Name() + " card " + std::to_string(card) : Name();
 }
 
 bool PlayerActions::isAllowed(const PlayerAction& a) {

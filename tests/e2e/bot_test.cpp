@@ -92,8 +92,9 @@ TEST(HeadlessBot, ARecordedGameReplaysToTheSameLineAndAnEditedOneIsRefusedAtItsF
     std::ofstream(edited, std::ios::binary) << text;
     const RunResult refused = RunGame({kGame, "--headless", "--replay", edited}, {}, 60);
     EXPECT_EQ(refused.status, 3) << refused.output;
-    EXPECT_NE(refused.output.find("\"error\": \"frame " + frame + ": PressCard card 99 was refused\""),
-              std::string::npos)
+    EXPECT_NE(
+        refused.output.find("\"error\": \"frame " + frame + ": PressCard card 99 was refused\""),
+        std::string::npos)
         << refused.output;
     std::filesystem::remove_all(dir);
 }

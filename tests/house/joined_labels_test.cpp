@@ -58,14 +58,12 @@ TEST(JoinedLabels, TheScanFindsALabelJoinedInCodeAndPassesAPlaceholder) {
          true},
         {R"(s = std::to_string(n) + " " + TextManager::GetText("Stars");)", true},
         {R"(SetText(cardsLabel, T("CardsCount", "Cards: {0}", l.cardsPlayed));)", false},
-        {R"(s = FormatText(TextManager::GetText("LevelNumber"), {std::to_string(level)});)",
-         false},
+        {R"(s = FormatText(TextManager::GetText("LevelNumber"), {std::to_string(level)});)", false},
         {R"(Log("level " + std::to_string(n) + ": " + why);)", false},
         {R"(line = UiHooks::Text("Players") + " " + name;)", false},
         {"// T(\"Cards\") + \": \" + std::to_string(n) in a comment is no code", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(!JoinedLabels(c.source).empty(), c.joined) << c.source;
+    for (const Case& c : cases) EXPECT_EQ(!JoinedLabels(c.source).empty(), c.joined) << c.source;
 }
 
 TEST(JoinedLabels, NoSourceJoinsATextAndANumber) {

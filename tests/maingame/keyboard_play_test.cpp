@@ -1,7 +1,7 @@
 // Keyboard play: the focus moves among the cards that can be pressed, Enter presses, Down
 // turns the stock, Z undoes, and the mouse hides the focus.
-#include "main_game_fixture.h"
 #include "maingame/keyboard_play.h"
+#include "main_game_fixture.h"
 #include "maingame/player_actions.h"
 
 namespace ks::test {
@@ -32,7 +32,7 @@ class KeyboardPlayTest : public MainGameTest {
 
 TEST_F(KeyboardPlayTest, ArrowsMoveTheFocusLeftToRightAmongFreeCardsOnly) {
     Level l = Row({5, 9, 11});
-    l.cards.push_back(Plain(0, 3, 1.5f, 2.2f));  // the rightmost
+    l.cards.push_back(Plain(0, 3, 1.5f, 2.2f));   // the rightmost
     l.cards.push_back(Plain(0, 7, -6.2f, 2.1f));  // lies on the 5: the 5 is covered
     Stock(l, {4});
     Start(std::move(l));

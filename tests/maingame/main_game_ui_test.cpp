@@ -1,6 +1,6 @@
 // The head-up display of the main game: its labels, the undo button and its count.
-#include "main_game_fixture.h"
 #include "maingame/main_game_ui.h"
+#include "main_game_fixture.h"
 #include "texts_test_util.h"
 #include "ui/button.h"
 #include "ui/ui_hooks.h"
@@ -28,7 +28,8 @@ TEST_F(MainGameUiTest, LabelsFollowALanguageChangeAtOnce) {
     TextsSandbox sandbox;
     DataFolder data;
     data.Write("local/Languages.bytes", "en|English|English\nfr|Français|French\n");
-    data.Write("local/Texts-Desktop_en.bytes", "{LevelNumber} Level {0}\n{CardsCount} Cards: {0}\n");
+    data.Write("local/Texts-Desktop_en.bytes",
+               "{LevelNumber} Level {0}\n{CardsCount} Cards: {0}\n");
     data.Write("local/Texts-Desktop_fr.bytes",
                "{LevelNumber} Niveau {0}\n{CardsCount} Cartes\xc2\xa0: {0}\n");
     Resources resources = data.resources();

@@ -96,8 +96,7 @@ TEST(Replays, AnActionThatNoLongerFitsIsRefusedWithItsFrame) {
     ASSERT_EQ(edited.action.kind, PlayerActionKind::PRESS_CARD);
     edited.action.card = 99;
     const BotResult b = Play(r.header, &r);
-    EXPECT_EQ(b.error,
-              "frame " + std::to_string(edited.frame) + ": PressCard card 99 was refused");
+    EXPECT_EQ(b.error, "frame " + std::to_string(edited.frame) + ": PressCard card 99 was refused");
     EXPECT_FALSE(b.finished);
     EXPECT_EQ(b.frames, edited.frame) << "the replay stops where it no longer fits";
 }
@@ -110,7 +109,8 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
     };
     const Case cases[] = {
         {head + "\n" + R"({"frame": 90, "action": "PressCard", "card": 3})" + "\n" +
-             R"({"frame": 95, "action": "TurnStock"})" + "\n" + R"({"frame": 99, "action": "Undo"})",
+             R"({"frame": 95, "action": "TurnStock"})" + "\n" +
+             R"({"frame": 99, "action": "Undo"})",
          ""},
         {"", "empty recording"},
         {R"({"level": 5})", "line 1: not a recording (the first line names level, mode and seed)"},
