@@ -94,7 +94,9 @@ class BotRun {
         Constants::isCE = o.collectorsEdition;
         options_.level = o.botLevel;
         options_.mode = static_cast<ProfileGameMode>(o.botMode);
-        options_.seed = o.seed.value_or(0);
+        // Without --seed the run uses the generator's own seed; the result and a recording
+        // name it, so the run can be repeated.
+        options_.seed = o.seed.value_or(Random::Shared().seed());
         options_.replay = replay;
         profile_ = MainGameBot::MakeProfile(options_);
         MainGameProfile::SetOverride(&profile_);

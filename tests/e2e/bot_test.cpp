@@ -99,6 +99,19 @@ TEST(HeadlessBot, ARecordedGameReplaysToTheSameLineAndAnEditedOneIsRefusedAtItsF
     std::filesystem::remove_all(dir);
 }
 
+TEST(HeadlessBot, ARunWithoutASeedNamesTheSeedItUsedAndReplays) {
+    const std::filesystem::path dir = TempFolder("replay-noseed");
+    const std::string file = (dir / "level12.jsonl").string();
+    const RunResult recorded =
+        RunGame({kGame, "--headless", "--bot", "--level", "12", "--record", file}, {}, 60);
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    EXPECT_NE(LastJsonLine(recorded.output)["seed"], 0);
+    const RunResult replayed = RunGame({kGame, "--headless", "--replay", file}, {}, 60);
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_EQ(ResultLine(replayed.output), ResultLine(recorded.output));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HeadlessBot, RepeatsARunFromItsSeed) {
     auto run = [] {
         return RunGame({kGame, "--headless", "--bot", "--level", "77", "--seed", "9"}, {}, 60);
