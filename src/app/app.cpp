@@ -282,6 +282,8 @@ int RunApp(int argc, char** argv) {
         std::printf("Keepstone %s\n", KS_VERSION);
         return 0;
     }
+    if (!o.recordFile.empty() && !o.bot && o.replayFile.empty())
+        std::fprintf(stderr, "keepstone: --record records the bot's runs only (with --bot)\n");
     std::optional<Recording> replay;
     if (!o.replayFile.empty()) {
         replay = LoadReplay(o);

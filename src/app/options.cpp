@@ -199,10 +199,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--replay runs only with --headless, and without --bot";
         return std::nullopt;
     }
-    if (!o.recordFile.empty() && !o.bot) {
-        error = "--record works with --bot";
-        return std::nullopt;
-    }
     if (o.bot && !o.headless) {
         error = "--bot runs only with --headless";
         return std::nullopt;
