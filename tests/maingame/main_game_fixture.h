@@ -12,6 +12,7 @@
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_screen.h"
+#include "maingame/player_actions.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
 #include "profile/records/profile.h"
@@ -104,7 +105,10 @@ class MainGameTest : public ::testing::Test {
     Level& level() { return *game().level; }
     Card& BoardCard(size_t i) { return *board().boardCards.at(i); }
     int WasteRank() { return waste().GetLastCardSequence(); }
-    void Press(Card& c) { game().OnCardPressed(c); }
+    // A press on a board card, as the player's action the pointer and the keys take.
+    void Press(Card& c) {
+        PlayerActions::Perform(PlayerAction::PressCard(PlayerActions::IndexOf(c)));
+    }
 };
 
 }  // namespace ks::test
