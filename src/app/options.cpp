@@ -36,6 +36,11 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--save-every", "N",
          "write every player and the settings every N frames, with a \"save-begin\" and "
          "\"save-end\" line around each (for the save-safety test)"},
+        {"--record", "FILE",
+         "with --bot: write every action of the run with its frame and the seed to FILE (JSON "
+         "lines)"},
+        {"--replay", "FILE",
+         "play a recorded game again (with --headless) and print its result line"},
     };
     return table;
 }
@@ -167,6 +172,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return std::nullopt;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
         } else if (a == "--level") {
@@ -185,6 +194,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.replayFile.empty() && (!o.headless || o.bot)) {
+        error = "--replay runs only with --headless, and without --bot";
+        return std::nullopt;
     }
     if (o.bot && !o.headless) {
         error = "--bot runs only with --headless";

@@ -23,6 +23,10 @@ struct Options {
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
     int saveEvery = 0;               // frames between forced saves; 0: only the game's own
+    // Recorded games: every action of the run with its frame (JSON lines), and a replay
+    // of such a file (with --headless), which prints the bot's result line.
+    std::string recordFile;
+    std::string replayFile;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

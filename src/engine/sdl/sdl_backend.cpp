@@ -29,6 +29,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_z:
             key = Key::Z;
             return true;
+        case SDLK_s:
+            key = Key::S;
+            return true;
         case SDLK_BACKSPACE:
             key = Key::BACKSPACE;
             return true;
