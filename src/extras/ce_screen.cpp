@@ -25,6 +25,8 @@ void CEScreenManager::Register() {
 }
 
 namespace {
+constexpr Vec2 kPlaySize{5.4f, 1.15f};
+
 Button& MenuButton(Node& parent, const char* name, const char* key, Vec2 size, ButtonLook look,
                    void (CEScreenManager::*action)()) {
     Button& b = Button::Create(parent, name, UiHooks::Text(key), size, look, [action] {
@@ -60,7 +62,7 @@ void CEScreenManager::Build(Scene& scene) {
     Node& menu = canvas.AddChild("Menu");
     menu.Add<ScreenAnchor>(0, -1, Vec2{0, 2.6f});
     m.buttonPlay =
-        &MenuButton(menu, "Play", "CEPlay", {5.4f, 1.15f}, ButtonLook::PRIMARY, &CEScreenManager::GoPlay);
+        &MenuButton(menu, "Play", "CEPlay", kPlaySize, ButtonLook::PRIMARY, &CEScreenManager::GoPlay);
     m.bonusGamesPlace = &MenuButton(menu, "BonusGames", "TitleBonusGames", {3.4f, 0.85f},
                                     ButtonLook::SECONDARY, &CEScreenManager::GoBonusGames)
                              .node();
@@ -98,6 +100,14 @@ void CEScreenManager::Update(float) {
         const std::string key = Profile::canContinueCollectors() ? "ContinueGame" : "CEPlay";
         const std::string text = UiHooks::Text(key);
         if (buttonPlay->label()->text()->text != text) buttonPlay->SetLabel(text);
+        if (fittedLabel_ != text) {
+            fittedLabel_ = text;
+            // Long names shrink to fit the button.
+            Text& t = *buttonPlay->label()->text();
+            t.size = kPlaySize.y * 0.42f;
+            const float w = Engine::Get().MeasureText(t).x;
+            if (w > kPlaySize.x - 0.6f) t.size *= (kPlaySize.x - 0.6f) / w;
+        }
         if (LangLocalize* l = buttonPlay->label()->Get<LangLocalize>()) l->textTag = key;
     }
     if (isInputBlocked()) return;

@@ -3,6 +3,7 @@
 // continue where it was left), the places of the bonus games menu and the shop (shown once
 // they are offered), and the way back to the title.
 #include <functional>
+#include <string>
 
 #include "engine/scene.h"
 #include "engine/single_instance.h"
@@ -43,6 +44,7 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
 
   private:
     bool isInputBlocked() const;
+    std::string fittedLabel_;
 };
 
 }  // namespace ks

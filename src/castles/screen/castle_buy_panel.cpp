@@ -144,7 +144,7 @@ void CastleBuyPanel::Rebuild() {
     if (hint) hint->SetActive(n > 0);
     showPer.SetValue(0);
     showPer.SetTargetValue(1);
-    row->transform.localPosition.y = -kHiddenDrop;
+    row->transform.localPosition.y = lift_ - kHiddenDrop;
 }
 
 void CastleBuyPanel::OnButtonGone(CastleButton& button) {
@@ -174,13 +174,18 @@ CastleButton* CastleBuyPanel::HoveredButton() const {
 void CastleBuyPanel::Update(float dt) {
     if (rebuildNextFrame_) Rebuild();
     if (!row) return;
-    if (showPer.Update(dt)) row->transform.localPosition.y = -kHiddenDrop * (1 - Ease(showPer.value));
-    // The row keeps inside the window, however many parts the layer has.
+    // The row keeps inside the window, however many parts the layer has: between the corner
+    // buttons when it fits there, else above them.
     const Camera& cam = Engine::Get().camera();
     const float needed = buttonDistance * static_cast<float>(std::max<size_t>(buttons.size(), 1));
-    const float room = cam.width() - 1.2f;
-    const float scale = std::min(1.f, room / needed);
+    const bool between = needed <= cam.width() - 2 * kCornerRoom;
+    const float lift = between ? 0.f : kLift;
+    const float scale = between ? 1.f : std::min(1.f, (cam.width() - 0.6f) / needed);
     if (row->transform.scale.x != scale) row->transform.SetScale(scale);
+    if (lift != lift_ && hint) hint->transform.localPosition.y += lift - lift_;
+    lift_ = lift;
+    showPer.Update(dt);
+    row->transform.localPosition.y = lift_ - kHiddenDrop * (1 - Ease(showPer.value));
 }
 
 }  // namespace ks

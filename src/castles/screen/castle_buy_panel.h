@@ -84,8 +84,14 @@ class CastleBuyPanel : public Behaviour {
     void Start() override;
     void Update(float dt) override;
 
+    // The room the play and main-menu buttons leave at the bottom corners.
+    static constexpr float kCornerRoom = 3.7f;
+    // How far the panel rises over those buttons when the row is wider than the room left.
+    static constexpr float kLift = 1.3f;
+
   private:
     bool rebuildNextFrame_ = false;
+    float lift_ = 0;
 };
 
 }  // namespace ks

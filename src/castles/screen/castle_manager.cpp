@@ -98,7 +98,7 @@ void CastleManager::Build(Scene& scene) {
     name.Add<LangLocalize>("CastleName" + std::to_string(m.castleId()));
 
     Node& purse = canvas.AddChild("Emeralds");
-    purse.Add<ScreenAnchor>(-1, 1, Vec2{1.25f, -0.85f});
+    purse.Add<ScreenAnchor>(-1, 1, Vec2{1.95f, -0.95f});
     purse.AddSprite(Image::FromSvg("castle-purse", art::PlateBackSvg(330, 150)), {3.3f, 1.5f});
     Node& gem = purse.AddChild("gem");
     gem.transform.localPosition = {-0.95f, -0.12f, -0.001f};

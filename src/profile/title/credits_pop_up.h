@@ -2,13 +2,13 @@
 // The title screen's credits: the roll in a panel; watching it to the end earns the
 // credits award.
 #include "engine/single_instance.h"
-#include "ui/pop_up.h"
+#include "profile/title/title_pop_ups.h"
 
 namespace ks {
 
 class CreditsRoll;
 
-class CreditsPopUp : public PopUp, public SingleInstance<CreditsPopUp> {
+class CreditsPopUp : public TitlePopUp, public SingleInstance<CreditsPopUp> {
   public:
     CreditsPopUp();
     ~CreditsPopUp() override;

@@ -41,6 +41,8 @@ EnterNamePopUp& EnterNamePopUp::Create(Node& parent, UIContainer& rootContainer)
     n.AddCollider(kSize);
     EnterNamePopUp& p = n.Add<EnterNamePopUp>();
     p.root = &rootContainer;
+    // A little below the middle, so its heading stays clear of the players pop-up's.
+    p.centerAnchor = {0, -0.5f, 0};
     p.titleNew = &Heading(n, "titleNew", "EnterNameNew");
     p.titleEdit = &Heading(n, "titleEdit", "EnterNameEdit");
 
@@ -69,6 +71,7 @@ EnterNamePopUp& EnterNamePopUp::Create(Node& parent, UIContainer& rootContainer)
                                      ButtonLook::DANGER, [&p] { p.ClickCancel(); });
     p.cancelButton->node().transform.localPosition = {1.75f, -1.6f, -0.002f};
     p.cancelButton->label()->Add<LangLocalize>("Cancel");
+    TitlePanel::AddShade(n);
     p.StartPopUp();
     return p;
 }

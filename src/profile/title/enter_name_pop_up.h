@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/single_instance.h"
-#include "ui/pop_up.h"
+#include "profile/title/title_pop_ups.h"
 
 namespace ks {
 
@@ -16,7 +16,7 @@ class InputField;
 class Profile;
 class ProfileManager;
 
-class EnterNamePopUp : public PopUp, public SingleInstance<EnterNamePopUp> {
+class EnterNamePopUp : public TitlePopUp, public SingleInstance<EnterNamePopUp> {
   public:
     EnterNamePopUp();
     ~EnterNamePopUp() override;
@@ -58,7 +58,7 @@ class EnterNamePopUp : public PopUp, public SingleInstance<EnterNamePopUp> {
 
     void OnShow() override;
     void OnHide() override;
-    void OnUnlock() override { ApplyButtons(); }
+    void OnUnlocked() override { ApplyButtons(); }
     void UpdateStandard() override;
 
   private:

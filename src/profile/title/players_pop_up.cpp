@@ -43,7 +43,7 @@ PlayersPopUp& PlayersPopUp::Create(Node& parent, UIContainer& rootContainer) {
     for (int k = 0; k < kSlots; ++k) {
         Node& slot = n.AddChild("Player" + std::to_string(k + 1));
         slot.transform.localPosition = {k % 2 == 0 ? -2.65f : 2.65f,
-                                        1.75f - 1.15f * static_cast<float>(k / 2), -0.002f};
+                                        1.45f - 1.15f * static_cast<float>(k / 2), -0.002f};
         slot.AddCollider(kSlot);
         PlayerButton& b = slot.Add<PlayerButton>();
         b.index = k;

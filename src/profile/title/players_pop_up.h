@@ -6,7 +6,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/single_instance.h"
-#include "ui/pop_up.h"
+#include "profile/title/title_pop_ups.h"
 
 namespace ks {
 
@@ -22,7 +22,7 @@ class PlayerButton : public Behaviour {
     void OnPointerRelease(const PointerEvent& e) override;
 };
 
-class PlayersPopUp : public PopUp, public SingleInstance<PlayersPopUp> {
+class PlayersPopUp : public TitlePopUp, public SingleInstance<PlayersPopUp> {
   public:
     // The most players the game keeps.
     static constexpr int kSlots = 6;
@@ -46,7 +46,7 @@ class PlayersPopUp : public PopUp, public SingleInstance<PlayersPopUp> {
     void GoClose();
 
     void OnShow() override { RefreshList(); }
-    void OnUnlock() override { RefreshButtons(); }
+    void OnUnlocked() override { RefreshButtons(); }
     void UpdateStandard() override;
 };
 

@@ -124,7 +124,7 @@ ChangeScenePopUp& ChangeScenePopUp::Create(Node& parent, UIContainer& rootContai
     for (int id = 0; id <= 5; ++id)
         p.buttonsStandard.push_back(&MakeSceneButton(
             *p.scenesStandard, p, id,
-            {-3.9f + 3.9f * static_cast<float>(id % 3), 1.55f - 3.0f * static_cast<float>(id / 3)},
+            {-3.9f + 3.9f * static_cast<float>(id % 3), 1.3f - 3.0f * static_cast<float>(id / 3)},
             big));
     // Collector's: every castle, three rows of three.
     p.scenesCollectors = &n.AddChild("scenesCollectors");

@@ -6,7 +6,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/single_instance.h"
-#include "ui/pop_up.h"
+#include "profile/title/title_pop_ups.h"
 
 namespace ks {
 
@@ -42,7 +42,7 @@ class SceneButton : public Behaviour {
     void Refresh();
 };
 
-class ChangeScenePopUp : public PopUp, public SingleInstance<ChangeScenePopUp> {
+class ChangeScenePopUp : public TitlePopUp, public SingleInstance<ChangeScenePopUp> {
   public:
     ChangeScenePopUp();
     ~ChangeScenePopUp() override;
@@ -59,7 +59,7 @@ class ChangeScenePopUp : public PopUp, public SingleInstance<ChangeScenePopUp> {
     void RefreshButtons();
 
     void OnShow() override;
-    void OnUnlock() override { RefreshButtons(); }
+    void OnUnlocked() override { RefreshButtons(); }
     void UpdateStandard() override;
 
   private:

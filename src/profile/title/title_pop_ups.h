@@ -17,9 +17,26 @@ class Button;
 struct TitlePanel {
     static Node& Create(Node& parent, const char* name, Vec2 size, const char* headingKey);
     static Button& Close(Node& panel, Vec2 size, std::function<void()> action);
+    // A darkened copy of the panel's picture (and its heading's) over it, shown while
+    // another pop-up is open on top, so the one in front reads clearly.
+    static void AddShade(Node& panel);
+    static void SetShade(Node& panel, bool on);
 };
 
-class ContinuePopUp : public PopUp, public SingleInstance<ContinuePopUp> {
+// The title's pop-ups darken while another one is open over them.
+class TitlePopUp : public PopUp {
+  public:
+    void OnLock() override { TitlePanel::SetShade(node(), true); }
+    void OnUnlock() override {
+        TitlePanel::SetShade(node(), false);
+        OnUnlocked();
+    }
+    // After the pop-up on top has gone: buttons are all usable again, so the ones that
+    // must not be are to be switched off here.
+    virtual void OnUnlocked() {}
+};
+
+class ContinuePopUp : public TitlePopUp, public SingleInstance<ContinuePopUp> {
   public:
     ContinuePopUp();
     ~ContinuePopUp() override;
@@ -36,7 +53,7 @@ class ContinuePopUp : public PopUp, public SingleInstance<ContinuePopUp> {
     void UpdateStandard() override;
 };
 
-class ModePickPopUp : public PopUp, public SingleInstance<ModePickPopUp> {
+class ModePickPopUp : public TitlePopUp, public SingleInstance<ModePickPopUp> {
   public:
     ModePickPopUp();
     ~ModePickPopUp() override;

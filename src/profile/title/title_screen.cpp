@@ -150,7 +150,7 @@ void TitleScreenManager::Build(Scene& scene) {
     ModePickPopUp::Create(canvas, container);
     PlayersPopUp& players = PlayersPopUp::Create(canvas, container);
     Node& line2 = players.node().AddChild("currentPlayer");
-    line2.transform.localPosition = {0, -3.35f, -0.002f};
+    line2.transform.localPosition = {0, 2.45f, -0.002f};
     Text& lt = line2.AddText("", 0.3f, Font::SANS_BOLD);
     lt.color = Color::Hex(0x6b4420);
     manager.playerTitle2 = &line2;
