@@ -61,15 +61,15 @@ void CEScreenManager::Build(Scene& scene) {
 
     Node& menu = canvas.AddChild("Menu");
     menu.Add<ScreenAnchor>(0, -1, Vec2{0, 2.6f});
-    m.buttonPlay =
-        &MenuButton(menu, "Play", "CEPlay", kPlaySize, ButtonLook::PRIMARY, &CEScreenManager::GoPlay);
+    m.buttonPlay = &MenuButton(menu, "Play", "CEPlay", kPlaySize, ButtonLook::PRIMARY,
+                               &CEScreenManager::GoPlay);
     m.bonusGamesPlace = &MenuButton(menu, "BonusGames", "TitleBonusGames", {3.4f, 0.85f},
                                     ButtonLook::SECONDARY, &CEScreenManager::GoBonusGames)
                              .node();
     m.bonusGamesPlace->transform.localPosition = {-1.85f, -1.35f, 0};
-    m.shopPlace =
-        &MenuButton(menu, "Shop", "Shop", {3.4f, 0.85f}, ButtonLook::SECONDARY, &CEScreenManager::GoShop)
-             .node();
+    m.shopPlace = &MenuButton(menu, "Shop", "Shop", {3.4f, 0.85f}, ButtonLook::SECONDARY,
+                              &CEScreenManager::GoShop)
+                       .node();
     m.shopPlace->transform.localPosition = {1.85f, -1.35f, 0};
 
     Button& back = Button::CreateIcon(canvas, "Back", "back", 1.1f, [] {

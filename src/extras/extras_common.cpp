@@ -15,7 +15,8 @@ namespace ks {
 
 void ExtrasCommon::EnterCollectorsCampaign(Profile& p) {
     p.flowType = ProfileFlow::COLLECTORS;
-    if (p.currCollectorsLevel < kFirstCollectorsLevel) p.currCollectorsLevel = kFirstCollectorsLevel;
+    if (p.currCollectorsLevel < kFirstCollectorsLevel)
+        p.currCollectorsLevel = kFirstCollectorsLevel;
     p.UnlockLevel(kFirstCollectorsLevel, ProfileFlow::COLLECTORS);
 }
 

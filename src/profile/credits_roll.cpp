@@ -15,7 +15,7 @@ constexpr float kFade = 0.8f;
 
 const std::vector<CreditsRoll::Line>& CreditsRoll::Lines() {
     static const std::vector<Line> lines = {
-        {"Credits1", true}, {"Credits2", false}, {"Credits7", false}, {"Credits3", false},
+        {"Credits1", true},  {"Credits2", false}, {"Credits7", false}, {"Credits3", false},
         {"Credits7", false}, {"Credits4", false}, {"Credits7", false}, {"Credits5", false},
         {"Credits7", false}, {"Credits6", false}, {"Credits7", false}, {"Credits8", true},
     };
@@ -37,8 +37,9 @@ CreditsRoll& CreditsRoll::Create(Node& parent, const std::string& name, float wi
         if (isRole || line.isHeading) y -= kGap;
         Node& l = roll.content_->AddChild("line" + std::to_string(k++));
         l.transform.localPosition = {0, y - size / 2, 0};
-        Text& t = l.AddText(UiHooks::Text(line.key), size,
-                            line.isHeading ? Font::SERIF_BOLD : (isRole ? Font::SANS : Font::SANS_BOLD));
+        Text& t =
+            l.AddText(UiHooks::Text(line.key), size,
+                      line.isHeading ? Font::SERIF_BOLD : (isRole ? Font::SANS : Font::SANS_BOLD));
         t.wrapWidth = width;
         t.color = onDark ? (line.isHeading ? Color::Hex(0xffe7a8) : Color::Hex(0xfff4d8))
                          : (line.isHeading ? Color::Hex(0x6b2a12) : Color::Hex(0x3d2610));

@@ -47,7 +47,8 @@ class CampaignScreens {
     // Starts a run over the saves (as the program does), on `first`.
     void Run(const std::string& first = "TitleScreen") {
         Stop();
-        engine = std::make_unique<Engine>(backend, Resources(KS_BUILD_DATA_DIR), Storage(saves.path));
+        engine =
+            std::make_unique<Engine>(backend, Resources(KS_BUILD_DATA_DIR), Storage(saves.path));
         SceneRegistry::Shared().Clear();
         TitleScreenManager::Register();
         CastleManager::Register();

@@ -83,7 +83,8 @@ TEST_F(CastleRun, LayersAreOfferedInOrder) {
     s.Frames(40);
     EXPECT_EQ(panel().currPhase, 2) << "the last part of layer 1 brings layer 2";
     EXPECT_EQ(Offered(), IdsOfLayer(c, 2));
-    for (int id : IdsOfLayer(c, 1)) EXPECT_TRUE(s.Current().isCastleObjectBuild(ProfileFlow::STANDARD, 1, id));
+    for (int id : IdsOfLayer(c, 1))
+        EXPECT_TRUE(s.Current().isCastleObjectBuild(ProfileFlow::STANDARD, 1, id));
     // The bought parts are in the picture; the unbought ones are not.
     EXPECT_TRUE(m().view.partImages[0].front()->isActive());
     EXPECT_FALSE(m().view.partImages[1].front()->isActive());
@@ -213,8 +214,8 @@ TEST_F(CastleRun, BuyingTheLastPartOfCastleFiveLeadsToTheEndingOnce) {
     EXPECT_TRUE(s.Current().isEndingSceneStandardAvailable);
     s.UntilScene("EndingScreen");
     EXPECT_TRUE(s.Current().isEndingSceneStandardShowed);
-    EXPECT_TRUE(s.Current().isAward(20) ||
-                std::count(s.Current().awaitingAwards.begin(), s.Current().awaitingAwards.end(), 20) == 1)
+    EXPECT_TRUE(s.Current().isAward(20) || std::count(s.Current().awaitingAwards.begin(),
+                                                      s.Current().awaitingAwards.end(), 20) == 1)
         << "the ending earns the credits award";
     s.ClickPath("Canvas/Continue");
     s.UntilScene("MapScreen");
@@ -223,7 +224,8 @@ TEST_F(CastleRun, BuyingTheLastPartOfCastleFiveLeadsToTheEndingOnce) {
     s.UntilScene("CastleScreen");
     s.ClickPath("Canvas/Play");
     s.UntilScene("MapScreen");
-    EXPECT_EQ(std::count(s.Current().awaitingAwards.begin(), s.Current().awaitingAwards.end(), 20), 1);
+    EXPECT_EQ(std::count(s.Current().awaitingAwards.begin(), s.Current().awaitingAwards.end(), 20),
+              1);
 }
 
 TEST_F(CastleRun, TheLastLevelWonWithCastlesMissingRaisesTheMapsMessage) {

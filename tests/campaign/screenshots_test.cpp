@@ -93,7 +93,8 @@ TEST_P(CampaignScreenshots, CastleHalfBuiltAndComplete) {
     s.Frames(40);
     Save(s, "castle_hover");
 
-    for (const CastleObject& o : c.objects) p.CastleObjectBuild(ProfileFlow::STANDARD, 2, o.objectId);
+    for (const CastleObject& o : c.objects)
+        p.CastleObjectBuild(ProfileFlow::STANDARD, 2, o.objectId);
     p.GetCastle(ProfileFlow::STANDARD, 2).isBuilt = true;
     s.Stop();
     s.WriteProfiles({p}, 0);
@@ -116,7 +117,8 @@ TEST_P(CampaignScreenshots, EndingAndCollectorsScreens) {
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignScreenshots,
                          ::testing::Values(Size{800, 600}, Size{1920, 1080}),
                          [](const auto& param) {
-                             return std::to_string(param.param.w) + "x" + std::to_string(param.param.h);
+                             return std::to_string(param.param.w) + "x" +
+                                    std::to_string(param.param.h);
                          });
 
 }  // namespace

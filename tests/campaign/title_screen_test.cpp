@@ -55,8 +55,8 @@ TEST(NameRules, WhatMayBeConfirmed) {
 
 TEST(ModePicker, PickerValuesGiveTheseModes) {
     const std::pair<int, ProfileGameMode> cases[] = {
-        {0, ProfileGameMode::NORMAL},  {1, ProfileGameMode::TIMED}, {2, ProfileGameMode::RELAXED},
-        {3, ProfileGameMode::HARD},    {5, ProfileGameMode::NORMAL}, {-1, ProfileGameMode::NORMAL},
+        {0, ProfileGameMode::NORMAL}, {1, ProfileGameMode::TIMED},  {2, ProfileGameMode::RELAXED},
+        {3, ProfileGameMode::HARD},   {5, ProfileGameMode::NORMAL}, {-1, ProfileGameMode::NORMAL},
         {4, ProfileGameMode::NORMAL},
     };
     for (auto [value, mode] : cases) EXPECT_EQ(ModePickPopUp::ModeOf(value), mode) << value;

@@ -61,14 +61,17 @@ std::string ModePictureSvg(int mode) {
     svg::Document d(100, 100);
     const char* ring[] = {"#3f8a3a", "#2d6fb0", "#b07a2d", "#a8362a"};
     const int m = std::clamp(mode, 0, 3);
-    d.Add(svg::Circle(50, 50, 46, {{"fill", "#fdf3da"}, {"stroke", ring[m]}, {"stroke-width", "7"}}));
+    d.Add(
+        svg::Circle(50, 50, 46, {{"fill", "#fdf3da"}, {"stroke", ring[m]}, {"stroke-width", "7"}}));
     switch (m) {
         case 0:  // a playing card with a heart
-            d.Add(svg::RoundRect(31, 22, 38, 56, 6,
-                                 {{"fill", "#ffffff"}, {"stroke", "#3d2610"}, {"stroke-width", "3"}}));
-            d.Add(svg::Path("M50 62 C38 52 36 44 42 40 C46 37 50 40 50 44 C50 40 54 37 58 40 "
-                            "C64 44 62 52 50 62 Z",
-                            {{"fill", "#c0392b"}}));
+            d.Add(svg::RoundRect(
+                31, 22, 38, 56, 6,
+                {{"fill", "#ffffff"}, {"stroke", "#3d2610"}, {"stroke-width", "3"}}));
+            d.Add(
+                svg::Path("M50 62 C38 52 36 44 42 40 C46 37 50 40 50 44 C50 40 54 37 58 40 "
+                          "C64 44 62 52 50 62 Z",
+                          {{"fill", "#c0392b"}}));
             break;
         case 1:  // an hourglass
             d.Add(svg::Rect(30, 20, 40, 6, {{"fill", "#5d3a18"}}));
@@ -93,8 +96,9 @@ std::string ModePictureSvg(int mode) {
         default:  // a shield with a lightning bolt
             d.Add(svg::Path("M50 18 L76 28 Q76 62 50 82 Q24 62 24 28 Z",
                             {{"fill", "#7a2a20"}, {"stroke", "#3a120c"}, {"stroke-width", "3"}}));
-            d.Add(svg::Polygon("54,26 38,54 50,54 44,76 64,44 52,44",
-                               {{"fill", "#ffd24a"}, {"stroke", "#6b4420"}, {"stroke-width", "2"}}));
+            d.Add(
+                svg::Polygon("54,26 38,54 50,54 44,76 64,44 52,44",
+                             {{"fill", "#ffd24a"}, {"stroke", "#6b4420"}, {"stroke-width", "2"}}));
             break;
     }
     return d.str();
@@ -113,12 +117,13 @@ std::string LockSvg() {
 
 std::string PickedSvg() {
     svg::Document d(100, 100);
-    d.Add(svg::Circle(50, 50, 44, {{"fill", "#3f8a3a"}, {"stroke", "#f2d58a"}, {"stroke-width", "8"}}));
+    d.Add(svg::Circle(50, 50, 44,
+                      {{"fill", "#3f8a3a"}, {"stroke", "#f2d58a"}, {"stroke-width", "8"}}));
     d.Add(svg::Path("M28 52 L44 68 L74 34", {{"fill", "none"},
-                                              {"stroke", "#ffffff"},
-                                              {"stroke-width", "11"},
-                                              {"stroke-linecap", "round"},
-                                              {"stroke-linejoin", "round"}}));
+                                             {"stroke", "#ffffff"},
+                                             {"stroke-width", "11"},
+                                             {"stroke-linecap", "round"},
+                                             {"stroke-linejoin", "round"}}));
     return d.str();
 }
 

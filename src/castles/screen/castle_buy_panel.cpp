@@ -19,8 +19,7 @@ constexpr Color kTooDear = Color::Hex(0xff5a4a);
 
 // --- A part's button -------------------------------------------------------------------------
 
-CastleButton& CastleButton::Create(Node& parent, const CastleObject& part,
-                                   CastleManager& manager) {
+CastleButton& CastleButton::Create(Node& parent, const CastleObject& part, CastleManager& manager) {
     Node& n = parent.AddChild("Part" + std::to_string(part.objectId));
     n.AddSprite(Image::FromSvg("castle-plate", art::CastlePlateSvg()), kSize);
     n.AddCollider(kSize);

@@ -32,10 +32,10 @@ void CastleCaption::Show() {
     const int n = static_cast<int>(chars.size());
     for (int k = 0; k < n; ++k) {
         Node& letter = node().AddChild("letter" + std::to_string(k));
-        letter.transform.localPosition = {
-            kLetterDistance / 2 - kLetterDistance * static_cast<float>(n) / 2 +
-                static_cast<float>(k) * kLetterDistance,
-            0, 0};
+        letter.transform.localPosition = {kLetterDistance / 2 -
+                                              kLetterDistance * static_cast<float>(n) / 2 +
+                                              static_cast<float>(k) * kLetterDistance,
+                                          0, 0};
         letter.transform.SetScale(0);
         Text& t = letter.AddText(chars[static_cast<size_t>(k)], kLetterSize, Font::SERIF_BOLD);
         t.color = Color::Hex(0xffe07a);

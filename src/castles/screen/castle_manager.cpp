@@ -137,13 +137,15 @@ void CastleManager::Build(Scene& scene) {
 
     Button& menu = Button::Create(canvas, "MainMenu", UiHooks::Text("MainMenu"), {2.9f, 0.9f},
                                   ButtonLook::SECONDARY, [] {
-                                      if (CastleManager::instance) CastleManager::instance->GoMainMenu();
+                                      if (CastleManager::instance)
+                                          CastleManager::instance->GoMainMenu();
                                   });
     menu.node().Add<ScreenAnchor>(-1, -1, Vec2{1.75f, 0.7f});
     menu.label()->Add<LangLocalize>("MainMenu");
     Button& play = Button::Create(canvas, "Play", UiHooks::Text("CastlePlay"), {2.9f, 0.9f},
                                   ButtonLook::PRIMARY, [] {
-                                      if (CastleManager::instance) CastleManager::instance->GoPlay();
+                                      if (CastleManager::instance)
+                                          CastleManager::instance->GoPlay();
                                   });
     play.node().Add<ScreenAnchor>(1, -1, Vec2{-1.75f, 0.7f});
     play.label()->Add<LangLocalize>("CastlePlay");
@@ -280,8 +282,8 @@ void CastleManager::Update(float dt) {
         const bool previewed =
             previewAllowed && hovered->castleObject && hovered->castleObject->objectId == id;
         const float before = part.hoverA;
-        part.hoverA = previewed ? std::min(kHoverAlpha, part.hoverA + dt)
-                                : std::max(0.f, part.hoverA - dt);
+        part.hoverA =
+            previewed ? std::min(kHoverAlpha, part.hoverA + dt) : std::max(0.f, part.hoverA - dt);
         if (part.hoverA != before || previewed) view.SetPartAlpha(id, part.hoverA);
     }
     // The completion caption, once.

@@ -73,7 +73,8 @@ PlayersPopUp& PlayersPopUp::Create(Node& parent, UIContainer& rootContainer) {
         b.label()->Add<LangLocalize>(key);
         return b;
     };
-    p.addPlayerButton = &labelled("add", "AddPlayer", -3.6f, ButtonLook::PRIMARY, [&p] { p.GoAdd(); });
+    p.addPlayerButton =
+        &labelled("add", "AddPlayer", -3.6f, ButtonLook::PRIMARY, [&p] { p.GoAdd(); });
     p.renamePlayerButton =
         &labelled("rename", "RenamePlayer", 0, ButtonLook::SECONDARY, [&p] { p.GoRename(); });
     p.removePlayerButton =
@@ -127,7 +128,8 @@ void PlayersPopUp::GoAdd() {
     if (EnterNamePopUp* names = EnterNamePopUp::instance)
         names->Set_NEW(
             [](const std::string& name) {
-                if (ProfileManager* players = ProfileManager::instance) players->AddNewProfile(name);
+                if (ProfileManager* players = ProfileManager::instance)
+                    players->AddNewProfile(name);
                 AfterPlayerChange();
             },
             nullptr);

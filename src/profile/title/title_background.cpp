@@ -31,9 +31,9 @@ void TitleBackgroundManager::ShowCastle(int id) {
     if (CastleCampaign::LoadPicture(Engine::Get().resources(), id, castle)) {
         std::vector<int> all;
         for (const CastleObject& o : castle.objects) all.push_back(o.objectId);
-        currCastle = CastleView::Build(node(), "Castle" + std::to_string(id), castle, "Background",
-                                       &all)
-                         .holder;
+        currCastle =
+            CastleView::Build(node(), "Castle" + std::to_string(id), castle, "Background", &all)
+                .holder;
     } else {
         // Without the picture the painted valley stands in.
         Node& n = node().AddChild("Castle" + std::to_string(id));
@@ -65,8 +65,8 @@ void SceneButton::Refresh() {
     locked->SetActive(!available);
     button->node().SetActive(available);
     picked->SetActive(available && sceneId == current);
-    if (picture && picture->sprite()) picture->sprite()->color =
-        available ? Color::White() : Color::Hex(0x6a6a6a);
+    if (picture && picture->sprite())
+        picture->sprite()->color = available ? Color::White() : Color::Hex(0x6a6a6a);
 }
 
 // --- The picker ----------------------------------------------------------------------------
@@ -87,11 +87,12 @@ SceneButton& MakeSceneButton(Node& group, ChangeScenePopUp& pop, int id, Vec2 at
     s.picture = &picture;
     Node& frame = n.AddChild("frame");
     frame.transform.localPosition.z = -0.001f;
-    frame.AddSprite(Image::FromSvg("picture-frame", art::PictureFrameSvg(thumb.x * 100, thumb.y * 100)),
-                    thumb * 1.04f);
+    frame.AddSprite(
+        Image::FromSvg("picture-frame", art::PictureFrameSvg(thumb.x * 100, thumb.y * 100)),
+        thumb * 1.04f);
     // The whole picture is the button; its own face stays out of sight.
-    Button& b = Button::Create(n, "button", "", thumb, ButtonLook::SECONDARY,
-                               [&pop, id] { pop.Pick(id); });
+    Button& b =
+        Button::Create(n, "button", "", thumb, ButtonLook::SECONDARY, [&pop, id] { pop.Pick(id); });
     b.node().transform.localPosition.z = 0.001f;
     s.button = &b;
     Node& title = n.AddChild("castleTitle");

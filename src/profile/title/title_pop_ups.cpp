@@ -19,8 +19,9 @@ namespace ks {
 
 Node& TitlePanel::Create(Node& parent, const char* name, Vec2 size, const char* headingKey) {
     Node& n = parent.AddChild(name);
-    n.AddSprite(Image::FromSvg(std::string(name) + "-panel", art::PanelSvg(size.x * 100, size.y * 100)),
-                size);
+    n.AddSprite(
+        Image::FromSvg(std::string(name) + "-panel", art::PanelSvg(size.x * 100, size.y * 100)),
+        size);
     n.AddCollider(size);  // clicks on the panel stay on the panel
     Node& ribbon = n.AddChild("heading");
     ribbon.transform.localPosition = {0, size.y / 2 - 0.1f, -0.003f};
@@ -71,8 +72,7 @@ Button& Labelled(Node& parent, const char* name, const char* key, Vec2 at, Vec2 
     return b;
 }
 
-Node& Paragraph(Node& parent, const char* name, const char* key, Vec3 at, float size,
-                float wrap) {
+Node& Paragraph(Node& parent, const char* name, const char* key, Vec3 at, float size, float wrap) {
     Node& n = parent.AddChild(name);
     n.transform.localPosition = at;
     Text& t = n.AddText(UiHooks::Text(key), size, Font::SANS_BOLD);
@@ -178,9 +178,9 @@ ModePickPopUp& ModePickPopUp::Create(Node& parent, UIContainer& rootContainer) {
         well.AddSprite(Image::FromSvg("settings-well", art::InsetSvg(560, 260)), {5.6f, 2.6f});
         Node& picture = n.AddChild(std::string(m.node) + "Picture");
         picture.transform.localPosition = {x - 2.05f, y + 0.35f, -0.003f};
-        picture.AddSprite(Image::FromSvg("mode-" + std::to_string(m.value),
-                                         art::ModePictureSvg(m.value)),
-                          {0.95f, 0.95f});
+        picture.AddSprite(
+            Image::FromSvg("mode-" + std::to_string(m.value), art::ModePictureSvg(m.value)),
+            {0.95f, 0.95f});
         const int value = m.value;
         Labelled(n, m.node, m.name, {x + 0.45f, y + 0.35f}, {3.6f, 0.85f}, ButtonLook::PRIMARY,
                  [&p, value] { p.SetGameMode(value); });

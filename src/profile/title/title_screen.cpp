@@ -92,8 +92,8 @@ void TitleScreenManager::Build(Scene& scene) {
     tagline.transform.localPosition = {0, -1.05f, 0};
     tagline.Add<LangLocalize>("TitleTagline");
 
-    Node& player = OutlinedText(canvas, "PlayerTitle", "", 0.42f, Font::SANS_BOLD,
-                                Color::Hex(0xfff4d8));
+    Node& player =
+        OutlinedText(canvas, "PlayerTitle", "", 0.42f, Font::SANS_BOLD, Color::Hex(0xfff4d8));
     player.Add<ScreenAnchor>(0, -1, Vec2{0, 3.5f});
     manager.playerTitle = &player;
 
@@ -163,8 +163,12 @@ void TitleScreenManager::Build(Scene& scene) {
     // The very first start asks for the language before anything else.
     if (global && StartingLanguageSelector::ShouldShowAtStart(global->langPrefix)) {
         StartingLanguageSelector& chooser = StartingLanguageSelector::Create(canvas);
-        chooser.objectsToDisable = {NodeRef(&title), NodeRef(&exit.node()), NodeRef(&play.node()),
-                                    NodeRef(&settings.node()), NodeRef(&player), NodeRef(&row),
+        chooser.objectsToDisable = {NodeRef(&title),
+                                    NodeRef(&exit.node()),
+                                    NodeRef(&play.node()),
+                                    NodeRef(&settings.node()),
+                                    NodeRef(&player),
+                                    NodeRef(&row),
                                     NodeRef(&manager.modeButton->node())};
         chooser.onConfirm = [](const std::string& prefix) {
             if (GlobalObject* g = GlobalObject::instance) {
