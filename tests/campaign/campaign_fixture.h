@@ -34,12 +34,13 @@ class CampaignScreens {
     int clicks = 0;
 
     // With `painted`, frames are painted off screen and can be saved as pictures.
-    explicit CampaignScreens(int width = 1920, int height = 1080, bool painted = false)
+    explicit CampaignScreens(int width = 1920, int height = 1080, bool painted = false,
+                             const std::string& language = "en")
         : painter(painted ? OffscreenPainter::Create(width, height, Resources(KS_BUILD_DATA_DIR))
                           : nullptr),
           backend(width, height, painter.get()) {
         SettingsSave chosen;
-        chosen.langPrefix = "en";  // a language is chosen: no first-start chooser
+        chosen.langPrefix = language;  // a language is chosen: no first-start chooser
         Storage(saves.path).Write("/settings.dat", serial::Encode(chosen));
     }
     ~CampaignScreens() { Stop(); }

@@ -114,6 +114,36 @@ TEST_P(CampaignScreenshots, EndingAndCollectorsScreens) {
     Save(s, "ce_screen");
 }
 
+// The longest texts, at the smallest window.
+TEST(CampaignScreenshotsInOtherLanguages, TitleAndCastleInPolishAndGerman) {
+    for (const char* lang : {"pl", "de"}) {
+        test::CampaignScreens s(800, 600, true, lang);
+        Profile p = test::Named("Przemysław");
+        p.StartNewGame();
+        p.currStandardScreen = ProfileScreen::CASTLE_SCREEN;
+        s.WriteProfiles({p}, 0);
+        Constants::isCE = true;
+        s.Run();
+        const auto dir = std::filesystem::path(KS_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        auto save = [&](const std::string& what) {
+            s.engine->ForceRepaint();
+            s.Frames(1);
+            ASSERT_TRUE(s.backend.SaveScreenshot(
+                (dir / ("campaign_" + what + "_" + lang + "_800x600.png")).string()));
+        };
+        save("title");
+        s.ClickPath("Canvas/Play");
+        s.Frames(80);
+        save("title_continue");
+        s.ClickPath("Canvas/ContinuePopUp/continue");
+        s.UntilScene("CastleScreen");
+        save("castle");
+        s.Stop();
+        Constants::isCE = false;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignScreenshots,
                          ::testing::Values(Size{800, 600}, Size{1920, 1080}),
                          [](const auto& param) {
