@@ -39,11 +39,14 @@ namespace {
 constexpr Vec2 kMenuButton{2.75f, 0.82f};
 constexpr float kMenuGap = 0.18f;
 
-// Shrinks a button's label until it fits inside the button.
-void FitLabel(Button& b, float width, float size) {
+// Shrinks a button's label until it fits inside the button; measured again only when the
+// label's text has changed (a language change).
+void FitLabel(Button& b, float width, float size, std::string& fittedText) {
     Node* l = b.label();
     if (!l || !l->text()) return;
     Text& t = *l->text();
+    if (fittedText == t.text) return;
+    fittedText = t.text;
     t.size = size;
     const float w = Engine::Get().MeasureText(t).x;
     if (w > width) t.size = size * width / w;
@@ -205,9 +208,11 @@ void TitleScreenManager::LayOutMenu() {
     for (size_t k = 0; k < shown.size(); ++k) {
         shown[k]->node().transform.localPosition = {
             step / 2 - step * n / 2 + step * static_cast<float>(k), 0, 0};
-        FitLabel(*shown[k], kMenuButton.x - 0.3f, kMenuButton.y * 0.42f);
     }
-    if (buttonPlay) FitLabel(*buttonPlay, 3.4f, 1.15f * 0.42f);
+    fittedTexts_.resize(menuButtons.size() + 1);
+    for (size_t k = 0; k < menuButtons.size(); ++k)
+        FitLabel(*menuButtons[k], kMenuButton.x - 0.3f, kMenuButton.y * 0.42f, fittedTexts_[k]);
+    if (buttonPlay) FitLabel(*buttonPlay, 3.4f, 1.15f * 0.42f, fittedTexts_.back());
     const float needed = step * n + 0.4f;
     const float room = Engine::Get().camera().width();
     menuRow->transform.SetScale(std::min(1.f, room / needed));

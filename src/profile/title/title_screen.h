@@ -4,6 +4,7 @@
 // players, the settings, the credits, the background, the collector's extras, and the way
 // out.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene.h"
@@ -58,7 +59,7 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
   private:
     void LayOutMenu();
     bool isInputBlocked() const;
-    bool askedForName_ = false;
+    std::vector<std::string> fittedTexts_;  // each button's label as last fitted
 };
 
 }  // namespace ks
