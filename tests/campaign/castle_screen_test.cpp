@@ -117,6 +117,33 @@ TEST_F(CastleRun, PricesAreWhiteWhenAffordableAndAPartCostsExactlyItsPrice) {
     EXPECT_TRUE(m().isAnythingBuilt);
 }
 
+TEST_F(CastleRun, TenEmeraldsAndPartsAtFourSixAndTwelve) {
+    Open(PlayerWith(10));
+    ASSERT_GE(panel().buttons.size(), 3u);
+    // The picture's prices made 4, 6 and 12 for three parts of the layer offered.
+    CastleButton* four = panel().buttons[0];
+    CastleButton* six = panel().buttons[1];
+    CastleButton* twelve = panel().buttons[2];
+    const int prices[] = {4, 6, 12};
+    int k = 0;
+    for (CastleButton* b : {four, six, twelve})
+        m().currCastle->objects[static_cast<size_t>(b->castleObject->objectId - 1)].price =
+            prices[k++];
+    panel().RefreshPrices();
+    const int fourId = four->castleObject->objectId, sixId = six->castleObject->objectId,
+              twelveId = twelve->castleObject->objectId;
+    EXPECT_TRUE(isWhite(fourId));
+    EXPECT_TRUE(isWhite(sixId));
+    EXPECT_FALSE(isWhite(twelveId));
+    Buy(sixId);
+    EXPECT_EQ(s.Current().CountEmeralds(), 4);
+    EXPECT_TRUE(isWhite(fourId)) << "4 emeralds still buy the 4";
+    EXPECT_FALSE(isWhite(twelveId));
+    Buy(twelveId);  // refused
+    EXPECT_EQ(s.Current().CountEmeralds(), 4);
+    EXPECT_NE(ButtonOf(twelveId), nullptr);
+}
+
 TEST_F(CastleRun, BuyingFadesThePartInOverFourSeconds) {
     const Castle c = Picture(1);
     const int id = *IdsOfLayer(c, 1).begin();
