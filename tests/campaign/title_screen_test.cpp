@@ -243,6 +243,18 @@ TEST_F(TitleRun, EscapeAsksToLeave) {
     EXPECT_FALSE(s.engine->isQuitting());
 }
 
+TEST_F(TitleRun, EnterPlays) {
+    s.Key(Key::ENTER);
+    s.Frames(70);
+    EXPECT_TRUE(ModePickPopUp::instance->isWorking());
+    s.Key(Key::ENTER);  // a pop-up is open: nothing more
+    s.Frames(70);
+    EXPECT_FALSE(ContinuePopUp::instance->isShowed());
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+    EXPECT_FALSE(ModePickPopUp::instance->isShowed());
+}
+
 TEST_F(TitleRun, ButtonsWithoutTheirTargetStayHidden) {
     EXPECT_FALSE(s.Must("Canvas/Menu/Extras").isActiveSelf()) << "no collector's edition";
     EXPECT_FALSE(s.Must("Canvas/Menu/BonusGames").isActiveSelf()) << "no bonus games yet";

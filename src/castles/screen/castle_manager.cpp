@@ -290,9 +290,14 @@ void CastleManager::Update(float dt) {
     if (currCastle && p->isCastleBuiltButCaptionNotShowed(currFlow, castleId())) {
         p->SetCastleCaptionShowed(currFlow, castleId());
         if (castleCaption) castleCaption->Show();
+        if (SoundManager* sound = SoundManager::instance) sound->PlayFireWorks1();
     }
     if (!GlobalObject::isFading() && container) AwardHooks::PresentWaitingAward(*container);
-    if (!isInputBlocked() && Engine::Get().input.isKeyReleased(Key::ESCAPE)) GoMainMenu();
+    if (!isInputBlocked()) {
+        const Input& in = Engine::Get().input;
+        if (in.isKeyReleased(Key::ESCAPE)) GoMainMenu();
+        if (in.isKeyReleased(Key::ENTER)) GoPlay();
+    }
 }
 
 // --- Leaving -------------------------------------------------------------------------------

@@ -244,7 +244,10 @@ void TitleScreenManager::Update(float) {
         GlobalObject::showBonusGamesWindowOnMainMenu = false;
         openBonusGames(*container);
     }
-    if (Engine::Get().input.isKeyReleased(Key::ESCAPE) && !container->isAnyPopUp()) GoExit();
+    const Input& in = Engine::Get().input;
+    if (container->isAnyPopUp()) return;
+    if (in.isKeyReleased(Key::ESCAPE)) GoExit();
+    if (in.isKeyReleased(Key::ENTER)) GoPlay();
 }
 
 void TitleScreenManager::UpdatePlayerName() {
