@@ -73,6 +73,11 @@ TEST_P(CampaignScreenshots, TitlePickers) {
     s.ClickPath("Canvas/Play");
     s.Frames(80);
     Save(s, "title_modes");
+    s.ClickPath("Canvas/ModePickPopUp/close");
+    s.Frames(80);
+    s.ClickPath("Canvas/Menu/Credits");
+    s.Frames(300);
+    Save(s, "title_credits");
 }
 
 TEST_P(CampaignScreenshots, CastleHalfBuiltAndComplete) {
