@@ -1,10 +1,12 @@
 #include "castles/castle_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "art/castles/castle_art.h"
 #include "castles/castle.h"
+#include "engine/behaviour.h"
 #include "engine/image.h"
 #include "ui/screen_anchor.h"
 
@@ -12,7 +14,24 @@ namespace ks {
 
 namespace {
 constexpr float kFrameHeight = 10;  // world units: the camera's design height
-}
+
+// A drifting image (a cloud) sways slowly to and fro about its place.
+class CastleDrifting : public Behaviour {
+  public:
+    CastleDrifting(float amplitude, float period, float phase)
+        : amplitude_(amplitude), period_(period), time_(phase) {}
+    void Start() override { home_ = node().transform.localPosition.x; }
+    void Update(float dt) override {
+        time_ += dt;
+        node().transform.localPosition.x =
+            home_ + amplitude_ * std::sin(6.2831853f * time_ / period_);
+    }
+
+  private:
+    float amplitude_, period_, time_;
+    float home_ = 0;
+};
+}  // namespace
 
 CastleView CastleView::Build(Node& parent, std::string_view name, const Castle& castle,
                              std::string_view layer, const std::vector<int>* builtIds) {
@@ -32,6 +51,10 @@ CastleView CastleView::Build(Node& parent, std::string_view name, const Castle& 
         n.AddSprite(
             Image::FromSvg(prefix + e->name, e->svg),
             {static_cast<float>(e->width) * view.unit, static_cast<float>(e->height) * view.unit});
+        if (const auto* mask = dynamic_cast<const CastleMask*>(e); mask && mask->anim == "drift")
+            n.Add<CastleDrifting>(0.35f + 0.05f * static_cast<float>(order % 3),
+                                  34.f + 7.f * static_cast<float>(order % 4),
+                                  3.1f * static_cast<float>(order));
         const auto* img = dynamic_cast<const CastleImage*>(e);
         if (!img || img->objectId < 1 || img->objectId > static_cast<int>(castle.objects.size()))
             continue;
