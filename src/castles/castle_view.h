@@ -1,9 +1,8 @@
 #pragma once
 // A castle picture made into sprites: one node per image under a holder, in drawing order,
 // the frame 10 world units high and centred on the holder, which covers the window; clouds
-// drift slowly to and fro. The
-// castle screen fades its parts in and out; the title screen and the endings show a copy
-// with some or all parts built.
+// drift slowly to and fro. The castle screen fades its parts in and out; the title screen
+// and the endings show a copy with all parts built.
 #include <string>
 #include <string_view>
 #include <vector>
