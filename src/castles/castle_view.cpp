@@ -7,6 +7,7 @@
 #include "art/castles/castle_art.h"
 #include "castles/castle.h"
 #include "engine/behaviour.h"
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "ui/screen_anchor.h"
 
@@ -15,7 +16,9 @@ namespace ks {
 namespace {
 constexpr float kFrameHeight = 10;  // world units: the camera's design height
 
-// A drifting image (a cloud) sways slowly to and fro about its place.
+// A drifting image (a cloud) sways slowly to and fro about its place, in whole screen
+// pixels: the picture then changes a few times a second rather than every frame, so a still
+// screen is not repainted all the time.
 class CastleDrifting : public Behaviour {
   public:
     CastleDrifting(float amplitude, float period, float phase)
@@ -23,8 +26,11 @@ class CastleDrifting : public Behaviour {
     void Start() override { home_ = node().transform.localPosition.x; }
     void Update(float dt) override {
         time_ += dt;
-        node().transform.localPosition.x =
-            home_ + amplitude_ * std::sin(6.2831853f * time_ / period_);
+        const Node* holder = node().parent();
+        const float scale = holder ? holder->transform.scale.x : 1.f;
+        const float pixel = 1.f / std::max(1.f, Engine::Get().camera().pixelsPerUnit() * scale);
+        const float offset = amplitude_ * std::sin(6.2831853f * time_ / period_);
+        node().transform.localPosition.x = home_ + std::round(offset / pixel) * pixel;
     }
 
   private:
