@@ -82,6 +82,7 @@ struct TitleRun : ::testing::Test {
 
 TEST_F(TitleRun, ThePlayerLineNamesTheCurrentPlayer) {
     EXPECT_EQ(s.Must("Canvas/PlayerTitle").text()->text, "Player: Player");
+    EXPECT_FALSE(s.Must("Canvas/DebugMode").isActive());
     EXPECT_FALSE(s.Must("Canvas/Mode").isActive()) << "nothing to continue yet";
 }
 
@@ -217,6 +218,7 @@ TEST_F(TitleRun, TheAccessCodeSwitchesTheDebugModeOnAndAddsNoPlayer) {
     s.ClickPath("Canvas/EnterNamePopUp/ok");
     EXPECT_TRUE(Constants::isCheatsOn);
     s.UntilScene("TitleScreen");
+    EXPECT_TRUE(s.Must("Canvas/DebugMode").isActive()) << "the reloaded title says so";
     EXPECT_EQ(s.players->profiles.size(), 1u);
     EXPECT_EQ(s.Current().profileName, "Player");
 }

@@ -148,6 +148,14 @@ void TitleScreenManager::Build(Scene& scene) {
     });
     exit.node().Add<ScreenAnchor>(1, 1, Vec2{-0.85f, -0.85f});
 
+    // Says so when the access code has switched the debug mode on.
+    Node& debug = OutlinedText(canvas, "DebugMode", UiHooks::Text("DebugModeOn"), 0.3f,
+                               Font::SANS_BOLD, Color::Hex(0xffb0a0));
+    debug.Add<ScreenAnchor>(-1, 1, Vec2{2.9f, -0.85f});
+    debug.text()->align = TextAlign::LEFT;
+    debug.Add<LangLocalize>("DebugModeOn");
+    debug.SetActive(Constants::isCheatsOn);
+
     container.darker = &Darker::Create(canvas, -0.005f);
     ContinuePopUp::Create(canvas, container);
     ModePickPopUp::Create(canvas, container);
