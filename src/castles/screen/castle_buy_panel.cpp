@@ -113,6 +113,10 @@ void CastleButton::Update(float dt) {
         }
         return;
     }
+    // A hovered part's button stands out a little.
+    const float scale = hovered_ && !isSliding() ? 1.06f : 1.f;
+    const float now = node().transform.scale.x;
+    if (now != scale) node().transform.SetScale(now + std::clamp(scale - now, -dt, dt));
     if (waitTime > 0) {
         waitTime = std::max(0.f, waitTime - dt);
         return;

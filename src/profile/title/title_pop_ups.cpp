@@ -259,6 +259,14 @@ void ModeButton::Refresh() {
     modeTimed->SetActive(timed);
     modeHard->SetActive(hard);
     modeRelaxed->SetActive(!normal && !timed && !hard);
+    if (modeName && modeName->text()) {
+        const char* key = normal  ? "ModeNormal"
+                          : timed ? "ModeTimed"
+                          : hard  ? "ModeHard"
+                                  : "ModeRelaxed";
+        const std::string text = UiHooks::Text(key);
+        if (modeName->text()->text != text) modeName->text()->text = text;
+    }
 }
 
 void ModeButton::SetShown(bool shown) {

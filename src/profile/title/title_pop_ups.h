@@ -79,6 +79,8 @@ class ModeButton : public Behaviour {
     Node* modeHard = nullptr;
     // Shown and hidden with the button.
     std::vector<Node*> dependables;
+    // The current mode's name, when there is a text for it.
+    Node* modeName = nullptr;
 
     // NORMAL -> TIMED -> RELAXED -> HARD -> NORMAL.
     static ProfileGameMode Next(ProfileGameMode m);

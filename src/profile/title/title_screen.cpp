@@ -111,6 +111,13 @@ void TitleScreenManager::Build(Scene& scene) {
 
     manager.modeButton = &ModeButton::Create(canvas, "Mode", 1.05f);
     manager.modeButton->node().Add<ScreenAnchor>(0, -1, Vec2{2.65f, 2.45f});
+    // The mode's name beside its picture, shown and hidden with the button.
+    Node& modeName =
+        OutlinedText(canvas, "ModeName", "", 0.3f, Font::SANS_BOLD, Color::Hex(0xfff4d8));
+    modeName.Add<ScreenAnchor>(0, -1, Vec2{3.3f, 2.45f});
+    modeName.text()->align = TextAlign::LEFT;
+    manager.modeButton->modeName = &modeName;
+    manager.modeButton->dependables.push_back(&modeName);
 
     // The secondary buttons in one row under play.
     Node& row = canvas.AddChild("Menu");
@@ -180,7 +187,8 @@ void TitleScreenManager::Build(Scene& scene) {
                                     NodeRef(&settings.node()),
                                     NodeRef(&player),
                                     NodeRef(&row),
-                                    NodeRef(&manager.modeButton->node())};
+                                    NodeRef(&manager.modeButton->node()),
+                                    NodeRef(&modeName)};
         chooser.onConfirm = [](const std::string& prefix) {
             if (GlobalObject* g = GlobalObject::instance) {
                 g->langPrefix = prefix;
