@@ -100,14 +100,6 @@ void CEScreenManager::Update(float) {
         const std::string key = Profile::canContinueCollectors() ? "ContinueGame" : "CEPlay";
         const std::string text = UiHooks::Text(key);
         if (buttonPlay->label()->text()->text != text) buttonPlay->SetLabel(text);
-        if (fittedLabel_ != text) {
-            fittedLabel_ = text;
-            // Long names shrink to fit the button.
-            Text& t = *buttonPlay->label()->text();
-            t.size = kPlaySize.y * 0.42f;
-            const float w = Engine::Get().MeasureText(t).x;
-            if (w > kPlaySize.x - 0.6f) t.size *= (kPlaySize.x - 0.6f) / w;
-        }
         if (LangLocalize* l = buttonPlay->label()->Get<LangLocalize>()) l->textTag = key;
     }
     if (isInputBlocked()) return;

@@ -44,7 +44,6 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
 
   private:
     bool isInputBlocked() const;
-    std::string fittedLabel_;
 };
 
 }  // namespace ks

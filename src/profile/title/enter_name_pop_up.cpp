@@ -71,7 +71,6 @@ EnterNamePopUp& EnterNamePopUp::Create(Node& parent, UIContainer& rootContainer)
                                      ButtonLook::DANGER, [&p] { p.ClickCancel(); });
     p.cancelButton->node().transform.localPosition = {1.75f, -1.6f, -0.002f};
     p.cancelButton->label()->Add<LangLocalize>("Cancel");
-    TitlePanel::AddShade(n);
     p.StartPopUp();
     return p;
 }

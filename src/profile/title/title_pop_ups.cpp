@@ -34,26 +34,7 @@ Node& TitlePanel::Create(Node& parent, const char* name, Vec2 size, const char* 
     t.outline = 0.07f;
     t.outlineColor = Color::Hex(0x4a140d);
     title.Add<LangLocalize>(headingKey);
-    AddShade(n);
     return n;
-}
-
-void TitlePanel::AddShade(Node& panel) {
-    for (Node* owner : {&panel, panel.Child("heading")}) {
-        if (!owner || !owner->sprite()) continue;
-        Node& shade = owner->AddChild("shade");
-        shade.transform.localPosition.z = owner == &panel ? -0.008f : -0.005f;
-        Sprite& s = shade.AddSprite(owner->sprite()->image, owner->sprite()->size);
-        s.color = Color::Hex(0x000000);
-        s.alpha = 0.45f;
-        shade.SetActive(false);
-    }
-}
-
-void TitlePanel::SetShade(Node& panel, bool on) {
-    if (Node* s = panel.Child("shade")) s->SetActive(on);
-    if (Node* h = panel.Child("heading"))
-        if (Node* s = h->Child("shade")) s->SetActive(on);
 }
 
 Button& TitlePanel::Close(Node& panel, Vec2 size, std::function<void()> action) {

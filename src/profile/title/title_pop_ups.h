@@ -17,20 +17,12 @@ class Button;
 struct TitlePanel {
     static Node& Create(Node& parent, const char* name, Vec2 size, const char* headingKey);
     static Button& Close(Node& panel, Vec2 size, std::function<void()> action);
-    // A darkened copy of the panel's picture (and its heading's) over it, shown while
-    // another pop-up is open on top, so the one in front reads clearly.
-    static void AddShade(Node& panel);
-    static void SetShade(Node& panel, bool on);
 };
 
-// The title's pop-ups darken while another one is open over them.
+// A title pop-up that disables some of its buttons again when the pop-up over it closes.
 class TitlePopUp : public PopUp {
   public:
-    void OnLock() override { TitlePanel::SetShade(node(), true); }
-    void OnUnlock() override {
-        TitlePanel::SetShade(node(), false);
-        OnUnlocked();
-    }
+    void OnUnlock() override { OnUnlocked(); }
     // After the pop-up on top has gone: buttons are all usable again, so the ones that
     // must not be are to be switched off here.
     virtual void OnUnlocked() {}

@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "profile/constants.h"
 #include "profile/global_object.h"
+#include "profile/player_name.h"
 #include "profile/profile_manager.h"
 #include "profile/settings_pop_up.h"
 #include "profile/title/credits_pop_up.h"
@@ -38,19 +39,6 @@ namespace {
 
 constexpr Vec2 kMenuButton{2.75f, 0.82f};
 constexpr float kMenuGap = 0.18f;
-
-// Shrinks a button's label until it fits inside the button; measured again only when the
-// label's text has changed (a language change).
-void FitLabel(Button& b, float width, float size, std::string& fittedText) {
-    Node* l = b.label();
-    if (!l || !l->text()) return;
-    Text& t = *l->text();
-    if (fittedText == t.text) return;
-    fittedText = t.text;
-    t.size = size;
-    const float w = Engine::Get().MeasureText(t).x;
-    if (w > width) t.size = size * width / w;
-}
 
 Node& OutlinedText(Node& parent, const char* name, const std::string& text, float size, Font font,
                    Color color) {
@@ -225,10 +213,6 @@ void TitleScreenManager::LayOutMenu() {
         shown[k]->node().transform.localPosition = {
             step / 2 - step * n / 2 + step * static_cast<float>(k), 0, 0};
     }
-    fittedTexts_.resize(menuButtons.size() + 1);
-    for (size_t k = 0; k < menuButtons.size(); ++k)
-        FitLabel(*menuButtons[k], kMenuButton.x - 0.3f, kMenuButton.y * 0.42f, fittedTexts_[k]);
-    if (buttonPlay) FitLabel(*buttonPlay, 3.4f, 1.15f * 0.42f, fittedTexts_.back());
     const float needed = step * n + 0.4f;
     const float room = Engine::Get().camera().width();
     menuRow->transform.SetScale(std::min(1.f, room / needed));
@@ -271,8 +255,15 @@ void TitleScreenManager::UpdatePlayerName() {
     std::string line;
     const Profile* p = ProfileManager::profile;
     if (p) {
-        line = std::string(TrimWhitespace(UiHooks::Text("Players"))) + " " +
-               std::string(TrimWhitespace(p->profileName.value_or("")));
+        // A name too long for the line is shortened there with an ellipsis; the profile
+        // keeps it whole.
+        const std::string label = std::string(TrimWhitespace(UiHooks::Text("Players"))) + " ";
+        Text probe = *playerTitle->text();
+        line = label + ShortenWithEllipsis(std::string(TrimWhitespace(p->profileName.value_or(""))),
+                                           kPlayerLineWidth, [&](const std::string& name) {
+                                               probe.text = label + name;
+                                               return Engine::Get().MeasureText(probe).x;
+                                           });
     } else {
         line = UiHooks::Text("PlayersBase");
     }

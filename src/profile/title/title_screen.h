@@ -49,6 +49,8 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
     void GoExit();
     // A new game in the profile's mode, on the map.
     void GoNewGame();
+    // The widest the player line may be, in world units (it fits an 800x600 window).
+    static constexpr float kPlayerLineWidth = 9.f;
     // The player line: "Players" and the current player's name; the mode button shows
     // while there is a game to continue.
     void UpdatePlayerName();
@@ -59,7 +61,7 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
   private:
     void LayOutMenu();
     bool isInputBlocked() const;
-    std::vector<std::string> fittedTexts_;  // each button's label as last fitted
+
 };
 
 }  // namespace ks
