@@ -57,6 +57,7 @@ void CEScreenManager::Build(Scene& scene) {
     t.color = Color::Hex(0xffe7a8);
     t.outline = 0.06f;
     t.outlineColor = Color::Hex(0x3a2410);
+    t.fitWidth = 8.2f;
     heading.Add<LangLocalize>("CETitle");
 
     Node& menu = canvas.AddChild("Menu");

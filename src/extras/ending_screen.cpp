@@ -60,6 +60,7 @@ void EndingScreenManager::Build(Scene& scene, ProfileFlow flow) {
     tt.color = Color::Hex(0xffe7a8);
     tt.outline = 0.06f;
     tt.outlineColor = Color::Hex(0x3a2410);
+    tt.fitWidth = 11.f;
     title.Add<LangLocalize>(titleKey);
     Node& text = words.AddChild("text");
     text.transform.localPosition = {0, -0.38f, -0.001f};

@@ -95,6 +95,7 @@ void CastleManager::Build(Scene& scene) {
                               UiHooks::Text("CastleName" + std::to_string(m.castleId())), 0.62f,
                               Font::SERIF_BOLD, Color::Hex(0xffe7a8));
     name.Add<ScreenAnchor>(0, 1, Vec2{0, -0.6f});
+    name.text()->fitWidth = 6.f;  // between the purse and the window's right side
     name.Add<LangLocalize>("CastleName" + std::to_string(m.castleId()));
 
     Node& purse = canvas.AddChild("Emeralds");
@@ -107,6 +108,7 @@ void CastleManager::Build(Scene& scene) {
     heading.transform.localPosition = {0.3f, 0.38f, -0.001f};
     Text& ht = heading.AddText(UiHooks::Text("CastleYourEmeralds"), 0.27f, Font::SANS_BOLD);
     ht.color = Color::Hex(0xfff4d8);
+    ht.fitWidth = 2.3f;
     heading.Add<LangLocalize>("CastleYourEmeralds");
     Node& count = purse.AddChild("count");
     count.transform.localPosition = {0.3f, -0.18f, -0.001f};
@@ -114,6 +116,7 @@ void CastleManager::Build(Scene& scene) {
     ct.color = Color::Hex(0x8dffb8);
     ct.outline = 0.08f;
     ct.outlineColor = Color::Hex(0x06331c);
+    ct.fitWidth = 2.2f;
     m.emeraldsLabel = &count;
 
     // The buy panel along the bottom.
@@ -125,6 +128,7 @@ void CastleManager::Build(Scene& scene) {
     Node& hint = ShadowedText(panelNode, "hint", UiHooks::Text("CastleBuildHint"), 0.3f,
                               Font::SANS_BOLD, Color::Hex(0xfff4d8));
     hint.transform.localPosition = {0, 1.4f, 0};
+    hint.text()->fitWidth = 12.6f;
     hint.Add<LangLocalize>("CastleBuildHint");
     panel.hint = &hint;
     m.panel = &panel;

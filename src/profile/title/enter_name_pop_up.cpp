@@ -30,6 +30,7 @@ Node& Heading(Node& parent, const char* name, const char* key) {
     tt.color = Color::Hex(0xfff4d8);
     tt.outline = 0.07f;
     tt.outlineColor = Color::Hex(0x4a140d);
+    tt.fitWidth = 5.4f;
     t.Add<LangLocalize>(key);
     return n;
 }

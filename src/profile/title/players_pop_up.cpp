@@ -58,6 +58,7 @@ PlayersPopUp& PlayersPopUp::Create(Node& parent, UIContainer& rootContainer) {
         Text& t = name.AddText("", 0.4f, Font::SANS_BOLD);
         t.align = TextAlign::LEFT;
         t.color = Color::Hex(0x3d2610);
+        t.fitWidth = kSlot.x - 1.3f;  // clear of the picked mark
         b.playerName = &name;
         Node& mark = slot.AddChild("picked");
         mark.transform.localPosition = {kSlot.x / 2 - 0.5f, 0, -0.001f};

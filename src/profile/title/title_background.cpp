@@ -100,6 +100,7 @@ SceneButton& MakeSceneButton(Node& group, ChangeScenePopUp& pop, int id, Vec2 at
     const std::string key = id == 0 ? "TitleCastleName" : "CastleName" + std::to_string(id);
     Text& t = title.AddText(UiHooks::Text(key), 0.28f, Font::SANS_BOLD);
     t.color = Color::Hex(0x3d2610);
+    t.fitWidth = thumb.x;
     title.Add<LangLocalize>(key);
     s.castleTitle = &title;
     Node& picked = n.AddChild("picked");

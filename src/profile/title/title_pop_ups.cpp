@@ -33,6 +33,7 @@ Node& TitlePanel::Create(Node& parent, const char* name, Vec2 size, const char* 
     t.color = Color::Hex(0xfff4d8);
     t.outline = 0.07f;
     t.outlineColor = Color::Hex(0x4a140d);
+    t.fitWidth = 5.4f;
     title.Add<LangLocalize>(headingKey);
     return n;
 }

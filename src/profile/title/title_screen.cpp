@@ -159,6 +159,7 @@ void TitleScreenManager::Build(Scene& scene) {
     line2.transform.localPosition = {0, 2.45f, -0.002f};
     Text& lt = line2.AddText("", 0.3f, Font::SANS_BOLD);
     lt.color = Color::Hex(0x6b4420);
+    lt.fitWidth = 10.f;
     manager.playerTitle2 = &line2;
     ChangeScenePopUp::Create(canvas, container);
     CreditsPopUp::Create(canvas, container);

@@ -61,7 +61,6 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
   private:
     void LayOutMenu();
     bool isInputBlocked() const;
-
 };
 
 }  // namespace ks
