@@ -1,5 +1,8 @@
 #include "app/screens.h"
 
+#include "castles/screen/castle_manager.h"
+#include "extras/ce_screen.h"
+#include "extras/ending_screen.h"
 #include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 
@@ -8,6 +11,9 @@ namespace ks {
 void RegisterScreens() {
     TitleScreenManager::Register();
     MainGameScreen::Register();
+    CastleManager::Register();
+    CEScreenManager::Register();
+    EndingScreenManager::Register();
 }
 
 }  // namespace ks

@@ -36,6 +36,10 @@ const ScreenCase kScreens[] = {
     {"TitleScreen", "first start", true, nullptr},
     {"MainGame", "", false, nullptr},
     {"MainGame", "result", false, [] { MainGameUI::instance->ShowResult(3, true); }},
+    {"CastleScreen", "", false, nullptr},
+    {"CEScreen", "", false, nullptr},
+    {"EndingScreen", "", false, nullptr},
+    {"CEEndingScreen", "", false, nullptr},
 };
 
 // The questions the confirmation pop-up asks on these screens.
