@@ -198,14 +198,26 @@ int RunApp(int argc, char** argv) {
         if (prices.Awake()) prices.Start(engine.resources());
 
         std::unique_ptr<BotRun> bot;
+        // A level opened straight from the command line, for a fresh player whose progress
+        // is never saved (for trying a level and for measuring one).
+        std::unique_ptr<Profile> levelPlayer;
         if (o.bot) {
             bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(*backend), o);
+            engine.LoadScene("MainGame");
+        } else if (o.levelGiven) {
+            Constants::isCE = o.collectorsEdition;
+            MainGameBot::Options level;
+            level.level = o.botLevel;
+            level.mode = static_cast<ProfileGameMode>(o.botMode);
+            levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
+            MainGameProfile::SetOverride(levelPlayer.get());
             engine.LoadScene("MainGame");
         } else {
             engine.LoadScene("TitleScreen");
         }
         engine.Run(o.frames);
         if (bot && !bot->Report()) status = 3;
+        if (levelPlayer) MainGameProfile::SetOverride(nullptr);
         // The voices belong to the engine's audio, which goes with the engine.
         sound.reset();
         if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {

@@ -30,7 +30,8 @@ std::string UsageText() {
            "  --screenshot FILE   save the last drawn frame as PNG when stopping\n"
            "  --bot               play one level by itself (with --headless) and print the result\n"
            "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's "
-           "campaign)\n"
+           "campaign);\n"
+           "                      without --bot, opens that level for a fresh player\n"
            "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
            "  --collectors-edition  switch the collector's edition on for this run\n";
 }
@@ -97,6 +98,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.collectorsEdition = true;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
+            o.levelGiven = true;
             if (!ParseNumber(v, o.botLevel) || o.botLevel < 1 || o.botLevel > 320) {
                 error = "--level needs a level from 1 to 320, not '" + v + "'";
                 return std::nullopt;
@@ -116,7 +118,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--bot runs only with --headless";
         return std::nullopt;
     }
-    if (o.bot && o.botLevel > 200 && !o.collectorsEdition) {
+    if (o.botLevel > 200 && !o.collectorsEdition) {
         error = "levels above 200 need --collectors-edition";
         return std::nullopt;
     }
