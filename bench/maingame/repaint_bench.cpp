@@ -36,8 +36,8 @@ struct PaintedLevel {
         for (int i = 0; i < 600; ++i) engine.Step();
         // A card of the board, flown over it by hand.
         for (const DrawItem& it : engine.lastDrawList().items)
-            if (it.sprite && it.sprite->image && it.sprite->image->key().find("face") !=
-                                                     std::string::npos) {
+            if (it.sprite && it.sprite->image &&
+                it.sprite->image->key().find("face") != std::string::npos) {
                 Node& n = engine.scene()->root().AddChild("flyer");
                 n.SetLayer("flyingCards");
                 n.AddSprite(it.sprite->image,

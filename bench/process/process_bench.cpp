@@ -14,6 +14,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -74,6 +75,7 @@ Game Start(const std::vector<std::string>& args, const std::string& display, boo
     g.startNs = NowNs();
     g.pid = fork();
     if (g.pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
@@ -83,7 +85,9 @@ Game Start(const std::vector<std::string>& args, const std::string& display, boo
         else
             unsetenv("SDL_AUDIODRIVER");
         setenv("XDG_CACHE_HOME", (dataDir + "/cache").c_str(), 1);
-        std::vector<std::string> all = {KS_GAME_BINARY, "--data-dir", dataDir};
+        // KS_GAME names another build of the game (one kept aside to compare with).
+        const char* game = std::getenv("KS_GAME") ? std::getenv("KS_GAME") : KS_GAME_BINARY;
+        std::vector<std::string> all = {game, "--data-dir", dataDir};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all) argv.push_back(a.data());
@@ -168,6 +172,7 @@ struct Xvfb {
             display = ":" + std::to_string(d);
             pid = fork();
             if (pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGTERM);  // the display goes with the bench
                 const int null = open("/dev/null", O_WRONLY);
                 dup2(null, 1);
                 dup2(null, 2);

@@ -132,5 +132,39 @@ TEST_F(SdlAudioTest, TheSoundManagerRunsOnRealVoices) {
     EXPECT_FALSE(sm.isMusicEnd());
 }
 
+// The device opens on a thread of its own; a machine where it cannot be opened at all gets
+// voices that keep time silently, including those told to play before that was known.
+TEST(SdlAudioWithoutDevice, VoicesKeepTimeSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto audio = MakeSdlAudio(Resources(KS_BUILD_DATA_DIR));
+    ASSERT_NE(audio, nullptr);
+    const ClipRef click = audio->LoadClip("Sounds/click");
+    const ClipRef music = audio->LoadClip("Music/level1");
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(music, nullptr);
+    EXPECT_GT(music->duration(), 30.f);  // read from the file, without a device
+    auto early = audio->CreateVoice();
+    early->Play(music, 0.5f, true);
+    early->Pause();
+    EXPECT_TRUE(early->isPaused());
+    // Until the outcome is known, then well after it.
+    for (int i = 0; i < 60; ++i) {
+        audio->Update(1.f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(early->isPaused());
+    EXPECT_EQ(early->clip(), music);
+    EXPECT_FLOAT_EQ(early->volume(), 0.5f);
+    early->Resume();
+    auto late = audio->CreateVoice();
+    late->Play(click, 1.f, false);
+    EXPECT_TRUE(late->isPlaying());
+    for (int i = 0; i < 30; ++i) audio->Update(1.f / 60);  // half a second of frames
+    EXPECT_TRUE(early->isPlaying());
+    EXPECT_NEAR(early->position(), 0.5f, 0.02f);
+    EXPECT_FALSE(late->isPlaying());  // the click is shorter than half a second
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace
 }  // namespace ks

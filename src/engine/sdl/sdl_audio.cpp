@@ -113,6 +113,10 @@ class SdlClip : public AudioClip {
     SdlClip(const SdlClip&) = delete;
     SdlClip& operator=(const SdlClip&) = delete;
 
+    // A clip made before the device was open keeps it alive from then on (main thread).
+    void SetDevice(std::shared_ptr<Device> device) const {
+        if (!device_) device_ = std::move(device);
+    }
     // Null until decoded.
     Mix_Chunk* chunk() const { return chunk_.load(std::memory_order_acquire); }
     bool failed() const { return failed_.load(std::memory_order_acquire); }
@@ -131,7 +135,7 @@ class SdlClip : public AudioClip {
 
   private:
     std::filesystem::path path_;
-    std::shared_ptr<Device> device_;
+    mutable std::shared_ptr<Device> device_;
     mutable std::atomic<Mix_Chunk*> chunk_;
     mutable std::atomic<bool> failed_{false};
 };
@@ -193,33 +197,88 @@ void CountBytes(int, void*, int len, void* udata) {
 
 class SdlVoice;
 
-// What the voices share: the device, the decoder, and the list of voices waiting for a clip.
-struct AudioCore {
+// Opens the sound device on a thread of its own, so the first frame never waits for it: a
+// sound system can take a while to answer, and one without a sound card makes SDL wait
+// about a tenth of a second for its device watcher when the audio is shut down again.
+class DeviceOpener {
+  public:
+    enum class State { OPENING, OPEN, FAILED };
+    DeviceOpener() : thread_([this] { Open(); }) {}
+    ~DeviceOpener() { Finish(); }
+    DeviceOpener(const DeviceOpener&) = delete;
+    DeviceOpener& operator=(const DeviceOpener&) = delete;
+
+    State state() const { return state_.load(std::memory_order_acquire); }
+    // Waits until the device is open or has failed.
+    void Finish() {
+        if (thread_.joinable()) thread_.join();
+    }
+    // Set once the state is OPEN.
     std::shared_ptr<Device> device;
+
+  private:
+    void Open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log(std::string("audio: no audio system: ") + SDL_GetError());
+            state_.store(State::FAILED, std::memory_order_release);
+            return;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        // No format changes allowed: SDL converts to the hardware, so clips decode to our
+        // rate.
+        if (Mix_OpenAudioDevice(kSdlAudioRate, AUDIO_S16SYS, kSdlAudioChannels, 1024, nullptr, 0) !=
+            0) {
+            Log(std::string("audio: no audio device: ") + Mix_GetError());
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            state_.store(State::FAILED, std::memory_order_release);
+            return;
+        }
+        Mix_AllocateChannels(0);
+        device = std::make_shared<Device>(kSdlAudioRate, kSdlAudioChannels, 2);
+        state_.store(State::OPEN, std::memory_order_release);
+    }
+
+    std::atomic<State> state_{State::OPENING};
+    std::thread thread_;
+};
+
+// What the voices share: the device (once open), the decoder, the voices, and the silent
+// audio that stands in when no device could be opened.
+struct AudioCore {
+    // Declared first, so it goes last: the decoder and the voices still use the device.
+    DeviceOpener opener;
+    std::shared_ptr<Device> device;  // null until the opener is done and succeeded
+    bool settled = false;            // the opener's outcome has been handed to the voices
+    std::unique_ptr<Audio> silent;   // set when the device failed
     Decoder decoder;
     std::vector<SdlVoice*> voices;
 };
 
-// A voice asked to play a clip that is still being decoded counts as playing from position 0
-// and starts on the first update after the clip is ready.
+// A voice asked to play a clip that is still being decoded, or before the device is open,
+// counts as playing from position 0 and starts on the first update after both are ready.
+// When the device cannot be opened at all, the voice hands what it was told to a silent
+// voice, which keeps time as if it played.
 class SdlVoice : public Voice {
   public:
-    explicit SdlVoice(std::shared_ptr<AudioCore> core)
-        : core_(std::move(core)), channel_(core_->device->TakeChannel()) {
-        Mix_Volume(channel_, 0);
+    explicit SdlVoice(std::shared_ptr<AudioCore> core) : core_(std::move(core)) {
         core_->voices.push_back(this);
+        if (core_->settled) Settle();
     }
     ~SdlVoice() override {
         auto& voices = core_->voices;
         voices.erase(std::find(voices.begin(), voices.end(), this));
-        Mix_HaltChannel(channel_);
-        Mix_UnregisterAllEffects(channel_);
-        core_->device->GiveBack(channel_);
+        if (channel_ >= 0) {
+            Mix_HaltChannel(channel_);
+            Mix_UnregisterAllEffects(channel_);
+            core_->device->GiveBack(channel_);
+        }
     }
     SdlVoice(const SdlVoice&) = delete;
     SdlVoice& operator=(const SdlVoice&) = delete;
 
     void Play(const ClipRef& clip, float volume, bool loop) override {
+        if (silent_) return silent_->Play(clip, volume, loop);
         Halt();
         clip_ = clip;
         loop_ = loop;
@@ -229,54 +288,86 @@ class SdlVoice : public Voice {
             clip_ = nullptr;
             return;
         }
-        if (sdlClip->chunk()) {
+        if (channel_ >= 0 && sdlClip->chunk()) {
             Start();
         } else {
             waiting_ = true;
-            core_->decoder.Request(sdlClip);
+            if (channel_ >= 0) core_->decoder.Request(sdlClip);
         }
     }
     void SetVolume(float volume) override {
+        if (silent_) return silent_->SetVolume(volume);
         volume_ = volume;
         const float v = std::clamp(volume, 0.f, 1.f);
-        Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+        if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
     }
     void Pause() override {
+        if (silent_) return silent_->Pause();
         if (waiting_) {
             waitPaused_ = true;
-        } else if (Mix_Playing(channel_)) {
+        } else if (channel_ >= 0 && Mix_Playing(channel_)) {
             Mix_Pause(channel_);
         }
     }
     void Resume() override {
+        if (silent_) return silent_->Resume();
         waitPaused_ = false;
-        Mix_Resume(channel_);
+        if (channel_ >= 0) Mix_Resume(channel_);
     }
-    void Stop() override { Halt(); }
+    void Stop() override {
+        if (silent_) return silent_->Stop();
+        Halt();
+    }
     bool isPlaying() const override {
+        if (silent_) return silent_->isPlaying();
         if (waiting_) return !waitPaused_;
-        return clip_ && Mix_Playing(channel_) && !Mix_Paused(channel_);
+        return clip_ && channel_ >= 0 && Mix_Playing(channel_) && !Mix_Paused(channel_);
     }
     bool isPaused() const override {
+        if (silent_) return silent_->isPaused();
         if (waiting_) return waitPaused_;
-        return clip_ && Mix_Playing(channel_) && Mix_Paused(channel_);
+        return clip_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_Paused(channel_);
     }
     float position() const override {
+        if (silent_) return silent_->position();
         const auto* sdlClip = dynamic_cast<const SdlClip*>(clip_.get());
-        if (waiting_ || !sdlClip || !Mix_Playing(channel_)) return 0;
+        if (waiting_ || !sdlClip || channel_ < 0 || !Mix_Playing(channel_)) return 0;
         uint64_t bytes = bytes_.load(std::memory_order_relaxed);
         const uint64_t length = sdlClip->chunk()->alen;
         if (length == 0) return 0;
         bytes = loop_ ? bytes % length : std::min(bytes, length);
         return static_cast<float>(static_cast<double>(bytes) / core_->device->bytesPerSecond);
     }
-    float volume() const override { return volume_; }
-    bool isLooping() const override { return loop_; }
-    const ClipRef& clip() const override { return clip_; }
+    float volume() const override { return silent_ ? silent_->volume() : volume_; }
+    bool isLooping() const override { return silent_ ? silent_->isLooping() : loop_; }
+    const ClipRef& clip() const override { return silent_ ? silent_->clip() : clip_; }
+
+    // Once the device is open: the voice takes its mixer channel; a voice that was told to
+    // play meanwhile asks for its clip. When it failed: the voice goes on silently.
+    void Settle() {
+        if (core_->device) {
+            channel_ = core_->device->TakeChannel();
+            SetVolume(volume_);
+            if (waiting_) {
+                if (auto c = std::dynamic_pointer_cast<const SdlClip>(clip_))
+                    core_->decoder.Request(c);
+            }
+            return;
+        }
+        silent_ = core_->silent->CreateVoice();
+        if (waiting_) {
+            silent_->Play(clip_, volume_, loop_);
+            if (waitPaused_) silent_->Pause();
+        } else {
+            silent_->SetVolume(volume_);
+        }
+        waiting_ = waitPaused_ = false;
+        clip_ = nullptr;
+    }
 
     // Starts a waiting voice once its clip is decoded, or gives up when it cannot be.
     void Poll() {
-        if (!waiting_) return;
+        if (!waiting_ || channel_ < 0) return;
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
         if (sdlClip->failed()) {
             waiting_ = waitPaused_ = false;
@@ -291,8 +382,10 @@ class SdlVoice : public Voice {
   private:
     void Halt() {
         waiting_ = waitPaused_ = false;
-        Mix_HaltChannel(channel_);
-        Mix_UnregisterAllEffects(channel_);
+        if (channel_ >= 0) {
+            Mix_HaltChannel(channel_);
+            Mix_UnregisterAllEffects(channel_);
+        }
         bytes_.store(0);
     }
     void Start() {
@@ -309,7 +402,8 @@ class SdlVoice : public Voice {
     }
 
     std::shared_ptr<AudioCore> core_;  // voices may outlive the audio object
-    int channel_;
+    int channel_ = -1;                 // the mixer channel, once the device is open
+    std::unique_ptr<Voice> silent_;    // when no device could be opened
     std::atomic<uint64_t> bytes_{0};
     ClipRef clip_;
     float volume_ = 0;
@@ -319,10 +413,8 @@ class SdlVoice : public Voice {
 
 class SdlAudio : public Audio {
   public:
-    SdlAudio(Resources resources, std::shared_ptr<Device> device)
-        : resources_(std::move(resources)), core_(std::make_shared<AudioCore>()) {
-        core_->device = std::move(device);
-    }
+    explicit SdlAudio(Resources resources)
+        : resources_(std::move(resources)), core_(std::make_shared<AudioCore>()) {}
 
     ClipRef LoadClip(std::string_view name) override {
         const std::string key(name);
@@ -333,14 +425,21 @@ class SdlAudio : public Audio {
         if (path) {
             if (const float seconds = OggSeconds(*path); seconds > 0) {
                 clip = std::make_shared<SdlClip>(key, seconds, *path, core_->device);
-            } else if (Mix_Chunk* c = Mix_LoadWAV(path->string().c_str())) {
-                // Not a file whose length its headers give: decode it now to learn it.
-                const auto& d = *core_->device;
-                const double frames = c->alen / static_cast<uint32_t>(d.frameBytes);
-                const auto length = static_cast<float>(frames * d.frameBytes / d.bytesPerSecond);
-                clip = std::make_shared<SdlClip>(key, length, *path, core_->device, c);
             } else {
-                Log("audio: cannot decode " + path->string() + ": " + Mix_GetError());
+                // Not a file whose length its headers give: decode it now to learn it, which
+                // needs the device.
+                Settle(true);
+                if (!core_->device) {
+                    clip = core_->silent->LoadClip(key);
+                } else if (Mix_Chunk* c = Mix_LoadWAV(path->string().c_str())) {
+                    const auto& d = *core_->device;
+                    const double frames = c->alen / static_cast<uint32_t>(d.frameBytes);
+                    const auto length =
+                        static_cast<float>(frames * d.frameBytes / d.bytesPerSecond);
+                    clip = std::make_shared<SdlClip>(key, length, *path, core_->device, c);
+                } else {
+                    Log("audio: cannot decode " + path->string() + ": " + Mix_GetError());
+                }
             }
         }
         // A missing clip is remembered too, so it is looked for only once.
@@ -348,11 +447,27 @@ class SdlAudio : public Audio {
         return clip;
     }
     std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<SdlVoice>(core_); }
-    void Update(float) override {
+    void Update(float dt) override {
+        Settle(false);
+        if (core_->silent) core_->silent->Update(dt);
         for (SdlVoice* v : core_->voices) v->Poll();
     }
 
   private:
+    // Hands the opener's outcome to the voices once it is known (waiting for it if `wait`).
+    void Settle(bool wait) {
+        if (core_->settled) return;
+        if (wait) core_->opener.Finish();
+        if (core_->opener.state() == DeviceOpener::State::OPENING) return;
+        core_->opener.Finish();
+        core_->device = core_->opener.device;
+        if (!core_->device) core_->silent = MakeSilentAudio();
+        core_->settled = true;
+        for (auto& [name, clip] : clips_)
+            if (auto* c = dynamic_cast<const SdlClip*>(clip.get())) c->SetDevice(core_->device);
+        for (SdlVoice* v : core_->voices) v->Settle();
+    }
+
     Resources resources_;
     std::shared_ptr<AudioCore> core_;
     std::map<std::string, ClipRef> clips_;
@@ -362,22 +477,7 @@ class SdlAudio : public Audio {
 
 // Only one SDL audio may be alive at a time: its voices share the mixer's channel numbers.
 std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log(std::string("audio: no audio system: ") + SDL_GetError());
-        return nullptr;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    // No format changes allowed: SDL converts to the hardware, so clips decode to our rate.
-    if (Mix_OpenAudioDevice(kSdlAudioRate, AUDIO_S16SYS, kSdlAudioChannels, 1024, nullptr, 0) !=
-        0) {
-        Log(std::string("audio: no audio device: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    Mix_AllocateChannels(0);
-    auto device = std::make_shared<Device>(kSdlAudioRate, kSdlAudioChannels, 2);
-    return std::make_unique<SdlAudio>(resources, std::move(device));
+    return std::make_unique<SdlAudio>(resources);
 }
 
 }  // namespace ks
