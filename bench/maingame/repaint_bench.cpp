@@ -54,6 +54,7 @@ void BM_RepaintLevelWhole(benchmark::State& state) {
     PaintedLevel l(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         l.engine.ForceRepaint();
+        l.painter->Invalidate();
         l.engine.Step();
     }
 }

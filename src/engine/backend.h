@@ -18,7 +18,10 @@ class Camera;
 class Painter {
   public:
     virtual ~Painter() = default;
+    // Paints the list; a painter may repaint only what changed since its last paint.
     virtual void Paint(const DrawList& list, const Camera& camera) = 0;
+    // The next paint repaints everything (the target's pixels are no longer known).
+    virtual void Invalidate() {}
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
     // Size in pixels of a text drawn with `pixelSize` line height (wrapped at wrapPx if > 0).
     virtual Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) = 0;

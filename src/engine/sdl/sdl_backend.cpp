@@ -250,6 +250,8 @@ void SdlBackend::WaitForNextFrame() {
 void SdlBackend::Present(const DrawList& list, const Camera& camera) {
     lastList_ = &list;
     lastCamera_ = &camera;
+    // Exposed, resized or shown again: the window's pixels are not what was painted last.
+    if (repaint_) painter_->Invalidate();
     repaint_ = false;
     painter_->Paint(list, camera);
     SDL_RenderPresent(renderer_);
@@ -262,6 +264,7 @@ bool SdlBackend::NeedsRepaint() {
 bool SdlBackend::SaveScreenshot(const std::string& pngPath) {
     if (!lastList_ || !lastCamera_) return false;
     // The back buffer is undefined after a present, so paint once more before reading.
+    painter_->Invalidate();
     painter_->Paint(*lastList_, *lastCamera_);
     return painter_->SaveScreenshot(pngPath);
 }
