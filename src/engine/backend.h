@@ -41,6 +41,9 @@ class Backend {
     virtual float NextFrameTime() = 0;
     // Sleep until the next frame is due (a real window only).
     virtual void WaitForNextFrame() {}
+    // A still screen: sleep up to `seconds`, less when an event arrives (a real window
+    // only; headless runs never wait, so they stay the same frame for frame).
+    virtual void WaitForEventOrTimeout(double /*seconds*/) { WaitForNextFrame(); }
     // Paint when the picture changed (the engine calls it only then, or when `Expose` says).
     virtual void Present(const DrawList& list, const Camera& camera) = 0;
     // True when the window must be repainted even if nothing changed (exposed, resized).

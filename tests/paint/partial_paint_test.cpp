@@ -18,9 +18,8 @@ namespace {
 
 std::vector<uint8_t> Pixels(SdlPainter& p, int w, int h) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    EXPECT_EQ(SDL_RenderReadPixels(p.renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(),
-                                   w * 4),
-              0);
+    EXPECT_EQ(
+        SDL_RenderReadPixels(p.renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4), 0);
     return px;
 }
 
@@ -82,8 +81,8 @@ TEST(PartialPaint, LeavesTheSamePixelsAsPaintingEverything) {
         const auto& damage = partial->painter().lastDamage();
         if (damage.size() != 1 || damage[0].area() < static_cast<long long>(W) * H) ++partialFrames;
         if (f % 3) continue;
-        const long at = FirstDifference(Pixels(partial->painter(), W, H),
-                                        Pixels(whole->painter(), W, H));
+        const long at =
+            FirstDifference(Pixels(partial->painter(), W, H), Pixels(whole->painter(), W, H));
         ASSERT_EQ(at, -1) << "frame " << f << ": first difference at x " << at % W << ", y "
                           << at / W;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -13,6 +14,8 @@
 namespace ks {
 
 namespace {
+
+constexpr float kLongestFrame = 0.1f;
 
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -234,9 +237,11 @@ float SdlBackend::NextFrameTime() {
                                   static_cast<double>(SDL_GetPerformanceFrequency()));
     lastTick_ = now;
     frameStart_ = now;
-    // A stall (a dragged window, a debugger) must not make everything jump.
-    if (dt > 0.1f) dt = 0.1f;
+    // A stall (a dragged window, a debugger) must not make everything jump; after a sleep
+    // of a still screen the frame sees the whole time slept.
+    if (dt > longestFrame_) dt = longestFrame_;
     if (dt < 0) dt = 0;
+    longestFrame_ = kLongestFrame;
     return dt;
 }
 
@@ -245,6 +250,15 @@ void SdlBackend::WaitForNextFrame() {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
     const double left = 1.0 / 60.0 - elapsed;
     if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+void SdlBackend::WaitForEventOrTimeout(double seconds) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+    const double left = seconds - elapsed;
+    longestFrame_ = static_cast<float>(std::max(seconds, 0.0)) + kLongestFrame;
+    // Waits without taking the event; the next frame reads it.
+    if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
 }
 
 void SdlBackend::Present(const DrawList& list, const Camera& camera) {

@@ -35,6 +35,7 @@ class SdlBackend : public Backend {
     int windowHeight() const override { return drawH_; }
     float NextFrameTime() override;
     void WaitForNextFrame() override;
+    void WaitForEventOrTimeout(double seconds) override;
     void Present(const DrawList& list, const Camera& camera) override;
     bool NeedsRepaint() override;
     bool SaveScreenshot(const std::string& pngPath) override;
@@ -58,6 +59,7 @@ class SdlBackend : public Backend {
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     bool fullscreen_ = false, repaint_ = true;
     uint64_t lastTick_ = 0, frameStart_ = 0;
+    float longestFrame_ = 0.1f;  // the longest frame time the next frame may see
     const DrawList* lastList_ = nullptr;
     const Camera* lastCamera_ = nullptr;
     std::string rendererName_;
