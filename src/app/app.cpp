@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/screens.h"
 #include "castles/castle_object_price_manager.h"
+#include "engine/art_cache.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
@@ -165,6 +166,7 @@ int RunApp(int argc, char** argv) {
         w.height = height;
         w.fullscreen = o.fullscreen.value_or(false);
         w.softwareRenderer = o.softwareRenderer;
+        w.artCacheFolder = ArtCache::DefaultFolder();
         backend = SdlBackend::Create(w, resources);
         if (!backend) {
             std::fprintf(stderr, "keepstone: cannot open a window (try --headless)\n");

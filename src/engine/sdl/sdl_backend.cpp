@@ -7,9 +7,11 @@
 #include <filesystem>
 
 #include "engine/app_events.h"
+#include "engine/art_cache.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_painter.h"
+#include "engine/sdl/svg_rasterizer.h"
 
 namespace ks {
 
@@ -117,6 +119,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
     b->painter_ = std::make_unique<SdlPainter>(b->renderer_, resources);
+    if (!options.artCacheFolder.empty()) {
+        b->artCache_ = std::make_unique<ArtCache>(options.artCacheFolder, RasterizerName());
+        b->painter_->SetArtCache(b->artCache_.get());
+    }
     // SDL turns text entry on by default; only name fields want it.
     SDL_StopTextInput();
     b->UpdateSize();

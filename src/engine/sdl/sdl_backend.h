@@ -2,6 +2,7 @@
 // A real window: resizable, high-DPI aware, F11 for full screen, a hardware renderer with
 // a software fallback, and frames paced to 60 per second. Nothing is repainted while the
 // picture stays the same, so a still screen costs almost nothing.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ struct SDL_Cursor;
 
 namespace ks {
 
+class ArtCache;
 class SdlPainter;
 
 struct WindowOptions {
@@ -21,6 +23,8 @@ struct WindowOptions {
     bool fullscreen = false;
     bool softwareRenderer = false;
     std::string title = "Keepstone";
+    // Where pictures that take long to draw are kept between runs (empty: not kept).
+    std::filesystem::path artCacheFolder;
 };
 
 class SdlBackend : public Backend {
@@ -54,6 +58,7 @@ class SdlBackend : public Backend {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<ArtCache> artCache_;
     std::unique_ptr<SdlPainter> painter_;
     SDL_Cursor* cursor_ = nullptr;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;

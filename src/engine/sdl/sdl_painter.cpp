@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/art_cache.h"
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "engine/image.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr size_t kCacheBudget = 160u << 20;  // bytes of cached pixels before old ones go
 constexpr int kMaxTexture = 4096;
-constexpr uint64_t kSettleMs = 250;  // a picture whose size held this long is drawn exactly
+constexpr uint64_t kSettleMs = 250;
+constexpr double kCacheAfterMs = 1.0;  // pictures that take this long to draw are kept  // a
+                                       // picture whose size held this long is drawn exactly
 // DejaVu's line height is about 1.164 times its point size.
 constexpr float kLineToPoint = 1.f / 1.164f;
 
@@ -149,7 +152,19 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
         } else if (auto t = resources_.ReadText(image.resourceName())) {
             svgText = *t;
         }
-        RgbaImage img = RasterizeSvg(svgText, width, height);
+        RgbaImage img;
+        if (artCache_ && artCache_->Load(svgText, width, height, img.pixels)) {
+            img.width = width;
+            img.height = height;
+        } else {
+            const uint64_t start = SDL_GetPerformanceCounter();
+            img = RasterizeSvg(svgText, width, height);
+            const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+            // Quick pictures are drawn again next time; reading them back would cost as much.
+            if (artCache_ && !img.empty() && ms >= kCacheAfterMs)
+                artCache_->Store(svgText, width, height, img.pixels);
+        }
         if (img.empty()) Log("image: cannot draw " + image.key());
         e.texture = img.empty() ? nullptr : TextureFromRgba(renderer_, img);
         e.width = width;

@@ -20,6 +20,7 @@
 
 namespace ks {
 
+class ArtCache;
 class Image;
 
 class SdlPainter : public Painter {
@@ -44,6 +45,8 @@ class SdlPainter : public Painter {
     // True once pictures that were resizing have settled and can be drawn sharp again.
     bool WantsRepaint() const;
     void SetClearColor(SDL_Color c) { clear_ = c; }
+    // Pictures that take long to draw are kept there and taken from there (null: none).
+    void SetArtCache(ArtCache* cache) { artCache_ = cache; }
 
   private:
     struct Entry {
@@ -86,6 +89,7 @@ class SdlPainter : public Painter {
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;
     SDL_Color clear_{18, 24, 22, 255};
+    ArtCache* artCache_ = nullptr;
     // What the last paint left on the target, to find what the next one must change.
     bool keepsPixels_ = false, partialAllowed_ = true, invalidated_ = true;
     int lastW_ = 0, lastH_ = 0;
