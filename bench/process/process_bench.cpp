@@ -1,4 +1,4 @@
-// ks_process_bench [runs] [rest-seconds]: measures the real program as a player meets it,
+// ks_process_bench [runs] [rest-seconds] [start]: measures the real program as a player meets it,
 // on a virtual display (Xvfb, started here on a free display number):
 //
 // - first drawn content: the time from starting the process to the moment the window's
@@ -8,7 +8,9 @@
 // - resident memory and processor time of a level at rest (after its opening has played)
 //   at 1280x720 and 1920x1080, and of the still title screen, read from /proc.
 //
-// Every figure is the median of `runs` runs (default 7 for the start, 3 for the rest).
+// Every figure is the median of `runs` runs (default 7 for the start, 3 for the rest);
+// "start" measures the start only. KS_GAME=program measures another program instead (an
+// older build, or a plain SDL program for comparison).
 // The repaint costs of a level are in ks_maingame_bench (BM_RepaintLevel...).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -229,6 +231,7 @@ int main(int argc, char** argv) {
     };
     firstContent(false, "first drawn content, title, usual sound:");
     firstContent(true, "first drawn content, title, dummy sound:");
+    if (argc > 3 && std::string(argv[3]) == "start") return 0;  // the start only
 
     // A screen at rest: processor time over restSeconds after `settle` seconds.
     auto rest = [&](const std::vector<std::string>& args, double settle, const char* what) {
