@@ -115,6 +115,24 @@ TEST_F(SdlAudioTest, AShortClipEndsByItselfAndVoicesPlayTogether) {
     EXPECT_TRUE(a->isPlaying());
 }
 
+// Music no voice has held for a while lets go of its samples; played again, it is decoded
+// again and plays as before.
+TEST_F(SdlAudioTest, ReleasedMusicPlaysAgain) {
+    const ClipRef music = audio->LoadClip("Music/level4");
+    ASSERT_NE(music, nullptr);
+    auto voice = audio->CreateVoice();
+    voice->Play(music, 1.f, true);
+    Wait(0.4);
+    ASSERT_GT(voice->position(), 0.1f);
+    voice->Stop();
+    for (int i = 0; i < 10; ++i) audio->Update(1.f);  // ten seconds of frames
+    voice->Play(music, 1.f, true);
+    EXPECT_TRUE(voice->isPlaying());
+    Wait(0.4);
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_GT(voice->position(), 0.1f);
+}
+
 TEST_F(SdlAudioTest, TheSoundManagerRunsOnRealVoices) {
     SoundManager sm(*audio);
     ASSERT_NE(sm.titleMusic.clip, nullptr);
