@@ -23,10 +23,22 @@ struct Options {
     bool levelGiven = false;         // --level without --bot: that level opens for a fresh player
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
+    int saveEvery = 0;               // frames between forced saves; 0: only the game's own
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// One line of the option table that --help and the manual page are both made from.
+struct OptionHelp {
+    const char* name;  // "--data-dir"
+    const char* arg;   // "DIR", or "" for a switch
+    const char* text;  // what it does, one sentence without a final full stop
+};
+const std::vector<OptionHelp>& OptionTable();
+// The --help text.
 std::string UsageText();
+// The manual page keepstone(6) in roff (man) markup, for the given version and date.
+std::string ManPage(const std::string& version, const std::string& date);
 
 }  // namespace ks
