@@ -17,7 +17,9 @@ namespace ks {
 
 namespace {
 
-constexpr size_t kCacheBudget = 160u << 20;  // bytes of cached pixels before old ones go
+constexpr size_t kCacheBudget = 96u << 20;  // bytes of cached pixels before old ones go
+constexpr uint64_t kUnusedPaints = 180;      // paints a picture may go unused and be kept
+constexpr uint64_t kUnusedCheckEvery = 60;
 constexpr int kMaxTexture = 4096;
 constexpr uint64_t kSettleMs = 250;
 constexpr double kCacheAfterMs = 1.0;  // pictures that take this long to draw are kept  // a
@@ -544,6 +546,20 @@ bool SdlPainter::WantsRepaint() const {
 void SdlPainter::Trim() {
     if (frame_ % 600 == 0)
         std::erase_if(tracks_, [&](const auto& kv) { return kv.second.seenFrame + 60 < frame_; });
+    // Pictures and texts not painted for a while (a caption that has gone, a card at the
+    // sizes it passed through in flight) are let go; those that take long to draw come
+    // back from the picture cache.
+    if (frame_ % kUnusedCheckEvery == 0) {
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.lastFrame + kUnusedPaints < frame_) {
+                cachedBytes_ -= it->second.bytes;
+                SDL_DestroyTexture(it->second.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     if (cachedBytes_ <= kCacheBudget) return;
     std::vector<std::pair<uint64_t, std::string>> old;
     for (auto& [k, e] : textures_)
