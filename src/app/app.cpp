@@ -16,6 +16,7 @@
 #include "app/options.h"
 #include "app/screens.h"
 #include "castles/castle_object_price_manager.h"
+#include "engine/art_cache.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
@@ -240,8 +241,19 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     if (prices.Awake()) prices.Start(engine.resources());
 
     std::unique_ptr<BotRun> bot;
+    // A level opened straight from the command line, for a fresh player whose progress is
+    // never saved (for trying a level and for measuring one).
+    std::unique_ptr<Profile> levelPlayer;
     if (o.bot) {
         bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(backend), o, replay);
+        engine.LoadScene("MainGame");
+    } else if (o.levelGiven) {
+        Constants::isCE = o.collectorsEdition;
+        MainGameBot::Options level;
+        level.level = o.botLevel;
+        level.mode = static_cast<ProfileGameMode>(o.botMode);
+        levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
+        MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");
     } else {
         engine.LoadScene("TitleScreen");
@@ -254,6 +266,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
                      replay->result.c_str());
         status = 4;
     }
+    if (levelPlayer) MainGameProfile::SetOverride(nullptr);
     // The voices belong to the engine's audio, which goes with the engine.
     sound.reset();
     if (!o.screenshot.empty() && !backend.SaveScreenshot(o.screenshot)) {
@@ -335,6 +348,7 @@ int RunApp(int argc, char** argv) {
         w.height = height;
         w.fullscreen = o.fullscreen.value_or(false);
         w.softwareRenderer = o.softwareRenderer;
+        w.artCacheFolder = ArtCache::DefaultFolder();
         backend = SdlBackend::Create(w, resources);
         if (!backend) {
             std::fprintf(stderr, "keepstone: cannot open a window (try --headless)\n");

@@ -30,7 +30,9 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--frames", "N", "stop after N frames (through the normal quit path)"},
         {"--screenshot", "FILE", "save the last drawn frame as PNG when stopping"},
         {"--bot", "", "play one level by itself (with --headless) and print the result"},
-        {"--level", "N", "the bot's level (1 to 200, or 201 to 320 in the collector's campaign)"},
+        {"--level", "N",
+         "the bot's level (1 to 200, or 201 to 320 in the collector's campaign); without "
+         "--bot, that level opens for a fresh player whose progress is not kept"},
         {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
         {"--collectors-edition", "", "switch the collector's edition on for this run"},
         {"--save-every", "N",
@@ -180,6 +182,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.collectorsEdition = true;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
+            o.levelGiven = true;
             if (!ParseNumber(v, o.botLevel) || o.botLevel < 1 || o.botLevel > 320) {
                 error = "--level needs a level from 1 to 320, not '" + v + "'";
                 return std::nullopt;
@@ -203,7 +206,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--bot runs only with --headless";
         return std::nullopt;
     }
-    if (o.bot && o.botLevel > 200 && !o.collectorsEdition) {
+    if (o.botLevel > 200 && !o.collectorsEdition) {
         error = "levels above 200 need --collectors-edition";
         return std::nullopt;
     }

@@ -20,6 +20,7 @@ struct Options {
     // The player bot: plays one level headless and prints its result as one JSON line.
     bool bot = false;
     int botLevel = 1;
+    bool levelGiven = false;         // --level without --bot: that level opens for a fresh player
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
     int saveEvery = 0;               // frames between forced saves; 0: only the game's own
