@@ -1,0 +1,129 @@
+#include "bonus/bo_sol_solver.h"
+
+#include <algorithm>
+#include <sstream>
+#include <unordered_set>
+
+#include "engine/random.h"
+
+namespace ks {
+
+namespace {
+
+uint64_t Mix(uint64_t h, uint64_t x) {
+    h ^= x + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+// Positions that differ only in which of two equal cards lies where count as one.
+uint64_t Hash(const BoSolLogic& l) {
+    uint64_t h = 0x4b65657073746f6eull;
+    for (const auto& pile : l.table.piles) {
+        h = Mix(h, 0xffffu);
+        for (int id : pile) {
+            const BoSolCard& c = l.card(id);
+            h = Mix(h, static_cast<uint64_t>(c.color * 32 + c.seq * 2 + (c.front ? 1 : 0)));
+        }
+    }
+    h = Mix(h, static_cast<uint64_t>(l.table.drawsLeft + 7));
+    h = Mix(h, static_cast<uint64_t>(l.table.countSpecialDraws + 7));
+    return h;
+}
+
+// Lower is tried first.
+int Priority(const BoSolLogic& l, const BoSolMove& m) {
+    if (m.type == BoSolMoveType::STOCK) return 6;
+    if (m.type != BoSolMoveType::CARD) return 1;
+    const BoSolPileKind to = l.def(m.pile).kind;
+    if (to == BoSolPileKind::CELL || to == BoSolPileKind::OSMOSIS_CELL) return 0;
+    const int from = l.pileOf(m.card);
+    const int pos = l.PositionOf(m.card);
+    if (pos > 0 && !l.card(l.cards(from)[static_cast<size_t>(pos - 1)]).front) return 1;
+    if (pos == 0 && l.def(from).kind == BoSolPileKind::TAB) return 2;
+    if (l.isEmpty(m.pile)) return 5;
+    if (l.def(from).kind != BoSolPileKind::TAB) return 3;
+    return 4;
+}
+
+// Moves that only turn a position into an equal one.
+bool isPointless(const BoSolLogic& l, const BoSolMove& m) {
+    if (m.type != BoSolMoveType::CARD) return false;
+    const int from = l.pileOf(m.card);
+    const BoSolPileKind fk = l.def(from).kind, tk = l.def(m.pile).kind;
+    if (fk == BoSolPileKind::CELL || fk == BoSolPileKind::OSMOSIS_CELL) return true;
+    if (l.isEmpty(m.pile) && l.PositionOf(m.card) == 0 && fk == tk) return true;
+    return false;
+}
+
+struct Search {
+    const BoSolSolver& solver;
+    Random random;
+    std::unordered_set<uint64_t> seen;
+    std::vector<BoSolMove> path;
+    int64_t nodes = 0;
+    bool stopped = false;
+
+    bool Run(const BoSolLogic& l, int depth) {
+        if (l.isWin()) return true;
+        if (++nodes > solver.nodeLimit || depth > 3000 ||
+            (solver.cancel && solver.cancel->load(std::memory_order_relaxed))) {
+            stopped = true;
+            return false;
+        }
+        std::vector<BoSolMove> moves = l.LegalMoves();
+        moves.erase(std::remove_if(moves.begin(), moves.end(),
+                                   [&](const BoSolMove& m) { return isPointless(l, m); }),
+                    moves.end());
+        std::stable_sort(moves.begin(), moves.end(), [&](const BoSolMove& a, const BoSolMove& b) {
+            return Priority(l, a) < Priority(l, b);
+        });
+        for (const BoSolMove& m : moves) {
+            BoSolLogic next = l;
+            if (!next.Apply(m, random)) continue;
+            next.Settle(solver.autoplay);
+            if (!seen.insert(Hash(next)).second) continue;
+            path.push_back(m);
+            if (Run(next, depth + 1)) return true;
+            path.pop_back();
+            if (stopped) return false;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+BoSolSolution BoSolSolver::Solve(const BoSolLogic& start, uint64_t seed) const {
+    Search s{*this, Random(seed), {}, {}, 0, false};
+    s.seen.insert(Hash(start));
+    BoSolSolution out;
+    const bool won = s.Run(start, 0);
+    out.nodes = s.nodes;
+    out.result = won ? BoSolSolveResult::WON
+                     : (s.stopped ? BoSolSolveResult::UNKNOWN : BoSolSolveResult::LOST);
+    if (won) out.moves = std::move(s.path);
+    return out;
+}
+
+BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay) {
+    Random random(seed);
+    BoSolLogic l(variant);
+    l.StartCards(random);
+    l.StartGame(random);
+    l.SettleAtStart();
+    l.Settle(autoplay);
+    return l;
+}
+
+std::string BoSolSolutionJson(int index, uint64_t seed, const BoSolSolution& s, double ms) {
+    const char* result = s.result == BoSolSolveResult::WON    ? "won"
+                         : s.result == BoSolSolveResult::LOST ? "lost"
+                                                              : "unknown";
+    std::ostringstream o;
+    o << "{\"index\":" << index << ",\"seed\":" << seed << ",\"result\":\"" << result
+      << "\",\"moves\":" << s.moves.size() << ",\"nodes\":" << s.nodes
+      << ",\"ms\":" << static_cast<int64_t>(ms + 0.5) << "}";
+    return o.str();
+}
+
+}  // namespace ks
