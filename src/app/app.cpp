@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 
 #include "app/options.h"
 #include "app/screens.h"
+#include "bonus/bo_sol_solver.h"
+#include "bonus/bo_sol_variants.h"
 #include "castles/castle_object_price_manager.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
@@ -117,6 +120,29 @@ std::filesystem::path DataFolder(const Options& o) {
     return pref.empty() ? Storage::DefaultFolder() : std::filesystem::path(pref);
 }
 
+// --solve-bonus: one deal of one game, solved without a screen.
+int SolveBonus(const Options& o, const char* argv0) {
+    Resources resources(Resources::DefaultFolder(argv0));
+    auto text = resources.ReadText(BoSolVariants::kResource);
+    std::string error = "the game data is missing";
+    auto games = text ? BoSolVariants::Parse(*text, error) : std::nullopt;
+    const int index = *o.solveBonus;
+    if (!games || index >= static_cast<int>(games->size())) {
+        std::fprintf(stderr, "keepstone: %s\n", error.c_str());
+        return 1;
+    }
+    const uint64_t seed = o.seed.value_or(1);
+    const auto start = std::chrono::steady_clock::now();
+    const BoSolVariant& v = (*games)[static_cast<size_t>(index)];
+    BoSolSolver solver;
+    solver.nodeLimit = o.solveLimit;
+    const BoSolSolution s = solver.Solve(DealBoSol(v, seed), seed);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s\n", BoSolSolutionJson(index, seed, s, ms).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -136,6 +162,7 @@ int RunApp(int argc, char** argv) {
         std::printf("Keepstone %s\n", KS_VERSION);
         return 0;
     }
+    if (o.solveBonus) return SolveBonus(o, argv[0]);
     if (o.seed) Random::Shared().Seed(*o.seed);
     PrepareSdl();
     UseGameDrawLayers();

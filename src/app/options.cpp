@@ -32,7 +32,11 @@ std::string UsageText() {
            "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's "
            "campaign)\n"
            "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
-           "  --collectors-edition  switch the collector's edition on for this run\n";
+           "  --collectors-edition  switch the collector's edition on for this run\n"
+           "  --solve-bonus N     solve a deal of bonus game N (0 to 17; 12 to 17 with\n"
+           "                      --collectors-edition) and print the result as one JSON line\n"
+           "  --limit NODES       positions the solver may search (default 200000)\n"
+           "  --bonus N           open bonus game N; with --bot the bot plays one deal of it\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -101,6 +105,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--level needs a level from 1 to 320, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--solve-bonus" || a == "--bonus") {
+            int index = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, index) || index < 0 || index > 17) {
+                error = a + " needs a game from 0 to 17, not '" + v + "'";
+                return std::nullopt;
+            }
+            (a == "--bonus" ? o.bonus : o.solveBonus) = index;
+        } else if (a == "--limit") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.solveLimit) || o.solveLimit <= 0) {
+                error = "--limit needs a positive number, not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--mode") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.botMode) || o.botMode < 0 || o.botMode > 3) {
@@ -114,6 +132,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.bot && !o.headless) {
         error = "--bot runs only with --headless";
+        return std::nullopt;
+    }
+    const std::optional<int> game = o.solveBonus ? o.solveBonus : o.bonus;
+    if (game && *game > 11 && !o.collectorsEdition) {
+        error = "bonus games 12 to 17 need --collectors-edition";
         return std::nullopt;
     }
     if (o.bot && o.botLevel > 200 && !o.collectorsEdition) {

@@ -22,6 +22,11 @@ struct Options {
     int botLevel = 1;
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
+    // A bonus patience game: solved at once (--solve-bonus), played by the bot (--bot
+    // --bonus) or opened on its screen (--bonus).
+    std::optional<int> solveBonus;
+    std::optional<int> bonus;
+    int64_t solveLimit = 200000;  // --limit: positions the solver may search
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

@@ -258,7 +258,10 @@ int BoSolLogic::StockPicture() const {
 bool BoSolLogic::CanDropCardHere(int pile, int id) const {
     const BoSolPileDef& d = def(pile);
     const BoSolCard& c = card(id);
-    const bool carries = !Carried(id).empty();
+    const int from = pileOf(id);
+    const bool carries = from >= 0 && CardsFromTheTop(id) > 1 &&
+                         !(def(from).kind == BoSolPileKind::RESERVE &&
+                           def(from).reserveType == ReserveType::BRIGADE_RESERVE);
     if (d.kind == BoSolPileKind::PIRAMID) return false;
     if (d.kind == BoSolPileKind::OSMOSIS_CELL) {
         const bool oldest = v_->cellPiles.front() == pile;
@@ -290,7 +293,8 @@ bool BoSolLogic::CanDropCardHere(int pile, int id) const {
     }
     const BoSolCard& r = card(top(pile));
     bo_sol_rules::PileShape shape;
-    for (int o : cards(pile)) shape.kings += card(o).seq == kBoSolKing ? 1 : 0;
+    if (d.cardsSeqPuttingAllowance == PileCardsSeqAllow::ACE_TO_KING_AND_BACK)
+        for (int o : cards(pile)) shape.kings += card(o).seq == kBoSolKing ? 1 : 0;
     return bo_sol_rules::isColorOk(d.cardsColorPuttingAllowance, c.color, r.color) &&
            bo_sol_rules::isSeqPuttingOk(d.cardsSeqPuttingAllowance, c.seq, r.seq, shape);
 }
@@ -299,8 +303,12 @@ bool BoSolLogic::isCardUnderProperHoldingLayout(int id) const {
     const int p = pileOf(id);
     if (p < 0) return false;
     const BoSolPileDef& d = def(p);
+    if (d.kind == BoSolPileKind::RESERVE && d.reserveType == ReserveType::BRIGADE_RESERVE)
+        return true;
+    const auto& list = cards(p);
     int below = id;
-    for (int c : Carried(id)) {
+    for (size_t i = static_cast<size_t>(PositionOf(id)) + 1; i < list.size(); ++i) {
+        const int c = list[i];
         const BoSolCard& cc = card(c);
         const BoSolCard& r = card(below);
         if (!cc.front || !bo_sol_rules::isColorOk(d.cardsColorHoldingAllowance, cc.color, r.color) ||

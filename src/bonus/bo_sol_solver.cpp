@@ -4,6 +4,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "bonus/bo_sol_rules.h"
 #include "engine/random.h"
 
 namespace ks {
@@ -50,9 +51,62 @@ bool isPointless(const BoSolLogic& l, const BoSolMove& m) {
     if (m.type != BoSolMoveType::CARD) return false;
     const int from = l.pileOf(m.card);
     const BoSolPileKind fk = l.def(from).kind, tk = l.def(m.pile).kind;
-    if (fk == BoSolPileKind::CELL || fk == BoSolPileKind::OSMOSIS_CELL) return true;
     if (l.isEmpty(m.pile) && l.PositionOf(m.card) == 0 && fk == tk) return true;
     return false;
+}
+
+// Moves the search leaves out although they might help: taking cards back from the
+// foundations, and splitting a run between two tableau piles unless the card it uncovers can
+// then go to a foundation. A search that left any out cannot call a deal lost.
+bool isUnpromising(const BoSolLogic& l, const BoSolMove& m) {
+    if (m.type != BoSolMoveType::CARD) return false;
+    const int from = l.pileOf(m.card);
+    const BoSolPileDef& fd = l.def(from);
+    if (fd.kind == BoSolPileKind::CELL || fd.kind == BoSolPileKind::OSMOSIS_CELL) return true;
+    if (fd.kind != BoSolPileKind::TAB || l.def(m.pile).kind != BoSolPileKind::TAB) return false;
+    const int pos = l.PositionOf(m.card);
+    if (pos == 0) return false;
+    const int below = l.cards(from)[static_cast<size_t>(pos - 1)];
+    const BoSolCard& b = l.card(below);
+    const BoSolCard& c = l.card(m.card);
+    if (!b.front) return false;
+    if (!bo_sol_rules::isColorOk(fd.cardsColorHoldingAllowance, c.color, b.color) ||
+        !bo_sol_rules::isSeqHoldingOk(fd.cardsSeqHoldingAllowance, c.seq, b.seq))
+        return false;
+    for (int cell : l.variant().cellPiles)
+        if (l.CanDropCardHere(cell, below)) return false;
+    return true;
+}
+
+// Whether the waste's top card could go anywhere.
+bool isWasteTopPlayable(const BoSolLogic& l) {
+    const int w = l.variant().wastePile;
+    if (w < 0 || l.isEmpty(w)) return false;
+    const int id = l.top(w);
+    for (int p = 0; p < static_cast<int>(l.variant().piles.size()); ++p) {
+        const BoSolPileKind k = l.def(p).kind;
+        if (k == BoSolPileKind::STOCK || k == BoSolPileKind::WASTE) continue;
+        if (l.CanDropCardHere(p, id)) return true;
+    }
+    return false;
+}
+
+// A stock that turns cards to the waste is searched as "press until that card shows": one
+// move per waste card that could then be played, within one round of the stock.
+void ExpandStock(const BoSolLogic& l, std::vector<BoSolMove>& moves) {
+    const int s = l.variant().stockPile;
+    if (s < 0 || l.def(s).distributionType != BoSolStockDistribution::TO_WASTE) return;
+    auto it = std::find_if(moves.begin(), moves.end(),
+                           [](const BoSolMove& m) { return m.type == BoSolMoveType::STOCK; });
+    if (it == moves.end()) return;
+    moves.erase(it);
+    BoSolLogic probe = l;
+    Random none(0);
+    const int round = l.count(s) + (l.variant().wastePile >= 0 ? l.count(l.variant().wastePile) : 0) + 1;
+    for (int k = 1; k <= round; ++k) {
+        if (!probe.isStockPressUseful() || !probe.PressStock(none)) break;
+        if (isWasteTopPlayable(probe)) moves.push_back({BoSolMoveType::STOCK, -1, s, k});
+    }
 }
 
 struct Search {
@@ -62,24 +116,39 @@ struct Search {
     std::vector<BoSolMove> path;
     int64_t nodes = 0;
     bool stopped = false;
+    bool pruned = false;
+    static constexpr int kMaxDepth = 600;
 
     bool Run(const BoSolLogic& l, int depth) {
         if (l.isWin()) return true;
-        if (++nodes > solver.nodeLimit || depth > 3000 ||
+        if (++nodes > solver.nodeLimit ||
             (solver.cancel && solver.cancel->load(std::memory_order_relaxed))) {
             stopped = true;
             return false;
         }
+        if (depth > kMaxDepth) {
+            pruned = true;
+            return false;
+        }
         std::vector<BoSolMove> moves = l.LegalMoves();
         moves.erase(std::remove_if(moves.begin(), moves.end(),
-                                   [&](const BoSolMove& m) { return isPointless(l, m); }),
+                                   [&](const BoSolMove& m) {
+                                       if (isPointless(l, m)) return true;
+                                       if (!isUnpromising(l, m)) return false;
+                                       pruned = true;
+                                       return true;
+                                   }),
                     moves.end());
+        ExpandStock(l, moves);
         std::stable_sort(moves.begin(), moves.end(), [&](const BoSolMove& a, const BoSolMove& b) {
             return Priority(l, a) < Priority(l, b);
         });
         for (const BoSolMove& m : moves) {
             BoSolLogic next = l;
-            if (!next.Apply(m, random)) continue;
+            bool ok = true;
+            for (int k = 0; k < std::max(1, m.type == BoSolMoveType::STOCK ? m.card2 : 1) && ok; ++k)
+                ok = next.Apply(m, random);
+            if (!ok) continue;
             next.Settle(solver.autoplay);
             if (!seen.insert(Hash(next)).second) continue;
             path.push_back(m);
@@ -93,6 +162,12 @@ struct Search {
 
 }  // namespace
 
+int BoSolSolution::Actions() const {
+    int n = 0;
+    for (const BoSolMove& m : moves) n += m.type == BoSolMoveType::STOCK ? std::max(1, m.card2) : 1;
+    return n;
+}
+
 BoSolSolution BoSolSolver::Solve(const BoSolLogic& start, uint64_t seed) const {
     Search s{*this, Random(seed), {}, {}, 0, false};
     s.seen.insert(Hash(start));
@@ -100,7 +175,7 @@ BoSolSolution BoSolSolver::Solve(const BoSolLogic& start, uint64_t seed) const {
     const bool won = s.Run(start, 0);
     out.nodes = s.nodes;
     out.result = won ? BoSolSolveResult::WON
-                     : (s.stopped ? BoSolSolveResult::UNKNOWN : BoSolSolveResult::LOST);
+                     : (s.stopped || s.pruned ? BoSolSolveResult::UNKNOWN : BoSolSolveResult::LOST);
     if (won) out.moves = std::move(s.path);
     return out;
 }
@@ -121,7 +196,7 @@ std::string BoSolSolutionJson(int index, uint64_t seed, const BoSolSolution& s, 
                                                               : "unknown";
     std::ostringstream o;
     o << "{\"index\":" << index << ",\"seed\":" << seed << ",\"result\":\"" << result
-      << "\",\"moves\":" << s.moves.size() << ",\"nodes\":" << s.nodes
+      << "\",\"moves\":" << s.Actions() << ",\"nodes\":" << s.nodes
       << ",\"ms\":" << static_cast<int64_t>(ms + 0.5) << "}";
     return o.str();
 }

@@ -16,7 +16,10 @@ enum class BoSolSolveResult { WON, LOST, UNKNOWN };
 
 struct BoSolSolution {
     BoSolSolveResult result = BoSolSolveResult::UNKNOWN;
-    std::vector<BoSolMove> moves;  // for a won game, the player's moves in order
+    // For a won game, the player's moves in order. A stock move with `card2` = k stands
+    // for k presses of the stock.
+    std::vector<BoSolMove> moves;
+    int Actions() const;
     int64_t nodes = 0;
 };
 

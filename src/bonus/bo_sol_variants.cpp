@@ -219,6 +219,8 @@ std::optional<std::vector<BoSolVariant>> BoSolVariants::Parse(std::string_view t
         } else if (key == "pile") {
             std::string kind;
             ok = p.Word(kind) && AddPiles(p, out.back(), kind);
+        } else if (key == "pyramid") {
+            ok = AddPiles(p, out.back(), "pyramid");
         } else {
             ok = ParseGameKey(p, key, out.back());
             std::string rest;
