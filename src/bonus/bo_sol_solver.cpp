@@ -95,7 +95,9 @@ bool isWasteTopPlayable(const BoSolLogic& l) {
 // move per waste card that could then be played, within one round of the stock.
 void ExpandStock(const BoSolLogic& l, std::vector<BoSolMove>& moves) {
     const int s = l.variant().stockPile;
-    if (s < 0 || l.def(s).distributionType != BoSolStockDistribution::TO_WASTE) return;
+    if (s < 0 || l.def(s).distributionType != BoSolStockDistribution::TO_WASTE ||
+        l.variant().isPiramid())
+        return;
     auto it = std::find_if(moves.begin(), moves.end(),
                            [](const BoSolMove& m) { return m.type == BoSolMoveType::STOCK; });
     if (it == moves.end()) return;
