@@ -15,6 +15,7 @@
 #include "app/screens.h"
 #include "bonus/bo_sol_solver.h"
 #include "bonus/bo_sol_variants.h"
+#include "bonus/screen/bo_sol_bot.h"
 #include "castles/castle_object_price_manager.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
@@ -112,6 +113,30 @@ class BotRun {
     MainGameBot::Options options_;
     Profile profile_;
     MainGameBot* bot_ = nullptr;
+};
+
+// The bonus bot's run: the fresh player of the bot's folder plays one deal of one game.
+class BonusBotRun {
+  public:
+    BonusBotRun(Engine& engine, const Options& o) {
+        Constants::isCE = o.collectorsEdition;
+        if (Profile* p = ProfileManager::profile) {
+            p->currBonusSolitaireLogic = *o.bonus;
+            p->bonusSolitaireOut = BonusScreenOut::MAIN_MENU;
+        }
+        bot_ = &engine.persistent().AddChild("BonusBot").Add<BoSolBot>(*o.bonus, o.seed.value_or(0));
+        bot_->onFinished = [&engine](const BoSolBotResult&) { engine.Quit(); };
+    }
+    bool Report() const {
+        BoSolBotResult r = bot_->result();
+        if (!bot_->isDone()) r.error = "the run stopped before the deal ended";
+        std::printf("%s\n", r.ToJson().c_str());
+        std::fflush(stdout);
+        return r.error.empty() && r.won;
+    }
+
+  private:
+    BoSolBot* bot_ = nullptr;
 };
 
 std::filesystem::path DataFolder(const Options& o) {
@@ -225,7 +250,15 @@ int RunApp(int argc, char** argv) {
         if (prices.Awake()) prices.Start(engine.resources());
 
         std::unique_ptr<BotRun> bot;
-        if (o.bot) {
+        std::unique_ptr<BonusBotRun> bonusBot;
+        if (o.bot && o.bonus) {
+            bonusBot = std::make_unique<BonusBotRun>(engine, o);
+            engine.LoadScene("BonusSolitaires");
+        } else if (o.bonus) {
+            Constants::isCE = Constants::isCE || o.collectorsEdition;
+            if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;
+            engine.LoadScene("BonusSolitaires");
+        } else if (o.bot) {
             bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(*backend), o);
             engine.LoadScene("MainGame");
         } else {
@@ -233,6 +266,7 @@ int RunApp(int argc, char** argv) {
         }
         engine.Run(o.frames);
         if (bot && !bot->Report()) status = 3;
+        if (bonusBot && !bonusBot->Report()) status = 3;
         // The voices belong to the engine's audio, which goes with the engine.
         sound.reset();
         if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {

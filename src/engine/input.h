@@ -23,6 +23,10 @@ enum class Key {
     SPACE,
     TAB,
     F11,
+    H,
+    Y,
+    SHIFT,  // either shift key
+    CTRL,   // either control key
     COUNT
 };
 

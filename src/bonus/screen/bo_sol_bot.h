@@ -1,0 +1,51 @@
+#pragma once
+// The bonus bot: plays one deal on the "BonusSolitaires" screen with the solver's moves, a
+// move whenever the table is at rest, through the same calls as the pointer.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bonus/bo_sol_solver.h"
+#include "engine/behaviour.h"
+
+namespace ks {
+
+struct BoSolBotResult {
+    int index = 0;
+    uint64_t seed = 0;
+    bool won = false;
+    int moves = 0;
+    double seconds = 0;
+    uint64_t frames = 0;
+    std::string error;
+    std::string ToJson() const;
+};
+
+class BoSolBot : public Behaviour {
+  public:
+    BoSolBot(int index, uint64_t seed) {
+        result_.index = index;
+        result_.seed = seed;
+    }
+    int64_t nodeLimit = 400000;
+    // Frames after which the bot gives up.
+    uint64_t maxFrames = 60 * 60 * 20;
+    std::function<void(const BoSolBotResult&)> onFinished;
+
+    bool isDone() const { return done_; }
+    const BoSolBotResult& result() const { return result_; }
+    void Update(float dt) override;
+
+  private:
+    void Finish(const std::string& error);
+
+    BoSolBotResult result_;
+    std::vector<BoSolMove> plan_;
+    size_t next_ = 0;
+    int pressesLeft_ = 0;
+    bool solved_ = false, done_ = false;
+    int replans_ = 0;
+};
+
+}  // namespace ks
