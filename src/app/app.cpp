@@ -118,13 +118,14 @@ class BotRun {
 // The bonus bot's run: the fresh player of the bot's folder plays one deal of one game.
 class BonusBotRun {
   public:
-    BonusBotRun(Engine& engine, const Options& o) {
+    BonusBotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
         Constants::isCE = o.collectorsEdition;
         if (Profile* p = ProfileManager::profile) {
             p->currBonusSolitaireLogic = *o.bonus;
             p->bonusSolitaireOut = BonusScreenOut::MAIN_MENU;
         }
-        bot_ = &engine.persistent().AddChild("BonusBot").Add<BoSolBot>(*o.bonus, o.seed.value_or(0));
+        bot_ = &engine.persistent().AddChild("BonusBot").Add<BoSolBot>(*o.bonus, o.seed.value_or(0),
+                                                                       &backend);
         bot_->onFinished = [&engine](const BoSolBotResult&) { engine.Quit(); };
     }
     bool Report() const {
@@ -252,7 +253,8 @@ int RunApp(int argc, char** argv) {
         std::unique_ptr<BotRun> bot;
         std::unique_ptr<BonusBotRun> bonusBot;
         if (o.bot && o.bonus) {
-            bonusBot = std::make_unique<BonusBotRun>(engine, o);
+            bonusBot = std::make_unique<BonusBotRun>(
+                engine, static_cast<HeadlessBackend&>(*backend), o);
             engine.LoadScene("BonusSolitaires");
         } else if (o.bonus) {
             Constants::isCE = Constants::isCE || o.collectorsEdition;

@@ -70,12 +70,44 @@ bool isUnpromising(const BoSolLogic& l, const BoSolMove& m) {
     const BoSolCard& b = l.card(below);
     const BoSolCard& c = l.card(m.card);
     if (!b.front) return false;
-    if (!bo_sol_rules::isColorOk(fd.cardsColorHoldingAllowance, c.color, b.color) ||
-        !bo_sol_rules::isSeqHoldingOk(fd.cardsSeqHoldingAllowance, c.seq, b.seq))
+    if (!bo_sol_rules::isColorOk(fd.cardsColorPuttingAllowance, c.color, b.color) ||
+        !bo_sol_rules::isSeqPuttingOk(fd.cardsSeqPuttingAllowance, c.seq, b.seq, {}))
         return false;
     for (int cell : l.variant().cellPiles)
         if (l.CanDropCardHere(cell, below)) return false;
     return true;
+}
+
+// How far a position looks from the win: foundations filled, tableau cleared, cards
+// turned up, runs built. Children are tried best first.
+int Score(const BoSolLogic& l) {
+    const BoSolVariant& v = l.variant();
+    int score = 0;
+    for (int c : v.cellPiles) score += 10 * l.count(c);
+    for (int t : v.tabPiles) {
+        const auto& list = l.cards(t);
+        if (v.winCondition != BoSolLogicWinCondition::CELLS_FULL)
+            score -= 10 * static_cast<int>(list.size());
+        if (list.empty()) score += 3;
+        const BoSolPileDef& d = l.def(t);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const BoSolCard& c = l.card(list[i]);
+            if (!c.front) {
+                score -= 5;
+                continue;
+            }
+            if (i > 0 && l.card(list[i - 1]).front &&
+                bo_sol_rules::isColorOk(d.cardsColorPuttingAllowance, c.color,
+                                        l.card(list[i - 1]).color) &&
+                bo_sol_rules::isSeqPuttingOk(d.cardsSeqPuttingAllowance, c.seq,
+                                             l.card(list[i - 1]).seq, {}))
+                score += 1;
+        }
+    }
+    for (int r : v.reservePiles)
+        if (l.def(r).maxCards == 1) score -= 2 * l.count(r);
+    if (v.isAcesUp() && v.stockPile >= 0) score -= 10 * l.count(v.stockPile);
+    return score;
 }
 
 // Whether the waste's top card could go anywhere.
@@ -93,7 +125,7 @@ bool isWasteTopPlayable(const BoSolLogic& l) {
 
 // A stock that turns cards to the waste is searched as "press until that card shows": one
 // move per waste card that could then be played, within one round of the stock.
-void ExpandStock(const BoSolLogic& l, std::vector<BoSolMove>& moves) {
+void ExpandStock(const BoSolLogic& l, std::vector<BoSolMove>& moves, bool autoplay) {
     const int s = l.variant().stockPile;
     if (s < 0 || l.def(s).distributionType != BoSolStockDistribution::TO_WASTE ||
         l.variant().isPiramid())
@@ -107,6 +139,7 @@ void ExpandStock(const BoSolLogic& l, std::vector<BoSolMove>& moves) {
     const int round = l.count(s) + (l.variant().wastePile >= 0 ? l.count(l.variant().wastePile) : 0) + 1;
     for (int k = 1; k <= round; ++k) {
         if (!probe.isStockPressUseful() || !probe.PressStock(none)) break;
+        probe.Settle(autoplay);  // as the game does between two presses
         if (isWasteTopPlayable(probe)) moves.push_back({BoSolMoveType::STOCK, -1, s, k});
     }
 }
@@ -141,20 +174,30 @@ struct Search {
                                        return true;
                                    }),
                     moves.end());
-        ExpandStock(l, moves);
-        std::stable_sort(moves.begin(), moves.end(), [&](const BoSolMove& a, const BoSolMove& b) {
-            return Priority(l, a) < Priority(l, b);
-        });
+        ExpandStock(l, moves, solver.autoplay);
+        struct Child {
+            BoSolMove move;
+            BoSolLogic logic;
+            int score;
+        };
+        std::vector<Child> children;
         for (const BoSolMove& m : moves) {
             BoSolLogic next = l;
             bool ok = true;
-            for (int k = 0; k < std::max(1, m.type == BoSolMoveType::STOCK ? m.card2 : 1) && ok; ++k)
+            for (int k = 0; k < std::max(1, m.type == BoSolMoveType::STOCK ? m.card2 : 1) && ok;
+                 ++k) {
                 ok = next.Apply(m, random);
-            if (!ok) continue;
-            next.Settle(solver.autoplay);
-            if (!seen.insert(Hash(next)).second) continue;
-            path.push_back(m);
-            if (Run(next, depth + 1)) return true;
+                next.Settle(solver.autoplay);
+            }
+            if (!ok || !seen.insert(Hash(next)).second) continue;
+            const int score = Score(next) * 8 - Priority(l, m);
+            children.push_back({m, std::move(next), score});
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const Child& a, const Child& b) { return a.score > b.score; });
+        for (Child& c : children) {
+            path.push_back(c.move);
+            if (Run(c.logic, depth + 1)) return true;
             path.pop_back();
             if (stopped) return false;
         }

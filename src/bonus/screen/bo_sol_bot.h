@@ -8,6 +8,7 @@
 
 #include "bonus/bo_sol_solver.h"
 #include "engine/behaviour.h"
+#include "engine/math.h"
 
 namespace ks {
 
@@ -22,9 +23,13 @@ struct BoSolBotResult {
     std::string ToJson() const;
 };
 
+class HeadlessBackend;
+
 class BoSolBot : public Behaviour {
   public:
-    BoSolBot(int index, uint64_t seed) {
+    // With a backend the bot plays with the pointer (drags, clicks) as a player would;
+    // without one it calls the screen's moves directly.
+    BoSolBot(int index, uint64_t seed, HeadlessBackend* backend = nullptr) : backend_(backend) {
         result_.index = index;
         result_.seed = seed;
     }
@@ -39,6 +44,20 @@ class BoSolBot : public Behaviour {
 
   private:
     void Finish(const std::string& error);
+    // One step of a pointer gesture; true while it is still going on.
+    bool Gesture();
+    void StartGesture(const BoSolMove& m);
+
+    HeadlessBackend* backend_ = nullptr;
+    struct Step {
+        Vec2 world;
+        int button;  // 1 press, -1 release, 0 move only
+    };
+    std::vector<Step> gesture_;
+    size_t gestureAt_ = 0;
+    bool verifying_ = false;
+    std::vector<std::vector<int>> before_;
+    int beforeDraws_ = 0;
 
     BoSolBotResult result_;
     std::vector<BoSolMove> plan_;

@@ -169,15 +169,25 @@ void BoSolGame::Build(Scene& scene) {
                                        if (BoSolGame* g = BoSolGame::instance) (g->*action)();
                                    });
         b.label()->Add<LangLocalize>(it.key);
+        // Long labels (German, Spanish) wrap onto two lines.
         if (Text* lt = b.label()->text()) {
-            lt->size = std::min(lt->size, 0.28f);
+            lt->size = std::min(lt->size, 0.26f);
             lt->wrapWidth = 0;
+            const float room = bw - (i >= 5 ? 0.6f : 0.2f);
+            const float wide = Engine::Get().MeasureText(*lt).x;
+            if (wide > room) {
+                if (lt->text.find(' ') != std::string::npos)
+                    lt->wrapWidth = room;
+                else
+                    lt->size *= room / wide;
+            }
         }
+        if (i >= 5) b.label()->transform.localPosition.x += 0.16f;
         const float x = -total / 2 + bw / 2 + static_cast<float>(i) * (bw + gap);
         b.node().Add<ScreenAnchor>(0, -1, Vec2{x, kBottomBar / 2});
         if (i >= 5) {
             Node& tick = b.node().AddChild("Tick");
-            tick.transform.localPosition = {-bw / 2 + 0.2f, 0.2f, -0.01f};
+            tick.transform.localPosition = {-bw / 2 + 0.26f, 0, -0.01f};
             tick.AddSprite(Image::FromSvg("bonus-tick-on", art::TickSvg(true)), {0.3f, 0.3f});
             (i == 5 ? game.autoTick_ : game.timerTick_) = &tick;
         }
@@ -443,6 +453,24 @@ bool BoSolGame::isAnyMoveAllowed() const {
 
 Vec2 BoSolGame::CardWorldPosition(int id) const {
     const Vec3 p = views_[static_cast<size_t>(id)].to;
+    return {p.x, p.y};
+}
+
+Vec2 BoSolGame::GrabPoint(int id) const {
+    const Vec3 p = views_[static_cast<size_t>(id)].to;
+    const int pile = logic->pileOf(id);
+    const int pos = logic->PositionOf(id);
+    if (pile < 0 || pos + 1 >= logic->count(pile)) return {p.x, p.y};
+    const Vec3 n = views_[static_cast<size_t>(logic->cards(pile)[static_cast<size_t>(pos + 1)])].to;
+    const float dx = n.x - p.x, dy = n.y - p.y;
+    const float w = unit_, h = unit_ * kCardAspect;
+    if (std::fabs(dy) >= std::fabs(dx)) return {p.x, p.y + (dy < 0 ? h / 2 : -h / 2) + dy / 2};
+    return {p.x + (dx > 0 ? -w / 2 : w / 2) + dx / 2, p.y};
+}
+
+Vec2 BoSolGame::DropPoint(int pile) const {
+    const int n = logic->count(pile);
+    const Vec3 p = SlotPosition(pile, n, n + 1);
     return {p.x, p.y};
 }
 

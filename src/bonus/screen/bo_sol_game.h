@@ -63,6 +63,11 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     bool isSolitaireCE() const { return index > 11; }
     // Where a card's centre lies on the screen (world units), for tests and bots.
     Vec2 CardWorldPosition(int id) const;
+    // A point of the card that no other card covers, where the pointer can take it.
+    Vec2 GrabPoint(int id) const;
+    // Where a card dropped onto the pile would land.
+    Vec2 DropPoint(int pile) const;
+    bool isHolding() const { return held_ >= 0; }
 
     int index = 0;
     const BoSolVariant* variant = nullptr;
