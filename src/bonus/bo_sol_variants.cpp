@@ -243,23 +243,23 @@ std::optional<std::vector<BoSolVariant>> BoSolVariants::Parse(std::string_view t
 }
 
 const std::vector<BoSolVariant>& BoSolVariants::Shared() {
-    static const std::vector<BoSolVariant> games = [] {
-        std::vector<BoSolVariant> none;
-        Engine* e = Engine::Current();
-        if (!e) return none;
-        auto text = e->resources().ReadText(kResource);
-        if (!text) {
-            Log("bonus games: " + std::string(kResource) + " is missing");
-            return none;
-        }
-        std::string error;
-        auto parsed = Parse(*text, error);
-        if (!parsed) {
-            Log("bonus games: " + error);
-            return none;
-        }
-        return std::move(*parsed);
-    }();
+    // Read once the packaged data can be reached; a run without it asks again later.
+    static std::vector<BoSolVariant> games;
+    static bool loaded = false;
+    if (loaded) return games;
+    Engine* e = Engine::Current();
+    if (!e) return games;
+    loaded = true;
+    auto text = e->resources().ReadText(kResource);
+    if (!text) {
+        Log("bonus games: " + std::string(kResource) + " is missing");
+        return games;
+    }
+    std::string error;
+    if (auto parsed = Parse(*text, error))
+        games = std::move(*parsed);
+    else
+        Log("bonus games: " + error);
     return games;
 }
 
