@@ -17,15 +17,30 @@ uint64_t Mix(uint64_t h, uint64_t x) {
 }
 
 // Positions that differ only in which of two equal cards lies where count as one.
+// Free cells (reserves of one card) are interchangeable, so their cards count as a set.
 uint64_t Hash(const BoSolLogic& l) {
     uint64_t h = 0x4b65657073746f6eull;
-    for (const auto& pile : l.table.piles) {
+    std::vector<uint64_t> freeCells;
+    for (size_t p = 0; p < l.table.piles.size(); ++p) {
+        const auto& pile = l.table.piles[p];
+        const BoSolPileDef& d = l.def(static_cast<int>(p));
+        if (d.kind == BoSolPileKind::RESERVE && d.maxCards == 1) {
+            uint64_t f = 0xfeedu;
+            for (int id : pile) {
+                const BoSolCard& c = l.card(id);
+                f = Mix(f, static_cast<uint64_t>(c.color * 32 + c.seq * 2 + (c.front ? 1 : 0)));
+            }
+            freeCells.push_back(f);
+            continue;
+        }
         h = Mix(h, 0xffffu);
         for (int id : pile) {
             const BoSolCard& c = l.card(id);
             h = Mix(h, static_cast<uint64_t>(c.color * 32 + c.seq * 2 + (c.front ? 1 : 0)));
         }
     }
+    std::sort(freeCells.begin(), freeCells.end());
+    for (uint64_t f : freeCells) h = Mix(h, f);
     h = Mix(h, static_cast<uint64_t>(l.table.drawsLeft + 7));
     h = Mix(h, static_cast<uint64_t>(l.table.countSpecialDraws + 7));
     return h;
@@ -136,11 +151,18 @@ void ExpandStock(const BoSolLogic& l, std::vector<BoSolMove>& moves, bool autopl
     moves.erase(it);
     BoSolLogic probe = l;
     Random none(0);
-    const int round = l.count(s) + (l.variant().wastePile >= 0 ? l.count(l.variant().wastePile) : 0) + 1;
+    const int w = l.variant().wastePile;
+    auto inHand = [&](const BoSolLogic& x) { return x.count(s) + (w >= 0 ? x.count(w) : 0); };
+    const int round = inHand(l) + 1;
     for (int k = 1; k <= round; ++k) {
+        const int before = inHand(probe);
         if (!probe.isStockPressUseful() || !probe.PressStock(none)) break;
         probe.Settle(autoplay);  // as the game does between two presses
-        if (isWasteTopPlayable(probe)) moves.push_back({BoSolMoveType::STOCK, -1, s, k});
+        // Worth stopping here when the waste's card can be played, or auto-play took one.
+        if (isWasteTopPlayable(probe) || inHand(probe) < before) {
+            moves.push_back({BoSolMoveType::STOCK, -1, s, k});
+            if (inHand(probe) < before) break;  // the position changed: search on from there
+        }
     }
 }
 
