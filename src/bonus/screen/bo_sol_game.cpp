@@ -1001,9 +1001,8 @@ std::vector<int> BoSolGame::FocusablePiles() const {
 
 void BoSolGame::UpdateKeys() {
     const Input& in = Engine::Get().input;
-    if (!isAnyMoveAllowed() && !(container && !container->isAnyPopUp() && isAnythingGoingOn))
-        return;
-    if (container && container->isAnyPopUp()) return;
+    if (state != BoSolGameState::NORMAL || GlobalObject::isFading()) return;
+    if (container && (container->isLocked() || container->isAnyPopUp())) return;
     if (in.isKeyReleased(Key::ESCAPE)) GoBack();
     if (in.isKeyReleased(Key::Z)) {
         if (in.isKeyDown(Key::SHIFT))
