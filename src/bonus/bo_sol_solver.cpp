@@ -71,14 +71,16 @@ bool isPointless(const BoSolLogic& l, const BoSolMove& m) {
 }
 
 // Moves the search leaves out although they might help: taking cards back from the
-// foundations, and splitting a run between two tableau piles unless the card it uncovers can
-// then go to a foundation. A search that left any out cannot call a deal lost.
+// foundations, and (where runs move as one) splitting a run between two tableau piles unless
+// the card it uncovers can then go to a foundation. A search that left any out cannot call a deal lost.
 bool isUnpromising(const BoSolLogic& l, const BoSolMove& m) {
     if (m.type != BoSolMoveType::CARD) return false;
     const int from = l.pileOf(m.card);
     const BoSolPileDef& fd = l.def(from);
     if (fd.kind == BoSolPileKind::CELL || fd.kind == BoSolPileKind::OSMOSIS_CELL) return true;
     if (fd.kind != BoSolPileKind::TAB || l.def(m.pile).kind != BoSolPileKind::TAB) return false;
+    // Where only single cards move, taking one off its run is the only way to dig.
+    if (l.variant().holdingCardsType == BoSolMaxCardsHolding::ONE) return false;
     const int pos = l.PositionOf(m.card);
     if (pos == 0) return false;
     const int below = l.cards(from)[static_cast<size_t>(pos - 1)];
@@ -166,6 +168,42 @@ void ExpandStock(const BoSolLogic& l, std::vector<BoSolMove>& moves, bool autopl
     }
 }
 
+// The moves searched from a position, each with the position it leads to, best first.
+struct Child {
+    BoSolMove move;
+    BoSolLogic logic;
+    int score;
+};
+
+std::vector<Child> Children(const BoSolLogic& l, bool autoplay, Random& random,
+                            std::unordered_set<uint64_t>& seen, bool& pruned) {
+    std::vector<BoSolMove> moves = l.LegalMoves();
+    moves.erase(std::remove_if(moves.begin(), moves.end(),
+                               [&](const BoSolMove& m) {
+                                   if (isPointless(l, m)) return true;
+                                   if (!isUnpromising(l, m)) return false;
+                                   pruned = true;
+                                   return true;
+                               }),
+                moves.end());
+    ExpandStock(l, moves, autoplay);
+    std::vector<Child> children;
+    for (const BoSolMove& m : moves) {
+        BoSolLogic next = l;
+        bool ok = true;
+        for (int k = 0; k < std::max(1, m.type == BoSolMoveType::STOCK ? m.card2 : 1) && ok; ++k) {
+            ok = next.Apply(m, random);
+            next.Settle(autoplay);
+        }
+        if (!ok || !seen.insert(Hash(next)).second) continue;
+        const int score = Score(next) * 8 - Priority(l, m);
+        children.push_back({m, std::move(next), score});
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Child& a, const Child& b) { return a.score > b.score; });
+    return children;
+}
+
 struct Search {
     const BoSolSolver& solver;
     Random random;
@@ -187,36 +225,7 @@ struct Search {
             pruned = true;
             return false;
         }
-        std::vector<BoSolMove> moves = l.LegalMoves();
-        moves.erase(std::remove_if(moves.begin(), moves.end(),
-                                   [&](const BoSolMove& m) {
-                                       if (isPointless(l, m)) return true;
-                                       if (!isUnpromising(l, m)) return false;
-                                       pruned = true;
-                                       return true;
-                                   }),
-                    moves.end());
-        ExpandStock(l, moves, solver.autoplay);
-        struct Child {
-            BoSolMove move;
-            BoSolLogic logic;
-            int score;
-        };
-        std::vector<Child> children;
-        for (const BoSolMove& m : moves) {
-            BoSolLogic next = l;
-            bool ok = true;
-            for (int k = 0; k < std::max(1, m.type == BoSolMoveType::STOCK ? m.card2 : 1) && ok;
-                 ++k) {
-                ok = next.Apply(m, random);
-                next.Settle(solver.autoplay);
-            }
-            if (!ok || !seen.insert(Hash(next)).second) continue;
-            const int score = Score(next) * 8 - Priority(l, m);
-            children.push_back({m, std::move(next), score});
-        }
-        std::stable_sort(children.begin(), children.end(),
-                         [](const Child& a, const Child& b) { return a.score > b.score; });
+        std::vector<Child> children = Children(l, solver.autoplay, random, seen, pruned);
         for (Child& c : children) {
             path.push_back(c.move);
             if (Run(c.logic, depth + 1)) return true;
@@ -235,16 +244,81 @@ int BoSolSolution::Actions() const {
     return n;
 }
 
-BoSolSolution BoSolSolver::Solve(const BoSolLogic& start, uint64_t seed) const {
-    Search s{*this, Random(seed), {}, {}, 0, false};
-    s.seen.insert(Hash(start));
+// A beam search: level by level, only the best-looking positions go on. It gives up
+// completeness for reach, and finds the long wins of open games that the depth-first search
+// loses itself in.
+BoSolSolution Beam(const BoSolSolver& solver, const BoSolLogic& start, uint64_t seed,
+                   int64_t budget, int width) {
+    struct Node {
+        int parent;
+        BoSolMove move;
+    };
+    Random random(seed);
+    std::vector<Node> tree;
+    std::unordered_set<uint64_t> seen{Hash(start)};
+    std::vector<std::pair<BoSolLogic, int>> layer;
+    layer.emplace_back(start, -1);
     BoSolSolution out;
-    const bool won = s.Run(start, 0);
-    out.nodes = s.nodes;
-    out.result = won ? BoSolSolveResult::WON
-                     : (s.stopped || s.pruned ? BoSolSolveResult::UNKNOWN : BoSolSolveResult::LOST);
-    if (won) out.moves = std::move(s.path);
+    bool pruned = false;
+    for (int depth = 0; depth < 1500 && !layer.empty(); ++depth) {
+        struct Candidate {
+            int score;
+            int parent;
+            BoSolMove move;
+            BoSolLogic logic;
+        };
+        std::vector<Candidate> next;
+        for (auto& [l, index] : layer) {
+            for (Child& c : Children(l, solver.autoplay, random, seen, pruned)) {
+                ++out.nodes;
+                if (c.logic.isWin()) {
+                    std::vector<BoSolMove> path{c.move};
+                    for (int i = index; i >= 0; i = tree[static_cast<size_t>(i)].parent)
+                        path.push_back(tree[static_cast<size_t>(i)].move);
+                    std::reverse(path.begin(), path.end());
+                    out.moves = std::move(path);
+                    out.result = BoSolSolveResult::WON;
+                    return out;
+                }
+                next.push_back({c.score + random.Range(0, 4), index, c.move, std::move(c.logic)});
+            }
+            if (out.nodes > budget || (solver.cancel && solver.cancel->load())) return out;
+        }
+        const size_t keep = std::min(next.size(), static_cast<size_t>(width));
+        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),
+                          [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+        layer.clear();
+        for (size_t i = 0; i < keep; ++i) {
+            tree.push_back({next[i].parent, next[i].move});
+            layer.emplace_back(std::move(next[i].logic), static_cast<int>(tree.size()) - 1);
+        }
+    }
     return out;
+}
+
+BoSolSolution BoSolSolver::Solve(const BoSolLogic& start, uint64_t seed) const {
+    // First a depth-first search on a quarter of the budget: it proves deals lost and wins
+    // the closed games quickly; then the beam on the rest.
+    BoSolSolver first = *this;
+    first.nodeLimit = std::max<int64_t>(1, nodeLimit / 4);
+    Search d{first, Random(seed), {}, {}, 0, false};
+    d.seen.insert(Hash(start));
+    BoSolSolution out;
+    const bool won = d.Run(start, 0);
+    out.nodes = d.nodes;
+    if (won) {
+        out.result = BoSolSolveResult::WON;
+        out.moves = std::move(d.path);
+        return out;
+    }
+    if (!d.stopped && !d.pruned) {
+        out.result = BoSolSolveResult::LOST;
+        return out;
+    }
+    if (cancel && cancel->load()) return out;
+    BoSolSolution beam = Beam(*this, start, seed, nodeLimit - out.nodes, 120);
+    beam.nodes += out.nodes;
+    return beam;
 }
 
 BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay) {
