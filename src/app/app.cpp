@@ -16,6 +16,7 @@
 #include "bonus/bo_sol_solver.h"
 #include "bonus/bo_sol_variants.h"
 #include "bonus/screen/bo_sol_bot.h"
+#include "bonus/screen/bo_sol_game.h"
 #include "castles/castle_object_price_manager.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
@@ -256,6 +257,9 @@ int RunApp(int argc, char** argv) {
             bonusBot = std::make_unique<BonusBotRun>(
                 engine, static_cast<HeadlessBackend&>(*backend), o);
             engine.LoadScene("BonusSolitaires");
+        } else if (o.bonusMenu) {
+            BonusGamesMenuPreview::Register(o.collectorsEdition);
+            engine.LoadScene(BonusGamesMenuPreview::kName);
         } else if (o.bonus) {
             Constants::isCE = Constants::isCE || o.collectorsEdition;
             if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;

@@ -36,7 +36,9 @@ std::string UsageText() {
            "  --solve-bonus N     solve a deal of bonus game N (0 to 17; 12 to 17 with\n"
            "                      --collectors-edition) and print the result as one JSON line\n"
            "  --limit NODES       positions the solver may search (default 200000)\n"
-           "  --bonus N           open bonus game N; with --bot the bot plays one deal of it\n";
+           "  --bonus N           open bonus game N; with --bot the bot plays one deal of it\n"
+           "  --bonus-menu        show the bonus games menu alone (the collector's games with\n"
+           "                      --collectors-edition)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -113,6 +115,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (a == "--bonus" ? o.bonus : o.solveBonus) = index;
+        } else if (a == "--bonus-menu") {
+            o.bonusMenu = true;
         } else if (a == "--limit") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.solveLimit) || o.solveLimit <= 0) {

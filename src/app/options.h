@@ -26,6 +26,7 @@ struct Options {
     // --bonus) or opened on its screen (--bonus).
     std::optional<int> solveBonus;
     std::optional<int> bonus;
+    bool bonusMenu = false;  // --bonus-menu: the bonus games menu alone, to look at
     int64_t solveLimit = 200000;  // --limit: positions the solver may search
 };
 

@@ -5,6 +5,7 @@
 
 #include "art/ui/ui_art.h"
 #include "bonus/bo_sol_variants.h"
+#include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
 #include "bonus/bonus_pop_ups.h"
 #include "bonus/game_timer.h"
@@ -1036,6 +1037,50 @@ void BoSolGame::UpdateKeys() {
         else if (!logic->isEmpty(focusPile))
             ClickCard(logic->top(focusPile));
     }
+}
+
+}  // namespace ks
+
+namespace ks {
+
+namespace {
+
+class OpenMenuAtStart : public Behaviour {
+  public:
+    explicit OpenMenuAtStart(BonusGamesPopUp& menu) : menu_(menu) {}
+    void Update(float) override {
+        if (done_ || GlobalObject::isFading()) return;
+        done_ = true;
+        menu_.Show();
+    }
+
+  private:
+    BonusGamesPopUp& menu_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void BonusGamesMenuPreview::Register(bool collectors) {
+    SceneRegistry::Shared().Register(kName, [collectors](Scene& scene) {
+        Node& root = scene.root();
+        Node& back = root.AddChild("Backdrop");
+        back.SetLayer("Background");
+        back.transform.localPosition.z = 5;
+        back.AddSprite(Image::FromSvg("bonus-menu-felt",
+                                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9' "
+                                      "width='1600' height='900'><rect width='16' height='9' "
+                                      "fill='#1d5630'/></svg>"),
+                       {17.7778f, 10});
+        back.Add<CoverScreen>(17.7778f, 10.f);
+        Node& canvas = root.AddChild("Canvas");
+        canvas.SetLayer("UI");
+        UIContainer& container = canvas.Add<UIContainer>();
+        container.darker = &Darker::Create(canvas, -0.005f);
+        BonusGamesPopUp& menu =
+            BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAIN_MENU, collectors);
+        canvas.Add<OpenMenuAtStart>(menu);
+    });
 }
 
 }  // namespace ks

@@ -155,3 +155,14 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
 };
 
 }  // namespace ks
+
+namespace ks {
+
+// A screen of its own that shows only the bonus games menu, over the felt: the menu lives on
+// the title screen, the collector's screen and the map; this shows it alone (--bonus-menu).
+struct BonusGamesMenuPreview {
+    static constexpr const char* kName = "BonusGamesMenuPreview";
+    static void Register(bool collectors);
+};
+
+}  // namespace ks
