@@ -281,8 +281,9 @@ BoSolSolution Beam(const BoSolSolver& solver, const BoSolLogic& start, uint64_t 
                     return out;
                 }
                 next.push_back({c.score + random.Range(0, 4), index, c.move, std::move(c.logic)});
+                if (out.nodes >= budget) return out;
             }
-            if (out.nodes > budget || (solver.cancel && solver.cancel->load())) return out;
+            if (solver.cancel && solver.cancel->load()) return out;
         }
         const size_t keep = std::min(next.size(), static_cast<size_t>(width));
         std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),

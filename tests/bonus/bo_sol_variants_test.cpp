@@ -37,6 +37,15 @@ TEST(BoSolVariants, EighteenGamesEachWithAStockAndCardsEnough) {
             asked += d.cardsAtStart + (d.forceCardAtStart != PileForceCard::NONE ? 1 : 0);
         EXPECT_LE(asked, v.CardCount()) << "the piles ask for more cards than the deck holds";
         EXPECT_FALSE(v.tabPiles.empty() && v.cellPiles.empty());
+        // A foundation that builds must refuse a card that carries others, or a run dropped
+        // on it would bring other suits along.
+        for (int c : v.cellPiles) {
+            const BoSolPileDef& d = v.piles[static_cast<size_t>(c)];
+            if (d.kind == BoSolPileKind::CELL &&
+                d.cardsSeqPuttingAllowance != PileCardsSeqAllow::NONE) {
+                EXPECT_TRUE(d.canAcceptOnlyOneCardAtOnce) << "cell " << c;
+            }
+        }
         if (v.isPiramid()) {
             EXPECT_GE(v.piramidWastePile, 0);
         }
@@ -115,13 +124,14 @@ TEST(BoSolVariants, EveryGameDealtAThousandTimes) {
 
 // One deal per game that the solver wins, replayed move by move on a fresh deal.
 TEST(BoSolVariants, SolverWinsAFixedDealOfEveryGame) {
-    // Seeds the solver wins within its default limit (found by running it over seeds 1-30).
-    const uint64_t seeds[18] = {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    // Seeds the solver wins within 100,000 positions (found by running it over seeds 1-30).
+    const uint64_t seeds[18] = {2, 1, 1, 1, 7, 18, 1, 1, 1, 3, 2, 2, 3, 3, 1, 4, 1, 1};
     int checked = 0;
     for (const BoSolVariant& v : Games()) {
         SCOPED_TRACE(v.name);
         const uint64_t seed = seeds[v.index];
         BoSolSolver solver;
+        solver.nodeLimit = 100000;
         const BoSolSolution s = solver.Solve(DealBoSol(v, seed), seed);
         ASSERT_EQ(s.result, BoSolSolveResult::WON) << "seed " << seed;
         BoSolLogic replay = DealBoSol(v, seed);
