@@ -30,9 +30,16 @@
 #include "profile/constants.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
+#include "profile/records/settings_save.h"
+#include "serial/record_codec.h"
 #include "sound/sound_manager.h"
+#include "texts/language.h"
 #include "texts/text_manager.h"
+#include "ui/darker.h"
 #include "ui/draw_layers.h"
+#include "ui/info_pop_up.h"
+#include "ui/ui_container.h"
+#include "ui/ui_hooks.h"
 
 namespace ks {
 
@@ -116,6 +123,63 @@ class BotRun {
     MainGameBot* bot_ = nullptr;
 };
 
+// With --save-every: every N frames all players and the settings are written, between a
+// "save-begin" and a "save-end" line, so a test that kills the run knows where it struck.
+struct SaveLoop : Behaviour {
+    int every = 1;
+    int frames = 0;
+    void Update(float) override {
+        if (++frames < every) return;
+        frames = 0;
+        GlobalObject* g = GlobalObject::instance;
+        if (!g) return;
+        std::fputs("save-begin\n", stdout);
+        std::fflush(stdout);
+        g->SaveAll();
+        std::fputs("save-end\n", stdout);
+        std::fflush(stdout);
+    }
+};
+
+// Another copy of the game holds the data folder. The notice is in the settings' language
+// (read, never written) and goes to the log; a windowed run also shows it in a window of its
+// own, in the game's confirmation pop-up, until the player presses OK.
+std::string FolderInUseText(const Resources& resources, const Storage& storage) {
+    std::string prefix;
+    if (const auto bytes = storage.Read(GlobalObject::kSettingsFile)) {
+        SettingsSave s;
+        if (serial::Decode(*bytes, s)) prefix = s.langPrefix.value_or("");
+    }
+    TextManager::resources = &resources;
+    Language::Init(resources, prefix, SystemLanguageName());
+    TextManager::Init();
+    std::string text = TextManager::GetText("AlreadyRunning");
+    if (!TextManager::HasKey("AlreadyRunning"))
+        text = "Keepstone is already running with this data folder";
+    Log(text + ": " + storage.folder().string());
+    return text + "\n" + storage.folder().string();
+}
+
+void BuildFolderInUse(Scene& scene, const std::string& message) {
+    Node& canvas = scene.root().AddChild("Canvas");
+    canvas.SetLayer("UI");
+    UIContainer& container = canvas.Add<UIContainer>();
+    container.darker = &Darker::Create(canvas, -0.005f);
+    InfoPopUp& notice = InfoPopUp::Create(canvas, container);
+    notice.SetData(
+        "AlreadyRunning", true, false, [] { Engine::Get().Quit(); }, nullptr);
+    notice.SetMessage(message);
+    notice.Show();
+}
+
+std::filesystem::path DataFolder(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    const std::string pref = PreferencePath();
+    return pref.empty() ? Storage::DefaultFolder() : std::filesystem::path(pref);
+}
+
+// The game itself: the screens, the run-wide objects, the first screen (or the bot's level),
+// the frame loop until the game quits. Returns the exit status.
 // The bonus bot's run: the fresh player of the bot's folder plays one deal of one game.
 class BonusBotRun {
   public:
@@ -141,12 +205,6 @@ class BonusBotRun {
     BoSolBot* bot_ = nullptr;
 };
 
-std::filesystem::path DataFolder(const Options& o) {
-    if (!o.dataDir.empty()) return o.dataDir;
-    const std::string pref = PreferencePath();
-    return pref.empty() ? Storage::DefaultFolder() : std::filesystem::path(pref);
-}
-
 // --solve-bonus: one deal of one game, solved without a screen.
 int SolveBonus(const Options& o, const char* argv0) {
     Resources resources(Resources::DefaultFolder(argv0));
@@ -168,6 +226,56 @@ int SolveBonus(const Options& o, const char* argv0) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", BoSolSolutionJson(index, seed, s, ms).c_str());
     return 0;
+}
+
+int PlayTheGame(Engine& engine, Backend& backend, const Options& o) {
+    int status = 0;
+    RegisterScreens();
+    if (o.saveEvery > 0)
+        engine.persistent().AddChild("SaveLoop").Add<SaveLoop>().every = o.saveEvery;
+    if (std::getenv("KEEPSTONE_TIMING")) engine.onFramePainted.Connect(&ReportFirstFrame);
+
+    // The run-wide objects: settings, languages and texts first (the first player is
+    // named from the texts), then the players, the sound and the castle price tables.
+    GlobalObject::StartOptions start;
+    start.fullscreen = o.fullscreen;
+    GlobalObject& global = GlobalObject::Create(engine.persistent(), start);
+    ProfileManager profiles(engine.storage());
+    profiles.Awake();
+    profiles.Start(TextManager::GetText("BaseName"));
+    auto sound = std::make_unique<SoundManager>(engine.audio());
+    sound->SetVolumes(&global.volumes());
+    CastleObjectPriceManager prices;
+    if (prices.Awake()) prices.Start(engine.resources());
+
+    std::unique_ptr<BotRun> bot;
+    std::unique_ptr<BonusBotRun> bonusBot;
+    if (o.bot && o.bonus) {
+        bonusBot = std::make_unique<BonusBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
+        engine.LoadScene("BonusSolitaires");
+    } else if (o.bonusMenu) {
+        BonusGamesMenuPreview::Register(o.collectorsEdition);
+        engine.LoadScene(BonusGamesMenuPreview::kName);
+    } else if (o.bonus) {
+        Constants::isCE = Constants::isCE || o.collectorsEdition;
+        if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;
+        engine.LoadScene("BonusSolitaires");
+    } else if (o.bot) {
+        bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
+        engine.LoadScene("MainGame");
+    } else {
+        engine.LoadScene("TitleScreen");
+    }
+    engine.Run(o.frames);
+    if (bot && !bot->Report()) status = 3;
+    if (bonusBot && !bonusBot->Report()) status = 3;
+    // The voices belong to the engine's audio, which goes with the engine.
+    sound.reset();
+    if (!o.screenshot.empty() && !backend.SaveScreenshot(o.screenshot)) {
+        std::fprintf(stderr, "keepstone: could not save the screenshot %s\n", o.screenshot.c_str());
+        status = 1;
+    }
+    return status;
 }
 
 }  // namespace
@@ -205,6 +313,23 @@ int RunApp(int argc, char** argv) {
 
     Resources resources(Resources::DefaultFolder(argv[0]));
     Storage storage(DataFolder(o));
+    // One copy of the game per data folder: a second one would read the first one's files
+    // while they change, and each would overwrite the other's progress.
+    std::string folderInUse;
+    switch (storage.LockFolder()) {
+        case Storage::FolderLock::IN_USE:
+            folderInUse = FolderInUseText(resources, storage);
+            if (o.headless) {
+                ShutdownSdl();
+                return kFolderInUseStatus;
+            }
+            break;
+        case Storage::FolderLock::HELD:
+            storage.RemoveStaleTemporaryFiles();
+            break;
+        case Storage::FolderLock::UNAVAILABLE:
+            break;  // the saves will fail and say why
+    }
     const int width = o.width ? o.width : (o.headless ? 1920 : 1280);
     const int height = o.height ? o.height : (o.headless ? 1080 : 720);
 
@@ -231,54 +356,20 @@ int RunApp(int argc, char** argv) {
         // Headless runs have no sound device to open; a window falls back to silence when
         // its device cannot be opened.
         std::unique_ptr<Audio> audio = o.headless ? nullptr : MakeSdlAudio(resources);
-        Engine engine(*backend, resources, storage, std::move(audio));
+        Engine engine(*backend, resources, std::move(storage), std::move(audio));
         engine.events.versionText = KS_VERSION;
         engine.events.systemLanguage = SystemLanguageName();
-        RegisterScreens();
         engine.persistent().AddChild("TerminationWatch").Add<TerminationWatch>();
-        if (std::getenv("KEEPSTONE_TIMING")) engine.onFramePainted.Connect(&ReportFirstFrame);
-
-        // The run-wide objects: settings, languages and texts first (the first player is
-        // named from the texts), then the players, the sound and the castle price tables.
-        GlobalObject::StartOptions start;
-        start.fullscreen = o.fullscreen;
-        GlobalObject& global = GlobalObject::Create(engine.persistent(), start);
-        ProfileManager profiles(engine.storage());
-        profiles.Awake();
-        profiles.Start(TextManager::GetText("BaseName"));
-        auto sound = std::make_unique<SoundManager>(engine.audio());
-        sound->SetVolumes(&global.volumes());
-        CastleObjectPriceManager prices;
-        if (prices.Awake()) prices.Start(engine.resources());
-
-        std::unique_ptr<BotRun> bot;
-        std::unique_ptr<BonusBotRun> bonusBot;
-        if (o.bot && o.bonus) {
-            bonusBot = std::make_unique<BonusBotRun>(
-                engine, static_cast<HeadlessBackend&>(*backend), o);
-            engine.LoadScene("BonusSolitaires");
-        } else if (o.bonusMenu) {
-            BonusGamesMenuPreview::Register(o.collectorsEdition);
-            engine.LoadScene(BonusGamesMenuPreview::kName);
-        } else if (o.bonus) {
-            Constants::isCE = Constants::isCE || o.collectorsEdition;
-            if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;
-            engine.LoadScene("BonusSolitaires");
-        } else if (o.bot) {
-            bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(*backend), o);
-            engine.LoadScene("MainGame");
+        if (!folderInUse.empty()) {
+            UiHooks::Shared().text = [](std::string_view k) { return TextManager::GetText(k); };
+            engine.scenes().Register("FolderInUse", [&folderInUse](Scene& scene) {
+                BuildFolderInUse(scene, folderInUse);
+            });
+            engine.LoadScene("FolderInUse");
+            engine.Run(o.frames);
+            status = kFolderInUseStatus;
         } else {
-            engine.LoadScene("TitleScreen");
-        }
-        engine.Run(o.frames);
-        if (bot && !bot->Report()) status = 3;
-        if (bonusBot && !bonusBot->Report()) status = 3;
-        // The voices belong to the engine's audio, which goes with the engine.
-        sound.reset();
-        if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot)) {
-            std::fprintf(stderr, "keepstone: could not save the screenshot %s\n",
-                         o.screenshot.c_str());
-            status = 1;
+            status = PlayTheGame(engine, *backend, o);
         }
     }
     backend.reset();

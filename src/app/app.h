@@ -6,4 +6,7 @@ namespace ks {
 // screens and runs the frame loop until the game quits. Returns the exit status.
 int RunApp(int argc, char** argv);
 
+// The exit status of a copy that found another copy running with the same data folder.
+inline constexpr int kFolderInUseStatus = 4;
+
 }  // namespace ks

@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace ks {
 
@@ -13,32 +15,99 @@ bool ParseNumber(const std::string& s, T& out) {
 }
 }  // namespace
 
+const std::vector<OptionHelp>& OptionTable() {
+    static const std::vector<OptionHelp> table = {
+        {"--help", "", "show the options and exit"},
+        {"--version", "", "show the version and exit"},
+        {"--data-dir", "DIR",
+         "keep profiles and settings in DIR instead of the user's data folder"},
+        {"--seed", "N", "seed the random numbers, so a run can be repeated"},
+        {"--fullscreen", "", "start in full screen"},
+        {"--windowed", "", "start in a window"},
+        {"--size", "WxH", "window size in pixels (default 1280x720)"},
+        {"--software", "", "use the software renderer"},
+        {"--headless", "", "run without a window"},
+        {"--frames", "N", "stop after N frames (through the normal quit path)"},
+        {"--screenshot", "FILE", "save the last drawn frame as PNG when stopping"},
+        {"--bot", "", "play one level by itself (with --headless) and print the result"},
+        {"--level", "N", "the bot's level (1 to 200, or 201 to 320 in the collector's campaign)"},
+        {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
+        {"--collectors-edition", "", "switch the collector's edition on for this run"},
+        {"--solve-bonus", "N",
+         "solve a deal of bonus game N (0 to 17; 12 to 17 with --collectors-edition) and print "
+         "the result as one JSON line"},
+        {"--limit", "NODES", "positions the bonus solver may search (default 200000)"},
+        {"--bonus", "N", "open bonus game N; with --bot the bot plays one deal of it"},
+        {"--bonus-menu", "",
+         "show the bonus games menu alone (the collector's games with --collectors-edition)"},
+        {"--save-every", "N",
+         "write every player and the settings every N frames, with a \"save-begin\" and "
+         "\"save-end\" line around each (for the save-safety test)"},
+    };
+    return table;
+}
+
 std::string UsageText() {
-    return "Usage: keepstone [options]\n"
-           "\n"
-           "  --help              show this text and exit\n"
-           "  --version           show the version and exit\n"
-           "  --data-dir DIR      keep profiles and settings in DIR instead of the user's data "
-           "folder\n"
-           "  --seed N            seed the random numbers, so a run can be repeated\n"
-           "  --fullscreen        start in full screen\n"
-           "  --windowed          start in a window\n"
-           "  --size WxH          window size in pixels (default 1280x720)\n"
-           "  --software          use the software renderer\n"
-           "  --headless          run without a window\n"
-           "  --frames N          stop after N frames (through the normal quit path)\n"
-           "  --screenshot FILE   save the last drawn frame as PNG when stopping\n"
-           "  --bot               play one level by itself (with --headless) and print the result\n"
-           "  --level N           the bot's level (1 to 200, or 201 to 320 in the collector's "
-           "campaign)\n"
-           "  --mode M            the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard\n"
-           "  --collectors-edition  switch the collector's edition on for this run\n"
-           "  --solve-bonus N     solve a deal of bonus game N (0 to 17; 12 to 17 with\n"
-           "                      --collectors-edition) and print the result as one JSON line\n"
-           "  --limit NODES       positions the solver may search (default 200000)\n"
-           "  --bonus N           open bonus game N; with --bot the bot plays one deal of it\n"
-           "  --bonus-menu        show the bonus games menu alone (the collector's games with\n"
-           "                      --collectors-edition)\n";
+    constexpr size_t kColumn = 20;
+    std::string out = "Usage: keepstone [options]\n\n";
+    for (const OptionHelp& o : OptionTable()) {
+        std::string left = o.name;
+        if (*o.arg) left += std::string(" ") + o.arg;
+        left.resize(std::max(left.size() + 2, kColumn), ' ');
+        out += "  " + left + o.text + "\n";
+    }
+    return out;
+}
+
+namespace {
+// Roff treats a leading dot or apostrophe as a request and a backslash as an escape, and
+// "-" as a hyphen rather than the minus of an option.
+std::string Roff(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+}  // namespace
+
+std::string ManPage(const std::string& version, const std::string& date) {
+    std::string out;
+    out += ".TH KEEPSTONE 6 \"" + date + "\" \"Keepstone " + version + "\" \"Games\"\n";
+    out += ".SH NAME\nkeepstone \\- board solitaire with castles to build\n";
+    out += ".SH SYNOPSIS\n.B keepstone\n.RI [ options ]\n";
+    out +=
+        ".SH DESCRIPTION\n"
+        "Cards lie on a board, partly covering one another; clear them by playing any "
+        "uncovered card one rank above or below the top card of the waste pile. When "
+        "nothing fits, turn a card from the stock. Long runs make combos that raise a "
+        "multiplier; gold buys power\\-ups and emeralds build castles.\n"
+        ".PP\nWithout options the game opens its window; it is played with the mouse.\n";
+    out += ".SH OPTIONS\n";
+    for (const OptionHelp& o : OptionTable()) {
+        if (*o.arg)
+            out += ".TP\n.BI \"" + Roff(o.name) + " \" " + Roff(o.arg) + "\n";
+        else
+            out += ".TP\n.B " + Roff(o.name) + "\n";
+        out += Roff(o.text) + ".\n";
+    }
+    out +=
+        ".SH FILES\n"
+        ".TP\n.I ~/.local/share/keepstone/\n"
+        "The players' profiles, the settings and the best times (another folder with "
+        "\\fB\\-\\-data\\-dir\\fR).\n";
+    out +=
+        ".SH ENVIRONMENT\n"
+        ".TP\n.B KEEPSTONE_DATA\n"
+        "A folder of packaged game data to read instead of the one installed with the "
+        "program.\n";
+    return out;
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -95,6 +164,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 !ParseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200 ||
                 o.width > 16384 || o.height > 16384) {
                 error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--save-every") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.saveEvery) || o.saveEvery < 1) {
+                error = "--save-every needs a positive number of frames, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--bot") {

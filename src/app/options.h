@@ -28,10 +28,22 @@ struct Options {
     std::optional<int> bonus;
     bool bonusMenu = false;  // --bonus-menu: the bonus games menu alone, to look at
     int64_t solveLimit = 200000;  // --limit: positions the solver may search
+    int saveEvery = 0;               // frames between forced saves; 0: only the game's own
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// One line of the option table that --help and the manual page are both made from.
+struct OptionHelp {
+    const char* name;  // "--data-dir"
+    const char* arg;   // "DIR", or "" for a switch
+    const char* text;  // what it does, one sentence without a final full stop
+};
+const std::vector<OptionHelp>& OptionTable();
+// The --help text.
 std::string UsageText();
+// The manual page keepstone(6) in roff (man) markup, for the given version and date.
+std::string ManPage(const std::string& version, const std::string& date);
 
 }  // namespace ks

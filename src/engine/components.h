@@ -34,7 +34,10 @@ struct Text {
     float alpha = 1;
     TextAlign align = TextAlign::CENTER;
     float wrapWidth = 0;  // world units; 0 keeps one line
-    float outline = 0;    // outline thickness as a fraction of size; 0 for none
+    // World units (in the node's own space) one line may take, outline included; a longer
+    // line is drawn smaller until it fits. 0 for no limit. Ignored for wrapped text.
+    float fitWidth = 0;
+    float outline = 0;  // outline thickness as a fraction of size; 0 for none
     Color outlineColor = Color::Black();
     bool visible = true;
 };

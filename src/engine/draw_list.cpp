@@ -83,6 +83,7 @@ uint64_t DrawList::Hash() const {
             h.Value(t.alpha);
             h.Value(t.align);
             h.Value(t.wrapWidth);
+            h.Value(t.fitWidth);
             h.Value(t.outline);
             h.Value(t.outlineColor);
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/text_fit.h"
 
 namespace ks {
 
@@ -197,10 +198,10 @@ void Engine::Quit() {
     quitting_ = true;
 }
 
-Vec2 Engine::MeasureText(const Text& text) {
-    const float ppu = camera().pixelsPerUnit();
+Vec2 Engine::MeasureText(const Text& text, float scale) {
+    const float ppu = camera().pixelsPerUnit() * (scale > 0 ? scale : 1);
     if (Painter* p = backend_.painter()) {
-        const Vec2 px = p->MeasureText(text.text, text.font, text.size * ppu, text.wrapWidth * ppu);
+        const Vec2 px = DrawnTextPixels(text, ppu, *p);
         return {px.x / ppu, px.y / ppu};
     }
     // Without a painter: DejaVu Sans averages a little over half its size per character.
@@ -212,6 +213,9 @@ Vec2 Engine::MeasureText(const Text& text) {
         const float lines = std::ceil(width / text.wrapWidth);
         width = text.wrapWidth;
         height *= lines;
+    } else if (text.fitWidth > 0 && width > text.fitWidth) {
+        height *= text.fitWidth / width;
+        width = text.fitWidth;
     }
     return {width, height};
 }

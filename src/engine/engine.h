@@ -72,8 +72,10 @@ class Engine {
     void Quit();
     bool isQuitting() const { return quitting_; }
 
-    // Size of a text element in world units (approximate without a painter).
-    Vec2 MeasureText(const Text& text);
+    // Size of a text element as drawn, in its node's units, for a node drawn at `scale`
+    // (its world scale): shrunk to its fit width, outline included. Approximate without a
+    // painter.
+    Vec2 MeasureText(const Text& text, float scale = 1);
     // The node under the pointer (the one receiving pointer events), if any.
     Node* pointerTarget() const { return pointer_.hovered(); }
     uint64_t framesPainted() const { return framesPainted_; }

@@ -22,6 +22,7 @@ enum class Key {
     END,
     SPACE,
     TAB,
+    SHIFT,  // either shift key
     F11,
     H,
     Y,

@@ -15,8 +15,13 @@ class Resources {
   public:
     explicit Resources(std::filesystem::path dataFolder);
 
-    // The data folder next to the program ("<exe dir>/data"), or $KEEPSTONE_DATA when set.
+    // $KEEPSTONE_DATA when set, else the data folder found from the running program's
+    // folder (FolderFromProgram).
     static std::filesystem::path DefaultFolder(const char* argv0);
+    // The build tree keeps the data beside the program ("<dir>/data"); an install keeps it
+    // under the same prefix as the program ("<prefix>/bin" and "<prefix>/share/keepstone"),
+    // wherever that prefix is. The first of the two that exists; "<dir>/data" when neither.
+    static std::filesystem::path FolderFromProgram(const std::filesystem::path& programDir);
 
     const std::filesystem::path& folder() const { return folder_; }
     std::optional<std::filesystem::path> Find(std::string_view name) const;

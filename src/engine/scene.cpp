@@ -11,6 +11,12 @@ void SceneRegistry::Register(std::string name, SceneFactory factory) {
     factories_[std::move(name)] = std::move(factory);
 }
 
+std::vector<std::string> SceneRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+}
+
 bool SceneRegistry::Has(std::string_view name) const {
     return factories_.find(name) != factories_.end();
 }

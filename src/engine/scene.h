@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/node.h"
@@ -32,6 +33,8 @@ class SceneRegistry {
     static SceneRegistry& Shared();
     void Register(std::string name, SceneFactory factory);
     bool Has(std::string_view name) const;
+    // Every registered name, in alphabetical order.
+    std::vector<std::string> Names() const;
     const SceneFactory* Find(std::string_view name) const;
     void Clear() { factories_.clear(); }
 

@@ -117,9 +117,11 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     });
     undoButton->node().SetLayer("UI");
     undoButton->node().transform.localPosition = {3.55f, -3.95f, -0.5f};
-    Node& undoCount = Label(undoButton->node(), "UndoCount", {0.38f, -0.36f, -0.01f}, 0.3f,
+    // The count sits on a badge of its own on the button's rim.
+    Node& undoCount = Label(undoButton->node(), "UndoCount", {0.36f, -0.34f, -0.01f}, 0.28f,
                             0xffffff, TextAlign::CENTER);
-    (void)undoCount;
+    undoCount.AddSprite(MainGameArt::TimerDisc(), {0.48f, 0.48f});
+    undoCount.text()->fitWidth = 0.4f;
 
     captions = &table.AddChild("Captions");
     captions->SetLayer("Effects");

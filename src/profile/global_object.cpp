@@ -1,5 +1,7 @@
 #include "profile/global_object.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -15,10 +17,12 @@
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "texts/language.h"
+#include "texts/starting_language_selector.h"
 #include "texts/text_manager.h"
 #include "texts/text_tag.h"
 #include "ui/info_pop_up.h"
 #include "ui/scene_fader.h"
+#include "ui/ui_container.h"
 #include "ui/ui_hooks.h"
 
 namespace ks {
@@ -26,6 +30,17 @@ namespace ks {
 namespace {
 // The built-in debug access code; the global object's setting starts from it.
 constexpr std::string_view kDefaultDebugAccessCode = "W5T2N9MB";
+
+// A table text with its "{0}", "{1}" ... filled in.
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + values[i].size()))
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
 }  // namespace
 
 bool QuitPreventer::isQuitAllowed = false;
@@ -64,6 +79,8 @@ void GlobalObject::StartRun(const StartOptions& options) {
     };
     hooks.onNewGame = [this] { isTutorial = true; };
 
+    Engine::Get().storage().SetFailureHook(
+        [this](const Storage::WriteFailure& f) { OnWriteFailed(f); });
     LoadSettings();
     StartTexts();
     UiHooks::Shared().click = [] {
@@ -104,6 +121,11 @@ void GlobalObject::StartTexts() {
     Language::onPrefixChosen = [](const std::string& prefix) {
         if (instance) instance->langPrefix = prefix;
     };
+    // The first player, named before anyone chose a language, takes the chosen one's name.
+    languageListener_ = Language::AddListener([] {
+        if (ProfileManager::instance)
+            ProfileManager::instance->SetBaseName(TextManager::GetText("BaseName"));
+    });
 }
 
 void GlobalObject::ConnectEvents() {
@@ -130,6 +152,9 @@ void GlobalObject::OnDestroy() {
         }
     }
     eventTokens_.clear();
+    if (languageListener_) Language::RemoveListener(languageListener_);
+    languageListener_ = 0;
+    if (Engine* e = Engine::Current()) e->storage().SetFailureHook(nullptr);
     auto& hooks = ProfileHooks::Shared();
     hooks.levelEmeralds = nullptr;
     hooks.onNewGame = nullptr;
@@ -188,14 +213,19 @@ void GlobalObject::FromSettingsSave(const SettingsSave& s) {
 
 bool GlobalObject::LoadSettings() {
     Storage& storage = Engine::Get().storage();
-    if (!storage.Exists(kSettingsFile)) SaveSettings();
+    if (!storage.isTaken(kSettingsFile)) {
+        // The first start: the values in memory are the new ones, and they are written.
+        SaveSettings();
+        return true;
+    }
     const auto bytes = storage.Read(kSettingsFile);
     SettingsSave s;
-    std::string error;
+    std::string error = "it cannot be read";
     if (!bytes || !serial::Decode(*bytes, s, &error)) {
-        const auto aside = bytes ? storage.KeepAside(kSettingsFile) : std::nullopt;
-        Log("settings: " + std::string(kSettingsFile) + " is unreadable (" +
-            (bytes ? error : std::string("cannot be read")) + "); new settings are used" +
+        // Whatever stands there (a damaged file, a folder) is set aside, never overwritten.
+        const auto aside = storage.KeepAside(kSettingsFile);
+        Log("settings: " + std::string(kSettingsFile) + " is unreadable (" + error +
+            "); new settings are used" +
             (aside ? ", the old file is kept as " + *aside : std::string()));
         FromSettingsSave(SettingsSave{});
         SaveSettings();
@@ -213,6 +243,62 @@ void GlobalObject::SaveAll() {
     if (dontSaveThisTime) return;
     if (ProfileManager::instance) ProfileManager::instance->Save();
     SaveSettings();
+}
+
+void GlobalObject::OnWriteFailed(const Storage::WriteFailure& failure) {
+    if (saveFailureTold_ || pendingSaveFailure_) return;
+    pendingSaveFailure_ = failure;
+}
+
+std::string GlobalObject::SaveFailureText(const Storage::WriteFailure& failure,
+                                          const std::string& folder) {
+    std::string reason;
+    switch (failure.error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            reason = TextManager::GetText("SaveFailedReadOnly");
+            break;
+        case ENOSPC:
+        case EDQUOT:
+            reason = TextManager::GetText("SaveFailedDiskFull");
+            break;
+        case EISDIR:
+        case ENOTEMPTY:
+        case EEXIST:
+            reason = TextManager::GetText("SaveFailedFolderInTheWay");
+            break;
+        case ENOTDIR:
+        case ENOENT:
+            reason = TextManager::GetText("SaveFailedNoFolder");
+            break;
+        case 0:
+            reason = TextManager::GetText("SaveFailedInterrupted");
+            break;
+        default:
+            reason = FillPlaceholders(TextManager::GetText("SaveFailedOther"),
+                                      {std::strerror(failure.error)});
+            break;
+    }
+    return FillPlaceholders(TextManager::GetText("SaveFailed"), {reason}) + "\n" +
+           FillPlaceholders(TextManager::GetText("SaveFailedFolder"), {folder});
+}
+
+void GlobalObject::ShowPendingSaveFailure() {
+    if (!pendingSaveFailure_ || saveFailureTold_ || isFading()) return;
+    InfoPopUp* p = InfoPopUp::instance;
+    // Wait for a screen with the pop-up, for any question on it to be answered and for the
+    // first-start language chooser to be done.
+    if (!p || p->isShowed() || (p->root && p->root->isAnyPopUp())) return;
+    if (const StartingLanguageSelector* chooser = StartingLanguageSelector::instance;
+        chooser && chooser->isShown())
+        return;
+    p->SetData("SaveFailed", true, false, nullptr, nullptr);
+    p->SetMessage(SaveFailureText(*pendingSaveFailure_, Engine::Get().storage().folder().string()));
+    p->Show();
+    if (!p->isShowed()) return;
+    saveFailureTold_ = true;
+    pendingSaveFailure_.reset();
 }
 
 int GlobalObject::GetLevelEmeralds(ProfileFlow flow, int levelId) const {
@@ -274,6 +360,7 @@ void GlobalObject::SwitchOnDebugMode() {
 // --- Every frame ----------------------------------------------------------------------------
 
 void GlobalObject::Update(float dt) {
+    ShowPendingSaveFailure();
     ApplyCursor();
     KeepFullscreenInStep();
     if (Profile* p = ProfileManager::profile) p->AddPlayTime(dt);

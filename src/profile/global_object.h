@@ -12,6 +12,7 @@
 #include "engine/image.h"
 #include "engine/node.h"
 #include "engine/single_instance.h"
+#include "engine/storage.h"
 #include "map/records/map_level_data.h"
 #include "profile/records/profile_enums.h"
 #include "profile/records/settings_save.h"
@@ -61,6 +62,15 @@ class GlobalObject : public Behaviour, public SingleInstance<GlobalObject> {
     void SaveAll();
     SettingsSave ToSettingsSave() const;
     void FromSettingsSave(const SettingsSave& s);
+
+    // A failed write of any of the game's files: the first one of the run is told to the
+    // player in the confirmation pop-up (the reason and the folder) as soon as a screen can
+    // show it; every one is logged, and the next save simply tries again.
+    void OnWriteFailed(const Storage::WriteFailure& failure);
+    bool isSaveFailureTold() const { return saveFailureTold_; }
+    // The pop-up's text for a failure, in the current language.
+    static std::string SaveFailureText(const Storage::WriteFailure& failure,
+                                       const std::string& folder);
 
     // Emeralds of a level by the map data (0 for a level the data does not hold).
     int GetLevelEmeralds(ProfileFlow flow, int levelId) const;
@@ -130,8 +140,12 @@ class GlobalObject : public Behaviour, public SingleInstance<GlobalObject> {
     void ConnectEvents();
     void KeepFullscreenInStep();
     void ApplyCursor();
+    void ShowPendingSaveFailure();
 
     Volumes volumes_;
+    std::optional<Storage::WriteFailure> pendingSaveFailure_;
+    bool saveFailureTold_ = false;
+    int languageListener_ = 0;
     std::vector<int> eventTokens_;
     bool cursorShown_ = false;
     bool backendFullscreen_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "profile/player_name.h"
 #include "profile/records/profile_hooks.h"
 #include "serial/record_codec.h"
 #include "texts/text_tag.h"
@@ -61,26 +62,58 @@ bool ProfileManager::Awake() {
 void ProfileManager::Start(const std::string& name) {
     baseName = name;
     Load();
-    if (!profile)
+    if (!profile) {
         AddNewProfile(baseName);
-    else
+        firstPlayer_ = profile;
+    } else {
         profile->CheckNewFields();
+    }
+}
+
+int ProfileManager::HighestProfileFile() const {
+    int highest = 0;
+    for (int n = 1; n <= kMaxListedProfiles; ++n)
+        if (storage_.isTaken(ProfileFile(n))) highest = n;
+    return highest;
 }
 
 bool ProfileManager::Load() {
-    if (!storage_.Exists(kCurrentFile)) return false;
-    const std::string text = storage_.ReadText(kCurrentFile).value_or("");
-    CurrentFile f = ParseCurrentFile(text);
-    if (!f.count || *f.count < 0 || *f.count > kMaxListedProfiles) {
-        // Count the players by their files instead, so none is lost with the list.
-        int n = 0;
-        while (n < kMaxListedProfiles && storage_.Exists(ProfileFile(n + 1))) ++n;
-        Log("profiles: " + std::string(kCurrentFile) + " is damaged; found " + std::to_string(n) +
-            " profile files");
-        f.count = n;
+    const int onDisk = HighestProfileFile();
+    std::optional<std::string> text;
+    if (storage_.Exists(kCurrentFile)) text = storage_.ReadText(kCurrentFile);
+    if (!text && storage_.isTaken(kCurrentFile)) {
+        // Something that is not a readable file stands in the list's place: set it aside,
+        // so the next save can write the list again.
+        const auto aside = storage_.KeepAside(kCurrentFile);
+        Log("profiles: " + std::string(kCurrentFile) + " cannot be read; kept as " +
+            aside.value_or("(could not be moved)"));
+    }
+    if (!text && onDisk == 0) return false;  // the first run
+
+    CurrentFile f;
+    if (!text) {
+        Log("profiles: " + std::string(kCurrentFile) + " is missing; found " +
+            std::to_string(onDisk) + " profile files, player 1 is current");
+        f.index = 0;
+        f.count = onDisk;
+    } else {
+        f = ParseCurrentFile(*text);
+        if (!f.count || *f.count < 0 || *f.count > kMaxListedProfiles) {
+            // Count the players by their files instead, so none is lost with the list.
+            Log("profiles: " + std::string(kCurrentFile) + " is damaged; found " +
+                std::to_string(onDisk) + " profile files");
+            f.count = onDisk;
+        } else if (*f.count == 0 && onDisk > 0) {
+            // The game never writes an empty list next to players' files.
+            Log("profiles: " + std::string(kCurrentFile) + " lists no players; found " +
+                std::to_string(onDisk) + " profile files, player 1 is current");
+            f.index = 0;
+            f.count = onDisk;
+        }
     }
     profiles.clear();
     profile = nullptr;
+    firstPlayer_ = nullptr;
     // Which listed number each loaded profile came from, so a skipped file does not move
     // the current mark to another player.
     std::vector<int> loadedFrom;
@@ -113,13 +146,13 @@ bool ProfileManager::Load() {
 bool ProfileManager::LoadProfile(int numer) {
     const std::string file = ProfileFile(numer);
     auto bytes = storage_.Read(file);
-    if (!bytes) {
+    if (!bytes && !storage_.isTaken(file)) {
         Log("profiles: " + file + " is missing; skipped");
         return false;
     }
     auto p = std::make_unique<Profile>();
-    std::string error;
-    if (!serial::Decode(*bytes, *p, &error)) {
+    std::string error = "it cannot be read";
+    if (!bytes || !serial::Decode(*bytes, *p, &error)) {
         const auto aside = storage_.KeepAside(file);
         Log("profiles: " + file + " is unreadable (" + error + "); skipped and kept as " +
             aside.value_or("(could not be moved)"));
@@ -139,6 +172,7 @@ void ProfileManager::AddNewProfile(const std::string& name) {
 
 void ProfileManager::DeleteProfile(int index) {
     if (index < 0 || index >= static_cast<int>(profiles.size())) return;
+    if (profiles[static_cast<size_t>(index)].get() == firstPlayer_) firstPlayer_ = nullptr;
     profiles.erase(profiles.begin() + index);
     profile = nullptr;
     SetCurrProfile(0);
@@ -164,12 +198,25 @@ bool ProfileManager::NameExist(std::string_view t) const {
 }
 
 bool ProfileManager::NameExist(std::string_view t, const Profile* withouthThisOne) const {
-    const std::string wanted = ToUpperAscii(t);
+    const std::string wanted = UpperCaseName(t);
     for (const auto& p : profiles) {
         if (p.get() == withouthThisOne) continue;
-        if (ToUpperAscii(p->profileName.value_or("")) == wanted) return true;
+        if (UpperCaseName(p->profileName.value_or("")) == wanted) return true;
     }
     return false;
+}
+
+bool ProfileManager::isFirstPlayerUntouched() const {
+    return firstPlayer_ && profiles.size() == 1 && profiles[0].get() == firstPlayer_ &&
+           firstPlayer_->profileName == baseName;
+}
+
+void ProfileManager::SetBaseName(const std::string& name) {
+    if (isFirstPlayerUntouched() && name != baseName) {
+        profiles[0]->profileName = name;
+        firstPlayer_ = profiles[0].get();
+    }
+    baseName = name;
 }
 
 bool ProfileManager::Save() {
@@ -187,6 +234,7 @@ bool ProfileManager::Save() {
         ok = storage_.Write(ProfileFile(static_cast<int>(i) + 1), serial::Encode(p)) && ok;
     }
     const int index = GetCurrProfileIndex();
+    if (ok) firstPlayer_ = nullptr;  // from now on the first player's name is the player's
     if (index < 0) return ok;
     if (!ok) return false;  // a list naming files that failed to write would mix saves
     return storage_.WriteText(

@@ -41,7 +41,9 @@ class ProfileManager : public SingleInstance<ProfileManager> {
 
     std::vector<std::unique_ptr<Profile>> profiles;
 
-    // Reads the players list; false when there is none yet (the first run).
+    // Reads the players list; false when there is none yet (the first run: no list and no
+    // profile file). A list that is missing, damaged or gives no players while profile files
+    // are in the folder is rebuilt from the files, so no player is ever replaced.
     bool Load();
     // Reads "/profile" + numer + ".dat"; a missing or unreadable file is skipped (an
     // unreadable one is moved aside, so it is never overwritten). True when one was added.
@@ -50,7 +52,7 @@ class ProfileManager : public SingleInstance<ProfileManager> {
     void DeleteProfile(int index);
     void SetCurrProfile(int index);
     int GetCurrProfileIndex() const;
-    // Names compare upper-cased, not trimmed.
+    // Names compare upper-cased (every letter, not only A to Z), not trimmed.
     bool NameExist(std::string_view t) const;
     bool NameExist(std::string_view t, const Profile* withouthThisOne) const;
     bool isSuchName(std::string_view n) const { return NameExist(n); }
@@ -61,10 +63,19 @@ class ProfileManager : public SingleInstance<ProfileManager> {
     // The name a player gets when none exists (the text of "BaseName" once texts are read).
     std::string baseName = "Player";
 
+    // The first player that the first run made is still untouched: the only player, still
+    // under the base name, and never saved.
+    bool isFirstPlayerUntouched() const;
+    // The base name follows the language; an untouched first player is renamed with it.
+    void SetBaseName(const std::string& name);
+
   private:
     bool isMainGameNow() const { return isMainGameRunning && isMainGameRunning(); }
+    // The highest N for which something stands under "/profile" + N + ".dat".
+    int HighestProfileFile() const;
 
     Storage& storage_;
+    const Profile* firstPlayer_ = nullptr;
 };
 
 }  // namespace ks

@@ -1,5 +1,8 @@
 #include "profile/settings_pop_up.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "art/ui/settings_art.h"
 #include "art/ui/ui_art.h"
 #include "engine/engine.h"
@@ -63,6 +66,34 @@ Button& LabelledButton(Node& panel, const char* name, const char* key, Vec2 at, 
     return b;
 }
 
+// A button is offered only when what it opens has been built: a screen registered under
+// its name, or a pop-up some screen filled the hook for.
+bool isScreenBuilt(const char* name) {
+    return SceneRegistry::Shared().Has(name);
+}
+
+bool isCollectors() {
+    const Profile* p = ProfileManager::profile;
+    return p && p->flowType == ProfileFlow::COLLECTORS;
+}
+
+// Spreads the shown buttons of one row evenly around the middle of the panel.
+void LayOutRow(std::initializer_list<Button*> row) {
+    constexpr float kStep = 3.45f;
+    std::vector<Button*> shown;
+    for (Button* b : row)
+        if (b && b->node().isActiveSelf()) shown.push_back(b);
+    const float first = -kStep * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->node().transform.localPosition.x = first + kStep * static_cast<float>(i);
+}
+
+// Leaves for `screen` unless the change cannot happen now (a fade runs, or the screen is
+// not built), so a level is dropped only when the player really leaves it.
+bool CanLeaveFor(const char* screen) {
+    return GlobalObject::instance && !GlobalObject::isFading() && isScreenBuilt(screen);
+}
+
 }  // namespace
 
 SettingsPopUp& SettingsPopUp::Create(Node& parent, UIContainer& rootContainer,
@@ -76,7 +107,6 @@ SettingsPopUp& SettingsPopUp::Create(Node& parent, UIContainer& rootContainer,
     SettingsPopUp& p = n.Add<SettingsPopUp>();
     p.root = &rootContainer;
     p.options = options;
-    p.canvas_ = &parent;
 
     Node& ribbon = n.AddChild("heading");
     ribbon.transform.localPosition = {0, top - 0.1f, -0.003f};
@@ -147,6 +177,8 @@ SettingsPopUp& SettingsPopUp::Create(Node& parent, UIContainer& rootContainer,
     p.closeButton = &Button::CreateIcon(n, "close", "close", 0.9f, [&p] { p.GoClose(); });
     p.closeButton->node().transform.localPosition = {kWidth / 2 - 0.5f, top - 0.5f, -0.004f};
     p.StartPopUp();
+    // The language pop-up it opens is built with it, beside it on the same screen.
+    p.language_ = &LanguagePopUp::Create(parent, rootContainer);
     return p;
 }
 
@@ -158,12 +190,28 @@ void SettingsPopUp::Refresh() {
     ambientSlider->SetValue(g->ambientVolume);
     tutorialTick->SetOn(g->isTutorial);
     desktop->Refresh();
-    if (mainMenuButton && extrasButton) {
-        const Profile* p = ProfileManager::profile;
-        const bool collectors = p && p->flowType == ProfileFlow::COLLECTORS;
-        mainMenuButton->node().SetActive(!collectors);
-        extrasButton->node().SetActive(collectors);
+    const bool collectors = isCollectors();
+    helpButton->node().SetActive(isHelpOffered());
+    cardsButton->node().SetActive(isCardsOffered());
+    LayOutRow({helpButton, languageButton, cardsButton});
+    if (options.inGame) {
+        goToMapButton->node().SetActive(isGoToMapOffered());
+        mainMenuButton->node().SetActive(!collectors && isScreenBuilt("TitleScreen"));
+        extrasButton->node().SetActive(collectors && isScreenBuilt("CEScreen"));
+        LayOutRow({goToMapButton, restartButton, collectors ? extrasButton : mainMenuButton});
     }
+}
+
+bool SettingsPopUp::isHelpOffered() {
+    return static_cast<bool>(openHelp);
+}
+
+bool SettingsPopUp::isCardsOffered() {
+    return static_cast<bool>(openCards);
+}
+
+bool SettingsPopUp::isGoToMapOffered() {
+    return isScreenBuilt(isCollectors() ? "CEMap" : "MapScreen");
 }
 
 void SettingsPopUp::OnShow() {
@@ -181,32 +229,32 @@ void SettingsPopUp::SwitchTutorial() {
 }
 
 void SettingsPopUp::GoHelp() {
-    if (openHelp) openHelp();
+    if (isHelpOffered()) openHelp();
 }
 
 void SettingsPopUp::GoLanguage() {
+    if (!language_) return;
     UiHooks::Click();
-    if (!root || !canvas_) return;
-    if (!LanguagePopUp::instance) LanguagePopUp::Create(*canvas_, *root);
-    LanguagePopUp::instance->Show();
+    language_->Show();
 }
 
 void SettingsPopUp::GoCards() {
+    if (!isCardsOffered()) return;
     UiHooks::Click();
-    if (openCards) openCards();
+    openCards();
 }
 
 void SettingsPopUp::GoToMap() {
-    UiHooks::Click();
     InfoPopUp* info = InfoPopUp::instance;
-    if (!info) return;
+    if (!info || !isGoToMapOffered()) return;
+    UiHooks::Click();
     info->SetData(
         "SureToGoToMap", true, true,
         [] {
             Profile* p = ProfileManager::profile;
             GlobalObject* g = GlobalObject::instance;
-            if (!p || !g) return;
-            const bool collectors = p->flowType == ProfileFlow::COLLECTORS;
+            const bool collectors = p && p->flowType == ProfileFlow::COLLECTORS;
+            if (!p || !CanLeaveFor(collectors ? "CEMap" : "MapScreen")) return;
             if (collectors)
                 p->FreeCollectorsLevel();
             else
@@ -226,7 +274,7 @@ void SettingsPopUp::GoRestartLevel() {
     auto restart = [] {
         Profile* p = ProfileManager::profile;
         GlobalObject* g = GlobalObject::instance;
-        if (!p || !g) return;
+        if (!p || !CanLeaveFor("MainGame")) return;
         if (p->flowType == ProfileFlow::COLLECTORS)
             p->FreeCollectorsLevel();
         else
@@ -243,12 +291,11 @@ void SettingsPopUp::GoRestartLevel() {
 }
 
 void SettingsPopUp::GoMainMenu() {
+    const char* target = isCollectors() ? "CEScreen" : "TitleScreen";
+    if (!CanLeaveFor(target)) return;
     UiHooks::Click();
     if (ProfileManager::instance) ProfileManager::instance->RebuildCurrProfileLevelData();
-    GlobalObject* g = GlobalObject::instance;
-    if (!g) return;
-    const Profile* p = ProfileManager::profile;
-    g->ChangeScene(p && p->flowType == ProfileFlow::COLLECTORS ? "CEScreen" : "TitleScreen");
+    GlobalObject::instance->ChangeScene(target);
 }
 
 void SettingsPopUp::GoClose() {

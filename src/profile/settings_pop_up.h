@@ -11,6 +11,7 @@
 namespace ks {
 
 class Button;
+class LanguagePopUp;
 class Settings;
 class Slider;
 class TickBox;
@@ -50,8 +51,14 @@ class SettingsPopUp : public PopUp, public SingleInstance<SettingsPopUp> {
     Button* extrasButton = nullptr;
     Button* closeButton = nullptr;
 
-    // Shows the settings as they are now.
+    // Shows the settings as they are now, and only the buttons that lead somewhere.
     void Refresh();
+
+    // One switch per button that leads to something built elsewhere: the help and card
+    // pop-ups once a screen fills their hook, the map once its screen is registered.
+    static bool isHelpOffered();
+    static bool isCardsOffered();
+    static bool isGoToMapOffered();
 
     void SwitchTutorial();
     void GoHelp();
@@ -66,7 +73,7 @@ class SettingsPopUp : public PopUp, public SingleInstance<SettingsPopUp> {
     void UpdateStandard() override;
 
   private:
-    Node* canvas_ = nullptr;  // where the language pop-up is made, beside this one
+    LanguagePopUp* language_ = nullptr;  // opened by the language button
 };
 
 }  // namespace ks

@@ -12,7 +12,8 @@
 namespace ks::serial {
 
 // A class's metadata as written in its first record. Member types of kind CLASS are written
-// with the library id given to ClassRecord (we only ever name classes of our own library).
+// with the library id given to ClassRecord (we only ever name classes of our own library),
+// also in a system class, whose record itself carries no library id.
 struct ClassShape {
     std::string name;
     bool system = false;

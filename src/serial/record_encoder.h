@@ -64,8 +64,16 @@ class RecordEncoder {
         return libraryId_;
     }
 
+    // A system class (a generic list) has no library of its own, but a member typed with a
+    // class of ours (the list's element array) names our library, which must be defined.
+    static bool NamesOurClasses(const ClassShape& shape) {
+        for (const auto& t : shape.memberTypes)
+            if (t.binaryType == BinaryType::CLASS) return true;
+        return false;
+    }
+
     void BeginClass(std::int32_t id, const ClassShape& shape) {
-        const std::int32_t lib = shape.system ? 0 : Library();
+        const std::int32_t lib = !shape.system || NamesOurClasses(shape) ? Library() : 0;
         auto [it, first] = metadata_.emplace(&shape, id);
         if (first) {
             writer_.ClassRecord(id, shape, lib);

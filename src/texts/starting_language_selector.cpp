@@ -8,6 +8,7 @@
 #include "texts/lang_selector.h"
 #include "texts/language.h"
 #include "ui/button.h"
+#include "ui/darker.h"
 #include "ui/ui_hooks.h"
 
 namespace ks {
@@ -21,20 +22,15 @@ bool StartingLanguageSelector::ShouldShowAtStart(const std::string& savedPrefix)
 
 StartingLanguageSelector& StartingLanguageSelector::Create(Node& parent) {
     Node& n = parent.AddChild("StartingLanguageSelector");
-    n.transform.localPosition.z = -0.5f;  // in front of the screen it covers
-    // A full-height veil that also takes the pointer, so nothing behind it reacts.
-    Node& veil = n.AddChild("veil");
-    veil.transform.localPosition.z = 0.01f;
-    Sprite& vs = veil.AddSprite();
-    vs.size = {40, 12};
-    vs.color = Color::Hex(0x000000, 0.6f);
-    veil.AddCollider({40, 12});
-
     const Vec2 size{7.f, 8.8f};
     Node& panel = n.AddChild("panel");
     panel.AddSprite(Image::FromSvg("language-panel", art::PanelSvg(size.x * 100, size.y * 100)),
                     size);
+    panel.AddCollider(size);  // clicks on the panel stay on the panel
     StartingLanguageSelector& s = n.Add<StartingLanguageSelector>();
+    s.root = parent.GetInParents<UIContainer>();
+    const Vec3 at = parent.WorldPosition();
+    s.centerAnchor = {at.x, at.y, 0};
 
     Node& title = panel.AddChild("title");
     title.transform.localPosition = {0, size.y / 2 - 0.85f, -0.001f};
@@ -50,15 +46,36 @@ StartingLanguageSelector& StartingLanguageSelector::Create(Node& parent) {
                                       ButtonLook::PRIMARY, [&s] { s.Confirm(); });
     s.confirmButton->node().transform.localPosition = {0, -size.y / 2 + 0.9f, -0.001f};
     s.confirmButton->label()->Add<LangLocalize>("Confirm");
-    n.SetActive(false);
+    s.StartPopUp();
     return s;
 }
 
 void StartingLanguageSelector::Show() {
+    if (shown_) return;
+    if (!isStarted) StartPopUp();
     for (const NodeRef& o : objectsToDisable)
         if (Node* p = o.get()) p->SetActive(false);
     node().SetActive(true);
-    if (!isStarted) Start();
+    // Open at once: the first thing the player sees is the question.
+    state = PopUpState::WORKING;
+    targetPoint = centerAnchor;
+    targetPoint.z = 0;
+    if (root) {
+        if (PopUp* top = root->GetLastPopUp())
+            top->Lock();
+        else
+            root->Lock();
+        root->popUps.push_back(this);
+        targetPoint.z = RestingDepth();
+        if (root->darker) {
+            root->darker->Show();
+            root->darker->show.SetValue(1);
+        }
+    }
+    startPoint = targetPoint;
+    node().SetWorldPosition(targetPoint);
+    if (root) root->PlaceDarker();
+    UnLock();
     selector->SetButtonsEnabled(true);
     selector->Fill();
     alpha_ = 1;
@@ -76,17 +93,19 @@ void StartingLanguageSelector::Confirm() {
     selector->SetButtonsEnabled(false);
     if (confirmButton) confirmButton->interactable = false;
     fading_ = true;
+    // The screen brightens as the chooser fades, unless another pop-up waits over it.
+    if (root && root->darker && root->popUps.size() == 1) root->darker->Hide();
 }
 
 void StartingLanguageSelector::Update(float dt) {
-    UIContainer::Update(dt);
+    PopUp::Update(dt);
     if (!fading_) return;
     alpha_ = std::max(0.f, alpha_ - kFadeSpeed * dt);
     SetAlpha(alpha_);
     if (alpha_ > 0) return;
     fading_ = false;
     shown_ = false;
-    node().SetActive(false);
+    Hide();
 }
 
 }  // namespace ks

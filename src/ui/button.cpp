@@ -1,5 +1,7 @@
 #include "ui/button.h"
 
+#include <algorithm>
+
 #include "art/ui/ui_art.h"
 #include "engine/image.h"
 
@@ -43,6 +45,9 @@ Button& Button::Create(Node& parent, const std::string& name, const std::string&
     Node& text = n.AddChild("label");
     text.transform.localPosition = {0, size.y * 0.03f, -0.003f};
     Text& t = text.AddText(label, size.y * 0.42f, Font::SANS_BOLD);
+    // A long label (a long word in another language) is drawn smaller rather than over the
+    // button's edge; the rounded ends keep a little room free.
+    t.fitWidth = std::max(size.x * 0.6f, size.x - 0.5f * size.y);
     t.color = look == ButtonLook::SECONDARY ? Color::Hex(0x3d2610) : Color::Hex(0xfffaf0);
     t.outline = look == ButtonLook::SECONDARY ? 0.f : 0.06f;
     t.outlineColor = Color::Hex(0x1c2a12, 0.8f);
@@ -76,7 +81,22 @@ Button& Button::CreateIcon(Node& parent, const std::string& name, const std::str
         .alpha = 0;
     b.hoverLook_ = &hover;
     b.pressedLook_ = &pressed;
+    b.isRound_ = true;
     return b;
+}
+
+bool Button::isFocusable() const {
+    const BoxCollider* c = node().collider();
+    return interactable && onClick && node().isActive() && (!c || c->enabled);
+}
+
+void Button::Press() {
+    if (interactable && onClick) onClick();
+}
+
+Vec2 Button::FocusSize() const {
+    const Sprite* s = node().sprite();
+    return s ? s->size : Vec2{1, 1};
 }
 
 void Button::SetLabel(const std::string& text) {

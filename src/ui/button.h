@@ -6,13 +6,14 @@
 
 #include "engine/behaviour.h"
 #include "engine/node.h"
+#include "ui/focusable.h"
 #include "ui/value_var.h"
 
 namespace ks {
 
 enum class ButtonLook { PRIMARY, SECONDARY, DANGER, ROUND };
 
-class Button : public Behaviour {
+class Button : public Behaviour, public Focusable {
   public:
     bool interactable = true;
     std::function<void()> onClick;
@@ -28,6 +29,11 @@ class Button : public Behaviour {
     Node* label() const { return label_; }
     bool isHovered() const { return hovered_; }
 
+    bool isFocusable() const override;
+    void Press() override;
+    Vec2 FocusSize() const override;
+    bool isFocusRound() const override { return isRound_; }
+
     void Start() override;
     void Update(float dt) override;
     void OnPointerEnter(const PointerEvent&) override;
@@ -41,6 +47,7 @@ class Button : public Behaviour {
     Node* pressedLook_ = nullptr;
     ValueVar hover_{0, 6}, pressed_{0, 10};
     bool hovered_ = false, down_ = false;
+    bool isRound_ = false;
 };
 
 }  // namespace ks

@@ -9,12 +9,19 @@ Darker::~Darker() = default;
 
 Darker& Darker::Create(Node& parent, float depth) {
     Node& n = parent.AddChild("Darker");
+    n.SetLayer("PopUps");
     n.transform.localPosition.z = depth;
     Sprite& s = n.AddSprite();
     s.color = Color::Black();
     s.alpha = 0;
     n.AddCollider({1, 1}).enabled = false;
     return n.Add<Darker>();
+}
+
+void Darker::PlaceBehind(float popUpDepth) {
+    Vec3 p = node().WorldPosition();
+    p.z = popUpDepth + kGap;
+    node().SetWorldPosition(p);
 }
 
 void Darker::Update(float dt) {

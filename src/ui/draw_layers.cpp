@@ -14,7 +14,8 @@ void UseGameDrawLayers() {
         "WildCards",        // the wild-card row
         "FlyingWildCards",  // wild cards in flight
         "Effects",          // captions, sparkles, flying pieces
-        "UI",               // screen controls, pop-ups
+        "UI",               // screen controls and the head-up display
+        "PopUps",           // pop-ups and the darkening behind them, above every control
         "LoadingDarker",    // the dark layer of a screen change
         "Cursor",           // the game's own mouse cursor
     });

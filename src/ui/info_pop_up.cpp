@@ -8,6 +8,14 @@
 
 namespace ks {
 
+namespace {
+// The text's place on the panel: centred above the buttons, at most this tall.
+constexpr float kTextY = 0.75f;
+constexpr float kTextSize = 0.46f;
+constexpr float kMessageTop = 2.2f, kMessageBottom = -0.8f;
+constexpr float kSmallestMessageSize = 0.26f;
+}  // namespace
+
 InfoPopUp::InfoPopUp() : SingleInstance(this) {}
 InfoPopUp::~InfoPopUp() = default;
 
@@ -20,8 +28,8 @@ InfoPopUp& InfoPopUp::Create(Node& parent, UIContainer& rootContainer) {
     p.root = &rootContainer;
     p.isDesktopSizeSensitive = false;
     Node& text = n.AddChild("text");
-    text.transform.localPosition = {0, 0.75f, -0.001f};
-    Text& t = text.AddText("", 0.46f, Font::SANS_BOLD);
+    text.transform.localPosition = {0, kTextY, -0.001f};
+    Text& t = text.AddText("", kTextSize, Font::SANS_BOLD);
     t.color = Color::Hex(0x3d2610);
     t.wrapWidth = size.x - 1.4f;
     p.text = &text;
@@ -55,9 +63,20 @@ void InfoPopUp::SetData(const std::string& textKey, bool isButtonOK, bool isButt
     buttonOKCenter->node().SetActive(isButtonOK && !isButtonCancel);
     buttonCancelCenter->node().SetActive(isButtonCancel && !isButtonOK);
     text->text()->text = UiHooks::Text(textKey);
+    text->text()->size = kTextSize;
+    text->transform.localPosition.y = kTextY;
     // Texts may have changed language since the panel was built.
     for (Button* b : {buttonOK, buttonOKCenter}) b->SetLabel(UiHooks::Text("OK"));
     for (Button* b : {buttonCancel, buttonCancelCenter}) b->SetLabel(UiHooks::Text("Cancel"));
+}
+
+void InfoPopUp::SetMessage(const std::string& message) {
+    Text& t = *text->text();
+    t.text = message;
+    t.size = kTextSize;
+    const float room = kMessageTop - kMessageBottom;
+    while (t.size > kSmallestMessageSize && Engine::Get().MeasureText(t).y > room) t.size *= 0.92f;
+    text->transform.localPosition.y = (kMessageTop + kMessageBottom) / 2;
 }
 
 // Pop-ups take input only while working, so a double click cannot answer twice.

@@ -30,6 +30,10 @@ class InfoPopUp : public PopUp, public SingleInstance<InfoPopUp> {
     // `textKey` is looked up in the text table.
     void SetData(const std::string& textKey, bool isButtonOK, bool isButtonCancel,
                  std::function<void()> onOk, std::function<void()> onCancel);
+    // After SetData: shows `message` as it is (already in the player's language) instead of
+    // the text of the key; a long message takes a smaller size, so it stays inside the panel
+    // above the buttons.
+    void SetMessage(const std::string& message);
     void ClickOK();
     void ClickCancel();
 

@@ -13,6 +13,8 @@ int PopUp::currShowingDir = 0;
 
 void PopUp::StartPopUp() {
     if (!root) Log("NO ROOT UI SET!");
+    // Every pop-up lies above the screen's controls and head-up display.
+    node().SetLayer("PopUps");
     GetObjects();
     isStarted = true;
     if (state == PopUpState::HIDDEN) node().SetActive(false);
@@ -74,6 +76,7 @@ void PopUp::Show() {
         state = PopUpState::SHOWING;
         showPer.SetTargetValue(1);
         if (root && root->darker) root->darker->Show();
+        if (root) root->PlaceDarker();
         OnShow();
         return;
     }
@@ -95,6 +98,7 @@ void PopUp::Show() {
     startPoint = GetCurrStartPoint();
     startPoint.z = targetPoint.z;
     Place(0);
+    if (root) root->PlaceDarker();
     // Desktop screens are large; pop-ups made for phones are shown smaller.
     if (isDesktopSizeSensitive) node().transform.SetScale(0.7f);
     UnLock();
@@ -109,6 +113,7 @@ void PopUp::StartHide() {
     startPoint = GetHidePoint();
     startPoint.z = targetPoint.z;
     if (root && root->popUps.size() == 1 && root->darker) root->darker->Hide();
+    if (root) root->PlaceDarker();
     OnHideStart();
 }
 
@@ -119,11 +124,13 @@ void PopUp::StartWork() {
 
 void PopUp::Hide() {
     node().SetActive(false);
+    focus.Clear();
     state = PopUpState::HIDDEN;
     if (root) {
         auto& list = root->popUps;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         if (list.empty() && root->darker) root->darker->Hide();
+        root->PlaceDarker();
         if (PopUp* top = root->GetLastPopUp())
             top->UnLock();
         else
@@ -136,10 +143,15 @@ void PopUp::Update(float dt) {
     UIContainer::Update(dt);
     if (state == PopUpState::HIDDEN) return;
     if (state == PopUpState::WORKING) {
+        if (isTakingKeys())
+            focus.Update(node());
+        else if (Node* ring = focus.ring())
+            ring->SetActive(false);  // kept for when the pop-up above has gone
         UpdateStandard();
         OnShowFinished();
         return;
     }
+    if (Node* ring = focus.ring()) ring->SetActive(false);
     if (showPer.Update(dt)) Place(showPer.value);
     if (state == PopUpState::SHOWING && showPer.value >= 1)
         StartWork();

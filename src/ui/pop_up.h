@@ -4,6 +4,7 @@
 // in turn from the left, from above, from the right and from below, and leave on the
 // opposite side. While one is open the container below it is locked.
 #include "engine/math.h"
+#include "ui/keyboard_focus.h"
 #include "ui/ui_container.h"
 #include "ui/value_var.h"
 
@@ -22,6 +23,8 @@ class PopUp : public UIContainer {
     int dirOnStart = 0;
     Vec3 startPoint, targetPoint;
     ValueVar showPer{0, 1};
+    // Tab, Enter and the arrows among the pop-up's controls while it is on top and working.
+    KeyboardFocus focus;
 
     // Sideways and vertical distance of one slide step, in world units.
     static constexpr float kStepX = 16, kStepY = 10;
@@ -45,13 +48,18 @@ class PopUp : public UIContainer {
     bool isWorking() const { return state == PopUpState::WORKING; }
     bool isShowed() const { return state == PopUpState::SHOWING || state == PopUpState::WORKING; }
     bool isThisCurrentPopUp() const { return root && root->GetLastPopUp() == this; }
+    // This pop-up answers the keys: it is working and nothing is open over it.
+    bool isTakingKeys() const { return isWorking() && (!root || isThisCurrentPopUp()); }
 
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
 
-  private:
+  protected:
+    // The world depth of this pop-up while open: in front of every pop-up below it.
     float RestingDepth() const;
+
+  private:
     void Place(float t);
 };
 

@@ -1,5 +1,7 @@
 #include "ui/slider.h"
 
+#include <cmath>
+
 #include "art/ui/ui_art.h"
 #include "engine/image.h"
 
@@ -58,6 +60,23 @@ void Slider::MoveTo(Vec2 world) {
     if (v == value) return;
     SetValue(v);
     if (onValueChanged) onValueChanged(value);
+}
+
+bool Slider::isFocusable() const {
+    const BoxCollider* c = node().collider();
+    return interactable && node().isActive() && (!c || c->enabled);
+}
+
+bool Slider::Nudge(int direction) {
+    if (!isFocusable()) return false;
+    // Whole tenths, so a few presses land exactly on either end.
+    const float v =
+        Clamp01(std::round((value + kKeyStep * static_cast<float>(direction)) * 10) / 10);
+    if (v != value) {
+        SetValue(v);
+        if (onValueChanged) onValueChanged(value);
+    }
+    return true;
 }
 
 void Slider::OnPointerPress(const PointerEvent& e) {

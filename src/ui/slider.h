@@ -7,10 +7,11 @@
 
 #include "engine/behaviour.h"
 #include "engine/node.h"
+#include "ui/focusable.h"
 
 namespace ks {
 
-class Slider : public Behaviour {
+class Slider : public Behaviour, public Focusable {
   public:
     float value = 0;
     bool interactable = true;
@@ -28,6 +29,12 @@ class Slider : public Behaviour {
     float width() const { return width_; }
     bool isDragging() const { return dragging_; }
     Node* knob() const { return knob_; }
+
+    // Left and Right move a focused slider by a tenth, to its ends exactly.
+    static constexpr float kKeyStep = 0.1f;
+    bool isFocusable() const override;
+    bool Nudge(int direction) override;
+    Vec2 FocusSize() const override { return {width_ + 0.3f, height_ + 0.35f}; }
 
     void OnPointerPress(const PointerEvent& e) override;
     void OnPointerDrag(const PointerEvent& e) override;

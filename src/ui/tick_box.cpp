@@ -48,6 +48,27 @@ void TickBox::SetOn(bool onState) {
     if (on_) on_->SetActive(onState);
 }
 
+// Locked with its screen, a switch's collider is off; it takes keys only when it takes clicks.
+bool TickBox::isFocusable() const {
+    const BoxCollider* c = node().collider();
+    return interactable && onClick && node().isActive() && c && c->enabled;
+}
+
+void TickBox::Press() {
+    if (interactable && onClick) onClick();
+}
+
+// Around the box and its label: what the pointer may click.
+Vec2 TickBox::FocusSize() const {
+    const BoxCollider* c = node().collider();
+    return c ? c->size : Vec2{1, 1};
+}
+
+Vec2 TickBox::FocusCenter() const {
+    const BoxCollider* c = node().collider();
+    return c ? c->center : Vec2{};
+}
+
 void TickBox::Update(float) {
     // A gentle lift while the pointer is over it, so it reads as something to press.
     const float s = interactable && hovered_ ? 1.06f : 1.f;

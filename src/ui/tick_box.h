@@ -8,10 +8,11 @@
 #include "engine/behaviour.h"
 #include "engine/image.h"
 #include "engine/node.h"
+#include "ui/focusable.h"
 
 namespace ks {
 
-class TickBox : public Behaviour {
+class TickBox : public Behaviour, public Focusable {
   public:
     bool isOn = false;
     bool interactable = true;
@@ -29,6 +30,11 @@ class TickBox : public Behaviour {
     Node* offLook() const { return off_; }
     Node* onLook() const { return on_; }
     Node* label() const { return label_; }
+
+    bool isFocusable() const override;
+    void Press() override;
+    Vec2 FocusSize() const override;
+    Vec2 FocusCenter() const override;
 
     void Update(float dt) override;
     void OnPointerEnter(const PointerEvent&) override { hovered_ = true; }

@@ -1,6 +1,7 @@
 #include "ui/ui_container.h"
 
 #include "ui/button.h"
+#include "ui/darker.h"
 #include "ui/game_controller.h"
 #include "ui/pop_up.h"
 
@@ -68,6 +69,17 @@ void UIContainer::UnLock() {
     for (auto* g : gameControllers) g->OnUnLock();
     locked_ = false;
     OnUnlock();
+}
+
+void UIContainer::PlaceDarker() {
+    if (!darker || popUps.empty()) return;
+    const PopUp* top = popUps.back();
+    for (auto it = popUps.rbegin(); it != popUps.rend(); ++it)
+        if ((*it)->state != PopUpState::HIDING) {
+            top = *it;
+            break;
+        }
+    darker->PlaceBehind(top->targetPoint.z);
 }
 
 bool UIContainer::isGiveAwardPopUp() const {

@@ -43,6 +43,9 @@ class UIContainer : public Behaviour {
     bool isGiveAwardPopUp() const;
     virtual void Hide();
     bool isLocked() const { return locked_; }
+    // Moves the darker right behind the top pop-up that is not on its way out, so only that
+    // one is bright; the pop-ups stack calls it whenever the stack changes.
+    void PlaceDarker();
 
     void Start() override;
     void Update(float dt) override;

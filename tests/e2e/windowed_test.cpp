@@ -15,7 +15,7 @@ namespace {
 // A virtual X display for the test's lifetime.
 class Xvfb {
   public:
-    Xvfb() {
+    explicit Xvfb(const std::string& screen = "1280x720x24") {
         for (int n = 150; n < 250; ++n) {
             if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
                 std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
@@ -26,8 +26,8 @@ class Xvfb {
                 const int null = open("/dev/null", O_WRONLY);
                 dup2(null, 1);
                 dup2(null, 2);
-                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
-                       "tcp", static_cast<char*>(nullptr));
+                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(),
+                       "-nolisten", "tcp", static_cast<char*>(nullptr));
                 _exit(127);
             }
             for (int i = 0; i < 100; ++i) {
@@ -66,6 +66,25 @@ TEST(Windowed, TheRealProgramDrawsItsTitleScreenInAWindow) {
     EXPECT_EQ(st.height, 720);
     EXPECT_GT(st.distinctColours, 50) << "the window shows a blank or uniform picture";
     EXPECT_GT(st.brightness, 20);
+    std::filesystem::remove_all(dir);
+}
+
+// A screen smaller than the default window: the window starts smaller, keeping its shape.
+TEST(Windowed, TheFirstWindowFitsASmallScreen) {
+    Xvfb x("1024x600x24");
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start (scripts/setup installs it)";
+    const auto dir = TempFolder("small-screen");
+    const auto shot = dir / "window.png";
+    RunResult r = RunGame({KS_GAME_BINARY, "--windowed", "--frames", "60", "--data-dir",
+                           (dir / "data").string(), "--screenshot", shot.string()},
+                          {"DISPLAY=" + x.display()}, 90);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const ImageStats st = ReadPng(shot);
+    ASSERT_GT(st.width, 0) << "no screenshot was written";
+    EXPECT_EQ(st.width, 1024);
+    EXPECT_EQ(st.height, 576);
+    EXPECT_NE(r.output.find("window: 1024x576 to fit a 1024x600 screen"), std::string::npos)
+        << r.output;
     std::filesystem::remove_all(dir);
 }
 

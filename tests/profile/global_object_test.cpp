@@ -2,6 +2,10 @@
 // play time, saving on the way out, the quit question, full screen and the cursor.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "map/records/map_levels_data_container.h"
@@ -122,6 +126,88 @@ TEST_F(Run, UnreadableSettingsGiveNewOnesAndTheFileIsKeptAside) {
     EXPECT_EQ(log.Count("is unreadable"), 1);
     EXPECT_EQ(Storage(saves.path).ReadText("/settings.dat.damaged-1"), "garbage");
     EXPECT_TRUE(SavedSettings()) << "a readable file replaces it";
+}
+
+// A folder in the settings file's place is a damaged file: no abort, new settings, the folder
+// set aside and a readable file written.
+TEST_F(Run, AFolderInTheSettingsPlaceGivesNewSettings) {
+    std::filesystem::create_directories(saves.path / "settings.dat" / "inside");
+    GlobalObject& g = Start();
+    EXPECT_FLOAT_EQ(g.musicVolume, 0.5f);
+    EXPECT_EQ(log.Count("is unreadable"), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_TRUE(std::filesystem::is_directory(saves.path / "settings.dat.damaged-1" / "inside"));
+    EXPECT_TRUE(SavedSettings());
+    EXPECT_FALSE(g.isSaveFailureTold());
+}
+
+// A save that fails is told once per run, with the reason and the folder, as soon as the
+// screen can show it; the game goes on, and the next save tries again.
+TEST_F(Run, AFailedSaveIsToldOnceWithItsReasonAndFolder) {
+    SettingsSave english;
+    english.langPrefix = "en";
+    WriteSettings(english);
+    GlobalObject& g = Start();
+    ProfileManager players(storage());
+    players.Awake();
+    players.Start("Anna");
+    engine->LoadScene("TitleScreen");
+    UntilClear();
+    const auto blocker = saves.path / "profile1.dat" / "in the way";
+    std::filesystem::create_directories(blocker);
+
+    g.SaveAll();
+    Frames(2);
+    InfoPopUp* pop = InfoPopUp::instance;
+    ASSERT_NE(pop, nullptr);
+    ASSERT_TRUE(pop->isShowed());
+    const std::string text = pop->text->text()->text;
+    EXPECT_NE(text.find("Your progress could not be saved"), std::string::npos) << text;
+    EXPECT_NE(text.find("a folder stands where a save file should be"), std::string::npos) << text;
+    EXPECT_NE(text.find(saves.path.string()), std::string::npos) << text;
+    EXPECT_TRUE(g.isSaveFailureTold());
+    Frames(70);
+    pop->ClickOK();
+    Frames(70);
+    EXPECT_FALSE(pop->isShowed());
+
+    // Once per run: the next failure is only logged.
+    log.lines.clear();
+    g.SaveAll();
+    Frames(3);
+    EXPECT_FALSE(pop->isShowed());
+    EXPECT_EQ(log.Count("cannot write"), 1) << ::testing::PrintToString(log.lines);
+    for (const auto& e : std::filesystem::directory_iterator(saves.path))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+    // Out of the way again, the next save lands.
+    std::filesystem::remove_all(saves.path / "profile1.dat");
+    ProfileManager::profile->cash = 44;
+    g.SaveAll();
+    Profile saved;
+    ASSERT_TRUE(serial::Decode(*Storage(saves.path).Read("/profile1.dat"), saved));
+    EXPECT_EQ(saved.cash, 44);
+}
+
+// Each reason of a failed write has its own words, in the current language.
+TEST_F(Run, EachReasonOfAFailedSaveIsNamed) {
+    SettingsSave polish;
+    polish.langPrefix = "pl";
+    WriteSettings(polish);
+    Start();
+    const std::pair<int, const char*> cases[] = {
+        {EACCES, "SaveFailedReadOnly"},  {EROFS, "SaveFailedReadOnly"},
+        {ENOSPC, "SaveFailedDiskFull"},  {EISDIR, "SaveFailedFolderInTheWay"},
+        {ENOTDIR, "SaveFailedNoFolder"}, {0, "SaveFailedInterrupted"},
+    };
+    for (const auto& [error, key] : cases) {
+        const std::string text = GlobalObject::SaveFailureText({"/profile1.dat", error}, "/data");
+        EXPECT_NE(text.find(TextManager::GetText(key)), std::string::npos) << key << ": " << text;
+        EXPECT_NE(text.find("/data"), std::string::npos) << text;
+        EXPECT_EQ(text.find("{"), std::string::npos) << text;
+        EXPECT_EQ(text.find(TextManager::kNoTag), std::string::npos) << text;
+    }
+    const std::string other = GlobalObject::SaveFailureText({"/profile1.dat", EIO}, "/data");
+    EXPECT_NE(other.find(std::strerror(EIO)), std::string::npos) << other;
 }
 
 TEST_F(Run, SlidersChangeTheSettingsAtOnceAndTheFileWithTheNextSaveAll) {

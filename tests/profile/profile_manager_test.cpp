@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "profile/profile_manager.h"
 #include "profile/records/profile_hooks.h"
@@ -105,12 +106,20 @@ TEST_F(Players, CurrentSelectionAndIndex) {
 TEST_F(Players, NamesCompareIgnoringCaseButNotBlanks) {
     manager->Start("Anna");
     manager->AddNewProfile("Ben");
+    manager->AddNewProfile("zoë");
+    manager->AddNewProfile("Łucja");
+    manager->AddNewProfile("Ørjan");
+    manager->AddNewProfile("Σοφία");
     struct Case {
         const char* name;
         bool exists;
     };
-    const Case cases[] = {{"Anna", true},  {"ANNA", true},  {"anna", true}, {"Anna ", false},
-                          {" Ben", false}, {"Cleo", false}, {"", false}};
+    // Every letter counts upper-cased, not only A to Z.
+    const Case cases[] = {{"Anna", true},   {"ANNA", true},    {"anna", true},  {"Anna ", false},
+                          {" Ben", false},  {"Cleo", false},   {"", false},     {"ZOË", true},
+                          {"Zoë", true},    {"Zoe", false},    {"ŁUCJA", true}, {"łucja", true},
+                          {"Lucja", false}, {"ØRJAN", true},   {"ΣΟΦΊΑ", true}, {"ørjan", true},
+                          {"zoë ", false},  {"ZOË\xff", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(manager->NameExist(c.name), c.exists) << "'" << c.name << "'";
         EXPECT_EQ(manager->isSuchName(c.name), c.exists) << "'" << c.name << "'";
@@ -246,6 +255,137 @@ TEST_F(Players, FallbacksForDamagedFiles) {
                       "not a profile at all");
         }
     }
+}
+
+// A player is never replaced by a new one while its file exists: a list that is missing,
+// unreadable or gives no players is rebuilt from the profile files, player 1 current, with
+// one log line; the next save writes the list again and leaves every player as it was.
+TEST_F(Players, PlayersAreKeptWhenTheirListIsLost) {
+    struct Case {
+        const char* what;
+        const char* list;  // nullptr: no list; "/": a folder in its place
+        std::vector<const char*> files;
+        const char* expectLog;
+        std::vector<std::string> expectNames;
+    };
+    const Case cases[] = {
+        {"the list is missing",
+         nullptr,
+         {"Anna", "Ben"},
+         "currprofile.txt is missing",
+         {"Anna", "Ben"}},
+        {"the list gives no players",
+         "1\n0\n",
+         {"Anna", "Ben"},
+         "lists no players",
+         {"Anna", "Ben"}},
+        {"the list gives no players, one file", "0\n0\n", {"Anna"}, "lists no players", {"Anna"}},
+        {"a folder stands in the list's place",
+         "/",
+         {"Anna", "Ben"},
+         "cannot be read",
+         {"Anna", "Ben"}},
+        {"the list is missing and a file is missing",
+         nullptr,
+         {"Anna", "", "Cleo"},
+         "currprofile.txt is missing",
+         {"Anna", "Cleo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        Storage storage(dir.path);
+        if (c.list && std::string(c.list) == "/")
+            std::filesystem::create_directories(dir.path / "currprofile.txt");
+        else if (c.list)
+            storage.WriteText("/currprofile.txt", c.list);
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            if (!*c.files[i]) continue;
+            Profile p = Named(c.files[i]);
+            p.cash = 100 + static_cast<int>(i);
+            storage.Write(ProfileManager::ProfileFile(static_cast<int>(i) + 1), serial::Encode(p));
+        }
+        manager.reset();
+        log.lines.clear();
+        {
+            ProfileManager m(storage);
+            m.Awake();
+            m.Start("Player");
+            std::vector<std::string> names;
+            for (auto& p : m.profiles) names.push_back(p->profileName.value_or("<null>"));
+            EXPECT_EQ(names, c.expectNames);
+            EXPECT_EQ(m.GetCurrProfileIndex(), 0);
+            EXPECT_EQ(log.Count(c.expectLog), 1) << ::testing::PrintToString(log.lines);
+            EXPECT_FALSE(m.isFirstPlayerUntouched());
+            ASSERT_TRUE(m.Save());
+        }
+        EXPECT_EQ(storage.ReadText("/currprofile.txt"),
+                  "0\n" + std::to_string(c.expectNames.size()) + "\n");
+        for (size_t i = 0; i < c.expectNames.size(); ++i) {
+            Profile p;
+            ASSERT_TRUE(serial::Decode(
+                *storage.Read(ProfileManager::ProfileFile(static_cast<int>(i) + 1)), p));
+            EXPECT_EQ(p.profileName, c.expectNames[i]);
+            EXPECT_GE(p.cash, 100);
+        }
+    }
+}
+
+// A first run killed between the rename of the profile and that of the list: the next run
+// plays on with that player, and its progress.
+TEST_F(Players, AKillBetweenTheTwoRenamesOfTheFirstSaveKeepsThePlayer) {
+    manager->Start("Anna");
+    ProfileManager::profile->cash = 321;
+    folder.storage.SetFaultHook([](Storage::WriteStep step, const std::string& file) {
+        return !(file == "/currprofile.txt" && step == Storage::WriteStep::RENAME);
+    });
+    EXPECT_FALSE(manager->Save());
+    folder.storage.SetFaultHook(nullptr);
+    EXPECT_TRUE(folder.Has("/profile1.dat"));
+    EXPECT_FALSE(folder.Has("/currprofile.txt"));
+    Restart();
+    EXPECT_EQ(Names(), std::vector<std::string>{"Anna"});
+    EXPECT_EQ(ProfileManager::profile->cash, 321);
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(folder.ProfileIn("/profile1.dat")->cash, 321);
+}
+
+// A folder where a profile file should be is a damaged file: set aside, the others play.
+TEST_F(Players, AFolderInAProfilesPlaceIsSetAside) {
+    std::filesystem::create_directories(folder.dir.path / "profile1.dat");
+    folder.WriteProfile(2, Named("Ben"));
+    folder.WriteRaw("/currprofile.txt", "1\n2\n");
+    Restart();
+    EXPECT_EQ(Names(), std::vector<std::string>{"Ben"});
+    EXPECT_EQ(log.Count("/profile1.dat is unreadable"), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.dir.path / "profile1.dat.damaged-1"));
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(folder.ProfileIn("/profile1.dat")->profileName, "Ben");
+}
+
+// The first player, made before anyone chose a language, follows the language until it is
+// saved or renamed; a player who already exists never does.
+TEST_F(Players, TheUntouchedFirstPlayerFollowsTheBaseName) {
+    manager->Start("Player");
+    EXPECT_TRUE(manager->isFirstPlayerUntouched());
+    manager->SetBaseName("Spieler");
+    EXPECT_EQ(CurrentName(), "Spieler");
+    manager->SetBaseName("Gracz");
+    EXPECT_EQ(CurrentName(), "Gracz");
+    // Renamed by the player: it keeps the name.
+    ProfileManager::profile->profileName = "Ola";
+    manager->SetBaseName("Joueur");
+    EXPECT_EQ(CurrentName(), "Ola");
+    // Saved under the base name: it keeps that one too.
+    ProfileManager::profile->profileName = "Joueur";
+    ASSERT_TRUE(manager->Save());
+    EXPECT_FALSE(manager->isFirstPlayerUntouched());
+    manager->SetBaseName("Jugador");
+    EXPECT_EQ(CurrentName(), "Joueur");
+    // A player read from its file is never renamed.
+    Restart();
+    manager->SetBaseName("Spieler");
+    EXPECT_EQ(CurrentName(), "Joueur");
 }
 
 TEST_F(Players, SaveDuringAMainGameWritesTheTableBackFirst) {

@@ -1,6 +1,10 @@
 // The settings pop-up driven by pointer and keys over a headless screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "profile/global_object.h"
@@ -209,14 +213,103 @@ TEST_F(PopUpRun, MainMenuOrExtrasFollowTheCampaign) {
     EXPECT_EQ(Scene(), "CEScreen");
 }
 
-TEST_F(PopUpRun, LanguageOpensTheLanguagePopUpAndLaterButtonsDoNothingYet) {
+TEST_F(PopUpRun, LanguageOpensTheLanguagePopUpOverIt) {
     Open();
-    Click(pop().cardsButton->node());
-    Click(pop().helpButton->node());
-    EXPECT_EQ(pop().root->GetLastPopUp(), &pop()) << "nothing opens over it yet";
     Click(pop().languageButton->node());
     ASSERT_NE(LanguagePopUp::instance, nullptr);
     EXPECT_EQ(pop().root->GetLastPopUp(), LanguagePopUp::instance);
+}
+
+// Each button that leads elsewhere shows only once what it opens is built, and the rows
+// close up around the buttons that are left.
+TEST_F(PopUpRun, ButtonsWhoseScreensAreNotBuiltAreHidden) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> screens;
+        bool help, cards, collectors;
+        bool map, mainMenu, extras;
+    };
+    const Case cases[] = {
+        {"nothing built yet", {"TitleScreen", "MainGame"}, false, false, false, false, true, false},
+        {"the map",
+         {"TitleScreen", "MainGame", "MapScreen"},
+         false,
+         false,
+         false,
+         true,
+         true,
+         false},
+        {"help and cards", {"TitleScreen", "MainGame"}, true, true, false, false, true, false},
+        {"collector's, no map",
+         {"MainGame", "MapScreen", "CEScreen"},
+         false,
+         false,
+         true,
+         false,
+         false,
+         true},
+        {"collector's, all",
+         {"MainGame", "CEMap", "CEScreen"},
+         false,
+         false,
+         true,
+         true,
+         false,
+         true},
+        {"collector's, no extras", {"MainGame", "CEMap"}, false, false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRegistry::Shared().Clear();
+        for (const char* name : c.screens) SceneRegistry::Shared().Register(name, &Screen);
+        SettingsPopUp::openHelp = c.help ? std::function<void()>([] {}) : nullptr;
+        SettingsPopUp::openCards = c.cards ? std::function<void()>([] {}) : nullptr;
+        ProfileManager::profile->flowType =
+            c.collectors ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
+        Open();
+        EXPECT_EQ(pop().helpButton->node().isActiveSelf(), c.help);
+        EXPECT_EQ(pop().cardsButton->node().isActiveSelf(), c.cards);
+        EXPECT_TRUE(pop().languageButton->node().isActiveSelf());
+        EXPECT_TRUE(pop().restartButton->node().isActiveSelf());
+        EXPECT_EQ(pop().goToMapButton->node().isActiveSelf(), c.map);
+        EXPECT_EQ(pop().mainMenuButton->node().isActiveSelf(), c.mainMenu);
+        EXPECT_EQ(pop().extrasButton->node().isActiveSelf(), c.extras);
+        // The shown buttons of each row sit symmetrically around the middle.
+        for (std::vector<Button*> row :
+             {std::vector<Button*>{pop().helpButton, pop().languageButton, pop().cardsButton},
+              std::vector<Button*>{pop().goToMapButton, pop().restartButton, pop().mainMenuButton,
+                                   pop().extrasButton}}) {
+            float sum = 0;
+            for (Button* b : row)
+                if (b->node().isActiveSelf()) sum += b->node().transform.localPosition.x;
+            EXPECT_NEAR(sum, 0, 1e-4f);
+        }
+        pop().GoClose();
+        Frames(80);
+    }
+    SettingsPopUp::openHelp = nullptr;
+    SettingsPopUp::openCards = nullptr;
+}
+
+// Asked for while its screen is missing (a key, a late click), no button drops the level.
+TEST_F(PopUpRun, NoButtonDropsTheLevelWhenItsScreenIsMissing) {
+    SceneRegistry::Shared().Clear();
+    SceneRegistry::Shared().Register("Elsewhere", &Screen);
+    Profile& p = *ProfileManager::profile;
+    const auto level = std::make_shared<Level>();
+    p.standardLevel = level;
+    Open();
+    for (auto go : {&SettingsPopUp::GoToMap, &SettingsPopUp::GoRestartLevel,
+                    &SettingsPopUp::GoMainMenu, &SettingsPopUp::GoHelp, &SettingsPopUp::GoCards}) {
+        (pop().*go)();
+        Frames(70);
+        if (InfoPopUp::instance->isWorking()) InfoPopUp::instance->ClickOK();
+        Frames(140);
+        EXPECT_EQ(p.standardLevel, level);
+        EXPECT_FALSE(p.isLevelReplayed);
+        EXPECT_EQ(Scene(), "TitleScreen");
+        EXPECT_FALSE(GlobalObject::isFading());
+    }
 }
 
 }  // namespace

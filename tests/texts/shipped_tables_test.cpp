@@ -128,28 +128,13 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     return out;
 }
 
-struct Table {
-    std::string prefix;
-    std::vector<TextTag> tags;
-};
+using Table = test::ShippedTable;
 
 class ShippedTables : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         test::TextsSandbox::Reset();
-        const Resources res{fs::path(KS_BUILD_DATA_DIR)};
-        auto list = res.ReadText(Language::kLanguagesResource);
-        if (!list) return;
-        languages_ = Language::ParseList(*list);
-        for (const Language& lang : languages_) {
-            Table t{lang.prefix, {}};
-            if (auto text = res.ReadText(Language::TextsResource(lang.prefix))) {
-                TextManager::LoadFromText(*text);
-                t.tags = TextManager::tags;
-            }
-            tables_.push_back(std::move(t));
-        }
-        TextManager::LoadFromText("");
+        tables_ = test::LoadShippedTables(Resources{fs::path(KS_BUILD_DATA_DIR)}, &languages_);
     }
 
     void SetUp() override {
@@ -341,6 +326,64 @@ TEST_F(ShippedTables, TextsAreWellFormedAndKeepTheirPlaceholders) {
             EXPECT_FALSE(std::regex_search(bare, strayBrace)) << where << ": a brace outside {n}";
         }
     }
+}
+
+// Keepstone is played with a mouse: no table tells the player to tap or touch. German
+// "Tipp"/"Tipps" (a hint, the tutorial tips) is a noun and stays allowed; the verb goes.
+TEST_F(ShippedTables, NoTableSaysTapOrTouch) {
+    const std::map<std::string, std::regex> touchWords = {
+        {"en", std::regex(R"re(\b(tap|taps|tapped|tapping|touch\w*)\b)re", std::regex::icase)},
+        {"de",
+         std::regex(R"re(\b(tipp(e|en|st|t)|antipp\w*|angetippt|berühr\w*))re", std::regex::icase)},
+        {"fr", std::regex(R"re(\b(touche[rsz]?|touchant|touché\w*))re", std::regex::icase)},
+        {"es", std::regex(R"re(\b(t(o|ó)c\w*|toqu\w*))re", std::regex::icase)},
+        {"pl", std::regex(R"re(\b(dotk\w*|dotyk\w*))re", std::regex::icase)},
+    };
+    // The patterns catch what they are meant to (and not the German noun).
+    EXPECT_TRUE(std::regex_search("Tippe auf den Stapel", touchWords.at("de")));
+    EXPECT_FALSE(std::regex_search("Tipps beim Spielen zeigen", touchWords.at("de")));
+    EXPECT_TRUE(std::regex_search("Tócala para abrir", touchWords.at("es")));
+    EXPECT_TRUE(std::regex_search("Touche-la", touchWords.at("fr")));
+    for (const Table& t : tables_) {
+        auto words = touchWords.find(t.prefix);
+        ASSERT_NE(words, touchWords.end()) << "no touch words known for " << t.prefix;
+        for (const auto& tag : t.tags)
+            EXPECT_FALSE(std::regex_search(tag.text, words->second))
+                << t.prefix << " " << tag.tag << ": " << tag.text;
+    }
+}
+
+// French puts a no-break space before ! ? : ; and Spanish opens every question and
+// exclamation with ¿ and ¡.
+TEST_F(ShippedTables, FrenchAndSpanishPunctuationIsComplete) {
+    static const std::regex placeholder(R"re(\{\d+(?::[^}]*)?\})re");
+    auto count = [](const std::string& s, std::string_view what) {
+        size_t n = 0;
+        for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+        return n;
+    };
+    bool sawFrench = false, sawSpanish = false;
+    for (const Table& t : tables_) {
+        for (const auto& tag : t.tags) {
+            const std::string text = std::regex_replace(tag.text, placeholder, "");
+            const std::string where = t.prefix + " " + tag.tag + ": " + tag.text;
+            if (t.prefix == "fr") {
+                sawFrench = true;
+                for (size_t i = 0; i < text.size(); ++i) {
+                    if (std::string_view("!?:;").find(text[i]) == std::string_view::npos) continue;
+                    const bool nbsp = i >= 2 && text.compare(i - 2, 2, "\xC2\xA0") == 0;
+                    const bool narrow = i >= 3 && text.compare(i - 3, 3, "\xE2\x80\xAF") == 0;
+                    const bool repeated = i >= 1 && text[i - 1] == text[i];
+                    EXPECT_TRUE(nbsp || narrow || repeated) << where;
+                }
+            } else if (t.prefix == "es") {
+                sawSpanish = true;
+                EXPECT_EQ(count(text, "¿"), count(text, "?")) << where;
+                EXPECT_EQ(count(text, "¡"), count(text, "!")) << where;
+            }
+        }
+    }
+    EXPECT_TRUE(sawFrench && sawSpanish);
 }
 
 TEST_F(ShippedTables, GermanDeviceGetsTheGermanTableAtFirstStart) {

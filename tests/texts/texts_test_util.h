@@ -11,6 +11,7 @@
 #include "engine/resources.h"
 #include "texts/language.h"
 #include "texts/text_manager.h"
+#include "texts/text_tag.h"
 
 namespace ks::test {
 
@@ -53,5 +54,39 @@ struct TextsSandbox {
         TextManager::LoadFromText("");
     }
 };
+
+// The languages and text tables the build packaged, in the languages file's order (English
+// first). A table that cannot be read is there with no entries, so tests can say which.
+struct ShippedTable {
+    std::string prefix;
+    std::vector<TextTag> tags;
+
+    // The text of a key, or null when the table lacks it.
+    const std::string* Find(std::string_view key) const {
+        const std::string upper = ToUpperAscii(key);
+        for (const TextTag& t : tags)
+            if (t.tag == upper) return &t.text;
+        return nullptr;
+    }
+};
+
+inline std::vector<ShippedTable> LoadShippedTables(const Resources& res,
+                                                   std::vector<Language>* languages = nullptr) {
+    std::vector<ShippedTable> tables;
+    auto list = res.ReadText(Language::kLanguagesResource);
+    if (!list) return tables;
+    const auto langs = Language::ParseList(*list);
+    for (const Language& lang : langs) {
+        ShippedTable t{lang.prefix, {}};
+        if (auto text = res.ReadText(Language::TextsResource(lang.prefix))) {
+            TextManager::LoadFromText(*text);
+            t.tags = TextManager::tags;
+        }
+        tables.push_back(std::move(t));
+    }
+    TextManager::LoadFromText("");
+    if (languages) *languages = langs;
+    return tables;
+}
 
 }  // namespace ks::test

@@ -90,6 +90,19 @@ std::string ButtonPressedSvg(double w, double h, ButtonStyle style) {
     return d.str();
 }
 
+std::string FocusRingSvg(double w, double h, bool round) {
+    svg::Document d(w, h);
+    const double line = std::max(3.0, std::min(w, h) * 0.07);
+    const double r = round ? std::min(w, h) / 2 : std::min(w, h) * 0.32;
+    const double in = line;
+    d.Add(svg::RoundRect(in / 2, in / 2, w - in, h - in, std::max(0.0, r - in / 2),
+                         {{"fill", "none"}, {"stroke", "#2a1608"}, {"stroke-width", Num(line)}}));
+    d.Add(svg::RoundRect(
+        in, in, w - 2 * in, h - 2 * in, std::max(0.0, r - in),
+        {{"fill", "none"}, {"stroke", "#ffe36b"}, {"stroke-width", Num(line * 0.75)}}));
+    return d.str();
+}
+
 std::string IconButtonSvg(const std::string& icon) {
     svg::Document d(100, 100);
     d.Defs(svg::LinearGradient("face", 0, 0, 0, 1, {{0, "#e9cf8e"}, {1, "#a97b3c"}}));

@@ -15,6 +15,9 @@ std::string ButtonSvg(double w, double h, ButtonStyle style);
 // A soft white glow for the hover look, and a dark overlay for the pressed look.
 std::string ButtonHoverSvg(double w, double h, ButtonStyle style);
 std::string ButtonPressedSvg(double w, double h, ButtonStyle style);
+// The keyboard focus drawn around a control: a bright ring with a dark edge, readable on
+// light panels and dark buttons alike; round for round controls.
+std::string FocusRingSvg(double w, double h, bool round);
 // Round icon buttons: "close", "pause", "undo", "exit", "back", "ok".
 std::string IconButtonSvg(const std::string& icon);
 // Check box, empty or ticked.

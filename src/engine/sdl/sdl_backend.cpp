@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "engine/app_events.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_painter.h"
+#include "engine/sdl/window_fit.h"
 
 namespace ks {
 
@@ -56,6 +59,10 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_TAB:
             key = Key::TAB;
             return true;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            key = Key::SHIFT;
+            return true;
         case SDLK_F11:
             key = Key::F11;
             return true;
@@ -91,6 +98,14 @@ int MapButton(Uint8 b) {
     }
 }
 
+// The part of a display that windows may take (without panels and docks); empty when the
+// platform cannot tell.
+ScreenRect UsableArea(int display) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return {};
+    return {r.x, r.y, r.w, r.h};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
@@ -104,13 +119,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The window opens centred on the first display; on a small screen it starts smaller.
+    const ScreenRect usable = UsableArea(0);
+    const ScreenRect first = FitWindow(options.width, options.height, usable, {});
     b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                  SDL_WINDOWPOS_CENTERED, first.w, first.h, flags);
     if (!b->window_) {
         Log(std::string("window: cannot open: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(b->window_, 640, 360);
+    SDL_SetWindowMinimumSize(b->window_, std::min(640, first.w), std::min(360, first.h));
+    if (!options.fullscreen) b->FitToDisplay(options.width, options.height);
     b->fullscreen_ = options.fullscreen;
     // Without a graphics device (a virtual display, a remote session) OpenGL would be
     // emulated on the processor at a cost of 80 MB and a tenth of a second at start; SDL's
@@ -142,6 +161,27 @@ SdlBackend::~SdlBackend() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+void SdlBackend::FitToDisplay(int width, int height) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    const ScreenRect usable = UsableArea(display);
+    // The frame is known once the window manager has decorated the window.
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+        0)
+        frame = {};
+    const ScreenRect fit = FitWindow(width, height, usable, frame);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (fit.w != w || fit.h != h) {
+        SDL_SetWindowMinimumSize(window_, std::min(640, fit.w), std::min(360, fit.h));
+        SDL_SetWindowSize(window_, fit.w, fit.h);
+        SDL_SetWindowPosition(window_, fit.x, fit.y);
+    }
+    if (fit.w != width || fit.h != height)
+        Log("window: " + std::to_string(fit.w) + "x" + std::to_string(fit.h) + " to fit a " +
+            std::to_string(usable.w) + "x" + std::to_string(usable.h) + " screen");
 }
 
 Painter* SdlBackend::painter() {

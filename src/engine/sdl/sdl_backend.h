@@ -50,6 +50,9 @@ class SdlBackend : public Backend {
   private:
     SdlBackend() = default;
     void UpdateSize();
+    // Shrinks the window (asked for at width x height) when it and its frame are larger
+    // than the usable area of its display.
+    void FitToDisplay(int width, int height);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/sdl/svg_rasterizer.h"
+#include "engine/text_fit.h"
 
 namespace ks {
 
@@ -157,8 +158,7 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
 }
 
 SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int wrapPx) {
-    const int outlinePx =
-        text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * pixelSize))) : 0;
+    const int outlinePx = TextOutlinePixels(text, pixelSize);
     std::string key = "t" + std::to_string(static_cast<int>(text.font)) + ":" +
                       std::to_string(pixelSize) + ":" + std::to_string(wrapPx) + ":" +
                       std::to_string(outlinePx) + ":" + text.text;
@@ -326,7 +326,7 @@ void SdlPainter::DrawText(const DrawItem& item, const Camera& camera) {
     const Text& t = *item.text;
     const float scale = item.world.ScaleY();
     const float ppu = camera.pixelsPerUnit() * (scale > 0 ? scale : 1);
-    const int px = static_cast<int>(std::lround(t.size * ppu));
+    const int px = FitTextPixels(t, ppu, *this);
     if (px < 2) return;
     const int wrapPx = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * ppu)) : 0;
     Entry* e = TextTexture(t, px, wrapPx);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "profile/global_object.h"
+#include "profile/player_name.h"
 #include "profile/profile_manager.h"
 #include "profile/settings_pop_up.h"
 #include "sound/sound_manager.h"
@@ -125,7 +126,15 @@ void TitleScreenManager::UpdatePlayerName() {
             const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
             return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
         };
-        line = trim(UiHooks::Text("Players")) + " " + trim(p->profileName.value_or(""));
+        // A name too long for the line is shortened there with an ellipsis; the profile
+        // keeps it whole.
+        const std::string label = trim(UiHooks::Text("Players")) + " ";
+        Text probe = *playerTitle->text();
+        line = label + ShortenWithEllipsis(trim(p->profileName.value_or("")), kPlayerLineWidth,
+                                           [&](const std::string& name) {
+                                               probe.text = label + name;
+                                               return Engine::Get().MeasureText(probe).x;
+                                           });
     } else {
         line = UiHooks::Text("PlayersBase");
     }

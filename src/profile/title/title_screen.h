@@ -24,6 +24,8 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
     void GoSettings();
     // The exit button: asks "SureToLeave" first.
     void GoExit();
+    // The widest the player line may be, in world units (it fits an 800x600 window).
+    static constexpr float kPlayerLineWidth = 9.f;
     // The player line: "Players" and the current player's name.
     void UpdatePlayerName();
 

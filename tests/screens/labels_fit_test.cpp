@@ -1,0 +1,192 @@
+// Every text of every screen the game has, in every language, at the smallest and a large
+// window, lies inside the box it is drawn on (its button, plaque or panel) and inside the
+// window, measured with the fonts the window draws with. The screens are walked node by node,
+// with every pop-up they hold opened in turn, so a new screen is covered by its line in
+// kScreens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_screens.h"
+#include "maingame/main_game_ui.h"
+#include "texts/language.h"
+#include "texts/starting_language_selector.h"
+#include "ui/info_pop_up.h"
+
+namespace ks {
+namespace {
+
+struct ScreenCase {
+    const char* screen;
+    const char* state;  // what is shown besides the screen and its pop-ups
+    bool firstStart;    // the run starts with no language chosen
+    std::function<void()> prepare;
+};
+
+// Every screen the game registers, as a player reaches it. A screen that is added gets a line
+// here (the test below fails until it has one).
+const ScreenCase kScreens[] = {
+    {"TitleScreen", "", false, nullptr},
+    {"TitleScreen", "first start", true, nullptr},
+    {"MainGame", "", false, nullptr},
+    {"MainGame", "result", false, [] { MainGameUI::instance->ShowResult(3, true); }},
+};
+
+// The questions the confirmation pop-up asks on these screens.
+const char* const kQuestions[] = {
+    "SureToLeave",          "SureToGoToMap", "SettingsSureToReplay", "SureToGoExtras",
+    "AreYouSureToStartNew", "SureToDelete",  "SureToReplay",         "CELocked",
+};
+
+const char* const kLanguages[] = {"en", "de", "fr", "es", "pl"};
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Holds(const Box& b, float slack) const {
+        return b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack && b.y1 <= y1 + slack;
+    }
+};
+
+std::string PathOf(const Node& n) {
+    std::string path = n.name;
+    for (const Node* p = n.parent(); p && p->parent(); p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+std::string Describe(const Box& b) {
+    std::ostringstream s;
+    s.precision(3);
+    s << "[" << b.x0 << ", " << b.x1 << "] x [" << b.y0 << ", " << b.y1 << "]";
+    return s.str();
+}
+
+Box SpriteBox(const Node& n) {
+    const Sprite& s = *n.sprite();
+    const Affine2 m = n.WorldMatrix();
+    const Vec2 a = m.Apply({-s.pivot.x * s.size.x, -s.pivot.y * s.size.y});
+    const Vec2 b = m.Apply({(1 - s.pivot.x) * s.size.x, (1 - s.pivot.y) * s.size.y});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The box a text is drawn on: its own picture (a badge) or the nearest enclosing one.
+const Node* BoxOf(const Node& text) {
+    for (const Node* p = &text; p; p = p->parent())
+        if (const Sprite* s = p->sprite(); s && s->visible && s->alpha > 0.001f && s->size.x > 0)
+            return p;
+    return nullptr;
+}
+
+class LabelsFit : public ::testing::TestWithParam<std::tuple<std::pair<int, int>, const char*>> {
+  protected:
+    std::vector<std::string> faults;
+
+    // Every drawn text under `root` against its box and the window.
+    void Check(test::GameScreens& run, const Node& root, const std::string& where) {
+        Engine& e = *run.engine;
+        const Camera& cam = e.camera();
+        const Box window{cam.position.x - cam.width() / 2, cam.position.y - cam.height / 2,
+                         cam.position.x + cam.width() / 2, cam.position.y + cam.height / 2};
+        const float slack = 1.5f / cam.pixelsPerUnit();  // a pixel and a half of rounding
+        auto walk = [&](auto&& self, const Node& n) -> void {
+            if (!n.isActiveSelf()) return;
+            if (const Text* t = n.text();
+                t && t->visible && t->alpha > 0.001f && !t->text.empty()) {
+                const float scale = n.WorldMatrix().ScaleY();
+                const Vec2 size = e.MeasureText(*t, scale) * scale;
+                const Vec3 at = n.WorldPosition();
+                float x0 = at.x - size.x / 2;
+                if (t->align == TextAlign::LEFT) x0 = at.x;
+                if (t->align == TextAlign::RIGHT) x0 = at.x - size.x;
+                const Box drawn{x0, at.y - size.y / 2, x0 + size.x, at.y + size.y / 2};
+                const Node* boxNode = BoxOf(n);
+                const Box box = boxNode ? SpriteBox(*boxNode) : window;
+                auto fault = [&](const std::string& what, const Box& outer) {
+                    faults.push_back(where + ": " + PathOf(n) + " \"" + t->text + "\" " +
+                                     Describe(drawn) + " " + what + " " + Describe(outer));
+                };
+                if (!box.Holds(drawn, slack))
+                    fault("outside " + (boxNode ? PathOf(*boxNode) : std::string("the window")),
+                          box);
+                else if (!window.Holds(drawn, slack))
+                    fault("outside the window", window);
+                if (t->fitWidth > 0 && t->wrapWidth <= 0 && size.x > t->fitWidth * scale + slack)
+                    fault("wider than its fit width", box);
+            }
+            for (const auto& c : n.children()) self(self, *c);
+        };
+        walk(walk, root);
+    }
+
+    void CheckWithPopUps(test::GameScreens& run, const std::string& where) {
+        Check(run, run.root(), where);
+        std::vector<PopUp*> popUps;
+        run.root().GetInChildren(popUps);
+        for (PopUp* p : popUps) {
+            if (p->isShowed()) continue;  // already open, checked with the screen
+            if (p == InfoPopUp::instance) {
+                for (const char* key : kQuestions)
+                    for (bool cancel : {true, false}) {
+                        InfoPopUp::instance->SetData(key, true, cancel, nullptr, nullptr);
+                        ASSERT_TRUE(run.Open(*p)) << key;
+                        Check(run, run.root(), where + " + question " + key);
+                        run.Close(*p);
+                    }
+                continue;
+            }
+            ASSERT_TRUE(run.Open(*p)) << p->node().name;
+            Check(run, run.root(), where + " + " + p->node().name);
+            run.Close(*p);
+        }
+    }
+};
+
+TEST_P(LabelsFit, EveryTextLiesInsideItsBoxAndTheWindow) {
+    const auto [size, language] = GetParam();
+    for (const ScreenCase& c : kScreens) {
+        test::GameScreens run(size.first, size.second, c.firstStart ? "" : language);
+        ASSERT_TRUE(run.painter) << "no off-screen painter";
+        run.Load(c.screen);
+        ASSERT_EQ(run.engine->scene()->name(), c.screen);
+        if (c.firstStart) {
+            ASSERT_TRUE(StartingLanguageSelector::instance &&
+                        StartingLanguageSelector::instance->isShown());
+            Language::SetLanguage(*Language::FindLanguagePrefix(language));
+        }
+        if (c.prepare) c.prepare();
+        run.Frames(90);
+        std::string where =
+            std::string(c.screen) + (*c.state ? " (" : "") + c.state + (*c.state ? ")" : "");
+        CheckWithPopUps(run, where);
+    }
+    std::string all;
+    for (const auto& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:" << all;
+}
+
+const std::pair<int, int> kSizes[] = {{800, 600}, {1920, 1080}};
+
+std::string CaseName(const ::testing::TestParamInfo<LabelsFit::ParamType>& param) {
+    const auto& [size, language] = param.param;
+    return std::to_string(size.first) + "x" + std::to_string(size.second) + "_" + language;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndLanguages, LabelsFit,
+                         ::testing::Combine(::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kLanguages)),
+                         CaseName);
+
+TEST(LabelsFitScreens, EveryRegisteredScreenIsWalked) {
+    test::GameScreens run(800, 600, "en");
+    for (const std::string& name : SceneRegistry::Shared().Names()) {
+        const bool listed = std::any_of(std::begin(kScreens), std::end(kScreens),
+                                        [&](const ScreenCase& c) { return name == c.screen; });
+        EXPECT_TRUE(listed) << "screen \"" << name << "\" has no line in kScreens";
+    }
+}
+
+}  // namespace
+}  // namespace ks
