@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,10 @@
 
 #include "app/options.h"
 #include "app/screens.h"
+#include "bonus/bo_sol_solver.h"
+#include "bonus/bo_sol_variants.h"
+#include "bonus/screen/bo_sol_bot.h"
+#include "bonus/screen/bo_sol_game.h"
 #include "castles/castle_object_price_manager.h"
 #include "engine/art_cache.h"
 #include "engine/engine.h"
@@ -220,6 +225,54 @@ std::filesystem::path DataFolder(const Options& o) {
 
 // The game itself: the screens, the run-wide objects, the first screen (or the bot's level),
 // the frame loop until the game quits. Returns the exit status.
+// The bonus bot's run: the fresh player of the bot's folder plays one deal of one game.
+class BonusBotRun {
+  public:
+    BonusBotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
+        Constants::isCE = o.collectorsEdition;
+        if (Profile* p = ProfileManager::profile) {
+            p->currBonusSolitaireLogic = *o.bonus;
+            p->bonusSolitaireOut = BonusScreenOut::MAIN_MENU;
+        }
+        bot_ = &engine.persistent().AddChild("BonusBot").Add<BoSolBot>(*o.bonus, o.seed.value_or(0),
+                                                                       &backend);
+        bot_->onFinished = [&engine](const BoSolBotResult&) { engine.Quit(); };
+    }
+    bool Report() const {
+        BoSolBotResult r = bot_->result();
+        if (!bot_->isDone()) r.error = "the run stopped before the deal ended";
+        std::printf("%s\n", r.ToJson().c_str());
+        std::fflush(stdout);
+        return r.error.empty() && r.won;
+    }
+
+  private:
+    BoSolBot* bot_ = nullptr;
+};
+
+// --solve-bonus: one deal of one game, solved without a screen.
+int SolveBonus(const Options& o, const char* argv0) {
+    Resources resources(Resources::DefaultFolder(argv0));
+    auto text = resources.ReadText(BoSolVariants::kResource);
+    std::string error = "the game data is missing";
+    auto games = text ? BoSolVariants::Parse(*text, error) : std::nullopt;
+    const int index = *o.solveBonus;
+    if (!games || index >= static_cast<int>(games->size())) {
+        std::fprintf(stderr, "keepstone: %s\n", error.c_str());
+        return 1;
+    }
+    const uint64_t seed = o.seed.value_or(1);
+    const auto start = std::chrono::steady_clock::now();
+    const BoSolVariant& v = (*games)[static_cast<size_t>(index)];
+    BoSolSolver solver;
+    solver.nodeLimit = o.solveLimit;
+    const BoSolSolution s = solver.Solve(DealBoSol(v, seed), seed);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s\n", BoSolSolutionJson(index, seed, s, ms).c_str());
+    return 0;
+}
+
 int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Recording* replay) {
     int status = 0;
     RegisterScreens();
@@ -244,7 +297,18 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     // A level opened straight from the command line, for a fresh player whose progress is
     // never saved (for trying a level and for measuring one).
     std::unique_ptr<Profile> levelPlayer;
-    if (o.bot) {
+    std::unique_ptr<BonusBotRun> bonusBot;
+    if (o.bot && o.bonus) {
+        bonusBot = std::make_unique<BonusBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
+        engine.LoadScene("BonusSolitaires");
+    } else if (o.bonusMenu) {
+        BonusGamesMenuPreview::Register(o.collectorsEdition);
+        engine.LoadScene(BonusGamesMenuPreview::kName);
+    } else if (o.bonus) {
+        Constants::isCE = Constants::isCE || o.collectorsEdition;
+        if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;
+        engine.LoadScene("BonusSolitaires");
+    } else if (o.bot) {
         bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(backend), o, replay);
         engine.LoadScene("MainGame");
     } else if (o.levelGiven) {
@@ -267,6 +331,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         status = 4;
     }
     if (levelPlayer) MainGameProfile::SetOverride(nullptr);
+    if (bonusBot && !bonusBot->Report()) status = 3;
     // The voices belong to the engine's audio, which goes with the engine.
     sound.reset();
     if (!o.screenshot.empty() && !backend.SaveScreenshot(o.screenshot)) {
@@ -302,6 +367,7 @@ int RunApp(int argc, char** argv) {
         replay = LoadReplay(o);
         if (!replay) return 2;
     }
+    if (o.solveBonus) return SolveBonus(o, argv[0]);
     if (o.seed) Random::Shared().Seed(*o.seed);
     PrepareSdl();
     UseGameDrawLayers();

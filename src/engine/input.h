@@ -25,6 +25,9 @@ enum class Key {
     SHIFT,  // either shift key
     F11,
     S,
+    H,
+    Y,
+    CTRL,   // either control key
     COUNT
 };
 

@@ -73,6 +73,20 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_F11:
             key = Key::F11;
             return true;
+        case SDLK_h:
+            key = Key::H;
+            return true;
+        case SDLK_y:
+            key = Key::Y;
+            return true;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            key = Key::SHIFT;
+            return true;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            key = Key::CTRL;
+            return true;
         default:
             return false;
     }
