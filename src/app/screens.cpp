@@ -1,9 +1,9 @@
 #include "app/screens.h"
 
+#include "bonus/screen/bo_sol_game.h"
 #include "castles/screen/castle_manager.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
-#include "bonus/screen/bo_sol_game.h"
 #include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 

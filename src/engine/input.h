@@ -27,7 +27,7 @@ enum class Key {
     S,
     H,
     Y,
-    CTRL,   // either control key
+    CTRL,  // either control key
     COUNT
 };
 

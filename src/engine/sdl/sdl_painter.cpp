@@ -18,7 +18,7 @@ namespace ks {
 namespace {
 
 constexpr size_t kCacheBudget = 96u << 20;  // bytes of cached pixels before old ones go
-constexpr uint64_t kUnusedPaints = 180;      // paints a picture may go unused and be kept
+constexpr uint64_t kUnusedPaints = 180;     // paints a picture may go unused and be kept
 constexpr uint64_t kUnusedCheckEvery = 60;
 constexpr int kMaxTexture = 4096;
 constexpr uint64_t kSettleMs = 250;
