@@ -40,6 +40,7 @@ const ScreenCase kScreens[] = {
     {"CEScreen", "", false, nullptr},
     {"EndingScreen", "", false, nullptr},
     {"CEEndingScreen", "", false, nullptr},
+    {"BonusSolitaires", "", false, nullptr},
 };
 
 // The questions the confirmation pop-up asks on these screens.
