@@ -1,16 +1,21 @@
 #include "app/campaign_bot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "castles/castle_object_price_manager.h"
+#include "castles/screen/castle_buy_panel.h"
+#include "castles/screen/castle_manager.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "features/summary.h"
 #include "map/map_announcement.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
+#include "profile/constants.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
+#include "profile/title/title_pop_ups.h"
 #include "profile/title/title_screen.h"
 #include "texts/starting_language_selector.h"
 #include "ui/button.h"
@@ -144,11 +149,24 @@ void CampaignBot::OnTitle() {
         }
         if (chooser->isShown()) return;
     }
+    // A new game: the mode picker's button of the bot's mode.
+    if (ModePickPopUp* pick = ModePickPopUp::instance; pick && pick->isShowed()) {
+        if (!pick->isWorking()) return;
+        static const char* const kModes[] = {"ModeNormal", "ModeTimed", "ModeRelaxed", "ModeHard"};
+        const int m = std::clamp(static_cast<int>(options_.mode), 0, 3);
+        if (Node* b = pick->node().Child(kModes[m]))
+            if (const Button* button = b->Get<Button>()) Press(*button);
+        return;
+    }
+    // A game already under way goes on where it was left.
+    if (ContinuePopUp* cont = ContinuePopUp::instance; cont && cont->isShowed()) {
+        if (!cont->isWorking()) return;
+        if (Node* b = cont->node().Child("continue"))
+            if (const Button* button = b->Get<Button>()) Press(*button);
+        return;
+    }
     if (title->container->isAnyPopUp()) return;
-    // A new player's game mode, as the mode picker sets it.
-    if (p->currStandardLevel == 0) p->gameMode = options_.mode;
-    if (Node* play = title->container->node().Child("Play"))
-        if (const Button* b = play->Get<Button>()) Press(*b);
+    if (title->buttonPlay) Press(*title->buttonPlay);
 }
 
 void CampaignBot::OnMap() {
@@ -167,7 +185,10 @@ void CampaignBot::OnMap() {
     }
     if (map->container && map->container->isAnyPopUp()) return;
     if (map->isLocked) return;
-    if (map->endingSceneButton && map->endingSceneButton->isActive()) {
+    const bool endingSeen = map->flowType == ProfileFlow::COLLECTORS
+                                ? p->isEndingSceneCollectorsShowed
+                                : p->isEndingSceneStandardShowed;
+    if (!endingSeen && map->endingSceneButton && map->endingSceneButton->isActive()) {
         if (const Button* b = map->endingSceneButton->Get<Button>()) Press(*b);
         return;
     }
@@ -235,9 +256,39 @@ void CampaignBot::OnMainGame() {
     levelBotNode_ = nullptr;
 }
 
-void CampaignBot::OnCastle() {}
+void CampaignBot::OnCastle() {
+    CastleManager* castle = CastleManager::instance;
+    if (!castle || castle->isInputBlocked()) return;
+    // Every part the player can pay for, one after another, as the panel offers them.
+    if (CastleBuyPanel* panel = castle->panel) {
+        bool moving = false;
+        for (CastleButton* b : panel->buttons) {
+            if (!b || b->isGone()) continue;
+            moving = moving || b->isSliding() || b->isDropping();
+        }
+        if (moving) return;
+        for (CastleButton* b : panel->buttons)
+            if (b && !b->isGone() && b->isAvailable()) {
+                Press(b->node());
+                return;
+            }
+    }
+    // Nothing left to buy: on to the map (or the ending) once the building has settled.
+    for (const CastleManager::Part& part : castle->parts)
+        if (part.isBuilding) return;
+    if (Node* play = castle->container ? castle->container->node().Child("Play") : nullptr)
+        if (const Button* b = play->Get<Button>()) Press(*b);
+}
 
 void CampaignBot::OnEnding() {
+    Scene* scene = Engine::Get().scene();
+    const bool standardEnding = scene && scene->name() == "EndingScreen";
+    // With the collector's edition the standard ending leads on into the collector's map.
+    if (standardEnding && options_.collectors && Constants::isCE) {
+        if (Node* next = scene->root().FindDeep("Continue"))
+            if (const Button* b = next->Get<Button>()) Press(*b);
+        return;
+    }
     summary_.ending = true;
     Finish("");
 }

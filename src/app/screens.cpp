@@ -1,5 +1,9 @@
 #include "app/screens.h"
 
+#include "bonus/screen/bo_sol_game.h"
+#include "castles/screen/castle_manager.h"
+#include "extras/ce_screen.h"
+#include "extras/ending_screen.h"
 #include "maingame/main_game_screen.h"
 #include "map/map_manager.h"
 #include "profile/title/title_screen.h"
@@ -10,6 +14,10 @@ void RegisterScreens() {
     TitleScreenManager::Register();
     MainGameScreen::Register();
     MapManager::Register();
+    CastleManager::Register();
+    CEScreenManager::Register();
+    EndingScreenManager::Register();
+    BoSolGame::Register();
 }
 
 }  // namespace ks

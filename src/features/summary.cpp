@@ -13,6 +13,7 @@
 #include "profile/global_object.h"
 #include "profile/records/profile.h"
 #include "sound/sound_manager.h"
+#include "texts/text_format.h"
 #include "ui/button.h"
 #include "ui/info_pop_up.h"
 #include "ui/ui_hooks.h"
@@ -31,11 +32,6 @@ void PlaySound(const char* name) {
 float CubicValue(float a, float b, float c, float d, float t) {
     const float u = 1 - t;
     return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
-}
-
-std::string Trim(std::string s) {
-    const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
 void SetText(Node* n, const std::string& s) {
@@ -131,20 +127,20 @@ Summary& Summary::Create(Node& parent, UIContainer& rootContainer) {
         tx.align = align;
         return &t;
     };
-    s.titleVictory = text(handle, "TitleVictory", {0, 3.05f, -0.01f}, 0.78f, 0x8a3a12,
+    s.titleVictory = text(handle, "TitleVictory", {0, 3.05f, -0.001f}, 0.78f, 0x8a3a12,
                           TextAlign::CENTER, Font::SERIF_BOLD);
     SetText(s.titleVictory, UiHooks::Text("SummaryVictory"));
-    s.titleSolved = text(handle, "TitleSolved", {0, 3.05f, -0.01f}, 0.78f, 0x3d2610,
+    s.titleSolved = text(handle, "TitleSolved", {0, 3.05f, -0.001f}, 0.78f, 0x3d2610,
                          TextAlign::CENTER, Font::SERIF_BOLD);
     SetText(s.titleSolved, UiHooks::Text("SummarySolved"));
 
     // The star slots: an empty socket each, and the star that flies into it.
     const ImageRef starImage = Image::FromSvg("summary-star", art::MapIconSvg("star"));
-    const Vec3 slots[3] = {{0, 1.75f, -0.02f}, {-1.85f, 1.35f, -0.02f}, {1.85f, 1.35f, -0.02f}};
+    const Vec3 slots[3] = {{0, 1.75f, -0.003f}, {-1.85f, 1.35f, -0.003f}, {1.85f, 1.35f, -0.003f}};
     const float sizes[3] = {1.55f, 1.25f, 1.25f};
     for (size_t i = 0; i < 3; ++i) {
         Node& socket = handle.AddChild("Socket");
-        socket.transform.localPosition = {slots[i].x, slots[i].y, -0.015f};
+        socket.transform.localPosition = {slots[i].x, slots[i].y, -0.001f};
         Sprite& sp = socket.AddSprite(starImage, {sizes[i], sizes[i]});
         sp.color = Color::Hex(0x5a4630);
         sp.alpha = 0.45f;
@@ -152,7 +148,7 @@ Summary& Summary::Create(Node& parent, UIContainer& rootContainer) {
         st.transform.localPosition = slots[i];
         st.AddSprite(starImage, {sizes[i], sizes[i]});
         Node& glow = st.AddChild("Trail");
-        glow.transform.localPosition.z = 0.001f;
+        glow.transform.localPosition.z = 0.0005f;
         Sprite& g = glow.AddSprite(starImage, {sizes[i] * 1.5f, sizes[i] * 1.5f});
         g.color = Color::Hex(0xfff4c0);
         g.alpha = 0.35f;
@@ -168,10 +164,10 @@ Summary& Summary::Create(Node& parent, UIContainer& rootContainer) {
     Node* values[6] = {};
     for (int i = 0; i < 6; ++i) {
         const float y = 0.2f - 0.5f * static_cast<float>(i);
-        Node* c = text(handle, "Caption", {-3.9f, y, -0.01f}, 0.36f, 0x3d2610, TextAlign::LEFT,
+        Node* c = text(handle, "Caption", {-3.9f, y, -0.001f}, 0.36f, 0x3d2610, TextAlign::LEFT,
                        Font::SANS);
         SetText(c, UiHooks::Text(captions[i]));
-        values[i] = text(handle, captions[i], {3.9f, y, -0.01f}, 0.38f, 0x3d2610, TextAlign::RIGHT,
+        values[i] = text(handle, captions[i], {3.9f, y, -0.001f}, 0.38f, 0x3d2610, TextAlign::RIGHT,
                          Font::SANS_BOLD);
     }
     s.labelCards = values[0];
@@ -184,10 +180,10 @@ Summary& Summary::Create(Node& parent, UIContainer& rootContainer) {
     const Vec2 bsize{3.4f, 0.95f};
     s.replayButton = &Button::Create(handle, "Replay", UiHooks::Text("SummaryReplay"), bsize,
                                      ButtonLook::SECONDARY, [&s] { s.GoRestart(); });
-    s.replayButton->node().transform.localPosition = {-2.1f, -3.05f, -0.02f};
+    s.replayButton->node().transform.localPosition = {-2.1f, -3.05f, -0.001f};
     s.continueButton = &Button::Create(handle, "Continue", UiHooks::Text("SummaryContinue"), bsize,
                                        ButtonLook::PRIMARY, [&s] { s.GoContinue(); });
-    s.continueButton->node().transform.localPosition = {2.1f, -3.05f, -0.02f};
+    s.continueButton->node().transform.localPosition = {2.1f, -3.05f, -0.001f};
     s.StartPopUp();
     return s;
 }
@@ -228,8 +224,8 @@ void Summary::SetData() {
     const int found = p.CountEmeraldsForLevel(flow, levelNumber);
     const int holds =
         GlobalObject::instance ? GlobalObject::instance->GetLevelEmeralds(flow, levelNumber) : 0;
-    SetText(labelEmeraldsOf, "( " + std::to_string(found) + " " + Trim(UiHooks::Text("Of")) + " " +
-                                 std::to_string(holds) + " )");
+    SetText(labelEmeraldsOf, FormatText(UiHooks::Text("SummaryEmeraldsOf"),
+                                        {std::to_string(found), std::to_string(holds)}));
     SetText(labelCards, std::to_string(level ? level->cardsPlayed : 0));
     SetText(labelMultiplier, MultiplierText(level ? level->currMulti : 0));
     SetText(labelCoinsEarnedByCards, std::to_string(cardGold_));

@@ -66,3 +66,37 @@ TEST(HeadlessCampaignBot, RefusesAWindowAndAStartingLevel) {
 
 }  // namespace
 }  // namespace ks::e2e
+
+namespace ks::e2e {
+namespace {
+
+// The whole standard campaign: about seven processor seconds in the release build; the
+// sanitizer build plays the shorter stretch above instead.
+TEST(HeadlessCampaignBot, ReachesTheStandardEndingWithEveryCastleBuilt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the whole campaign is for the release build";
+#endif
+    const auto dir = TempFolder("campaign-bot-full");
+    RunResult r = RunGame({KS_GAME_BINARY, "--headless", "--campaign", "--seed", "1", "--data-dir",
+                           (dir / "data").string()},
+                          {}, 300);
+    ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
+    const auto lines = JsonLines(r.output);
+    ASSERT_GE(lines.size(), 2u);
+    const auto& end = lines.back();
+    EXPECT_EQ(end["campaign"], "standard");
+    EXPECT_EQ(end["ending"], true);
+    EXPECT_EQ(end["castlesBuilt"], 5);
+    EXPECT_FALSE(end.contains("error"));
+    int parts = 0, last = 0;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        parts += lines[i]["castleParts"].get<int>();
+        EXPECT_GT(lines[i]["level"].get<int>(), last) << "each level once, in order";
+        last = lines[i]["level"].get<int>();
+    }
+    EXPECT_GT(parts, 50) << "the parts of five castles were bought along the way";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ks::e2e

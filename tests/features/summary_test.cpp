@@ -127,8 +127,7 @@ TEST(Summary, OpeningPaysTheCardsAndFillsTheLabels) {
     EXPECT_EQ(s.labelMultiplier->text()->text, "1.2");
     EXPECT_EQ(s.labelCoinsEarnedByCards->text()->text, "11");
     EXPECT_EQ(s.labelCoinsWhole->text()->text, "111");
-    EXPECT_EQ(s.labelEmeraldsOf->text()->text,
-              "( 2 " + std::string(TrimWhitespace(TextManager::GetText("Of"))) + " 3 )");
+    EXPECT_EQ(s.labelEmeraldsOf->text()->text, "( 2 of 3 )");
     EXPECT_EQ(s.labelEmeraldsWhole->text()->text, std::to_string(p.CountEmeralds()));
     EXPECT_TRUE(s.titleVictory->isActiveSelf());
     EXPECT_FALSE(s.titleSolved->isActiveSelf());
