@@ -35,9 +35,21 @@ const std::vector<OptionHelp>& OptionTable() {
          "--bot, that level opens for a fresh player whose progress is not kept"},
         {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
         {"--collectors-edition", "", "switch the collector's edition on for this run"},
+        {"--solve-bonus", "N",
+         "solve a deal of bonus game N (0 to 17; 12 to 17 with --collectors-edition) and print "
+         "the result as one JSON line"},
+        {"--limit", "NODES", "positions the bonus solver may search (default 200000)"},
+        {"--bonus", "N", "open bonus game N; with --bot the bot plays one deal of it"},
+        {"--bonus-menu", "",
+         "show the bonus games menu alone (the collector's games with --collectors-edition)"},
         {"--save-every", "N",
          "write every player and the settings every N frames, with a \"save-begin\" and "
          "\"save-end\" line around each (for the save-safety test)"},
+        {"--record", "FILE",
+         "with --bot: write every action of the run with its frame and the seed to FILE (JSON "
+         "lines)"},
+        {"--replay", "FILE",
+         "play a recorded game again (with --headless) and print its result line"},
     };
     return table;
 }
@@ -169,6 +181,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return std::nullopt;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
         } else if (a == "--level") {
@@ -176,6 +192,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.levelGiven = true;
             if (!ParseNumber(v, o.botLevel) || o.botLevel < 1 || o.botLevel > 320) {
                 error = "--level needs a level from 1 to 320, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--solve-bonus" || a == "--bonus") {
+            int index = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, index) || index < 0 || index > 17) {
+                error = a + " needs a game from 0 to 17, not '" + v + "'";
+                return std::nullopt;
+            }
+            (a == "--bonus" ? o.bonus : o.solveBonus) = index;
+        } else if (a == "--bonus-menu") {
+            o.bonusMenu = true;
+        } else if (a == "--limit") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.solveLimit) || o.solveLimit <= 0) {
+                error = "--limit needs a positive number, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--mode") {
@@ -189,8 +221,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (!o.replayFile.empty() && (!o.headless || o.bot)) {
+        error = "--replay runs only with --headless, and without --bot";
+        return std::nullopt;
+    }
     if (o.bot && !o.headless) {
         error = "--bot runs only with --headless";
+        return std::nullopt;
+    }
+    const std::optional<int> game = o.solveBonus ? o.solveBonus : o.bonus;
+    if (game && *game > 11 && !o.collectorsEdition) {
+        error = "bonus games 12 to 17 need --collectors-edition";
         return std::nullopt;
     }
     if (o.botLevel > 200 && !o.collectorsEdition) {

@@ -160,6 +160,7 @@ void Engine::Step() {
     if (scene_) roots.push_back(&scene_->root());
     roots.push_back(&persistent_);
     pointer_.Dispatch(input, roots);
+    onInputDispatched();
 
     UpdateBehaviours(false, dt);
     UpdateBehaviours(true, dt);

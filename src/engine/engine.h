@@ -61,6 +61,9 @@ class Engine {
     Signal<Scene&> onSceneLoaded;
     // Fired after a frame has been painted.
     Signal<> onFramePainted;
+    // Once per frame, after the pointer's events went out and before any behaviour updates:
+    // input that does not come through the pointer (queued player actions) is applied here.
+    Signal<> onInputDispatched;
 
     // Remove a node (and its children) at the end of the frame, or after `delay` seconds.
     void Destroy(Node* node, float delay = 0);

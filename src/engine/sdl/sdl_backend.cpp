@@ -33,6 +33,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_z:
             key = Key::Z;
             return true;
+        case SDLK_s:
+            key = Key::S;
+            return true;
         case SDLK_BACKSPACE:
             key = Key::BACKSPACE;
             return true;
@@ -69,6 +72,16 @@ bool MapKey(SDL_Keycode code, Key& key) {
             return true;
         case SDLK_F11:
             key = Key::F11;
+            return true;
+        case SDLK_h:
+            key = Key::H;
+            return true;
+        case SDLK_y:
+            key = Key::Y;
+            return true;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            key = Key::CTRL;
             return true;
         default:
             return false;

@@ -184,9 +184,10 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
 
 SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int wrapPx) {
     const int outlinePx = TextOutlinePixels(text, pixelSize);
-    std::string key = "t" + std::to_string(static_cast<int>(text.font)) + ":" +
-                      std::to_string(pixelSize) + ":" + std::to_string(wrapPx) + ":" +
-                      std::to_string(outlinePx) + ":" + text.text;
+    std::string key =
+        "t" + std::to_string(static_cast<int>(text.font)) + ":" + std::to_string(pixelSize) + ":" +
+        std::to_string(wrapPx) + ":" + std::to_string(outlinePx) + ":" +
+        std::to_string(wrapPx > 0 ? static_cast<int>(text.align) : 0) + ":" + text.text;
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture ? &it->second : nullptr;
@@ -198,6 +199,10 @@ SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int 
     TTF_Font* font = FontFor(text.font, point);
     if (font) {
         const SDL_Color white{255, 255, 255, 255};
+        // Broken lines line up as the text does: centred, or on its left or right edge.
+        TTF_SetFontWrappedAlign(font, text.align == TextAlign::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : text.align == TextAlign::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                       : TTF_WRAPPED_ALIGN_CENTER);
         auto render = [&](int outline, SDL_Color c) {
             TTF_SetFontOutline(font, outline);
             SDL_Surface* s = wrapPx > 0
@@ -364,9 +369,25 @@ bool SdlPainter::PrepareText(const DrawItem& item, const Camera& camera, Prepare
     const Text& t = *item.text;
     const float scale = item.world.ScaleY();
     const float ppu = camera.pixelsPerUnit() * (scale > 0 ? scale : 1);
-    const int px = FitTextPixels(t, ppu, *this);
+    TextFit fit{static_cast<int>(std::lround(t.size * ppu)), 0};
+    if (t.fitWidth > 0 && t.wrapWidth <= 0) {
+        // Fitting measures the text, sometimes at several sizes: once per text and size.
+        const std::string key = std::to_string(static_cast<int>(t.font)) + ":" +
+                                std::to_string(ppu) + ":" + std::to_string(t.size) + ":" +
+                                std::to_string(t.fitWidth) + ":" + std::to_string(t.fitLines) +
+                                ":" + std::to_string(t.fitHeight) + ":" +
+                                std::to_string(t.outline) + ":" + t.text;
+        auto it = fits_.find(key);
+        if (it == fits_.end()) {
+            if (fits_.size() > 4000) fits_.clear();
+            it = fits_.emplace(key, FitText(t, ppu, *this)).first;
+        }
+        fit = it->second;
+    }
+    const int px = fit.pixelSize;
     if (px < 2) return false;
-    const int wrapPx = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * ppu)) : 0;
+    const int wrapPx =
+        t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * ppu)) : fit.wrapPx;
     Entry* e = TextTexture(t, px, wrapPx);
     if (!e) return false;
     const float w = static_cast<float>(e->width) / ppu, h = static_cast<float>(e->height) / ppu;

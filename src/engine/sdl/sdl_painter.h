@@ -17,6 +17,7 @@
 #include "engine/damage.h"
 #include "engine/draw_list.h"
 #include "engine/resources.h"
+#include "engine/text_fit.h"
 
 namespace ks {
 
@@ -81,6 +82,7 @@ class SdlPainter : public Painter {
     SDL_Renderer* renderer_;
     const Resources& resources_;
     std::unordered_map<std::string, Entry> textures_;
+    std::unordered_map<std::string, TextFit> fits_;  // how each fitted text is drawn
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, SDL_Surface*> resourceImages_;
     // Drawn size of each sprite, to tell a resizing picture from a still one.
