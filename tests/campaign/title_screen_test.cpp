@@ -24,6 +24,7 @@ TEST(NameRules, WhatMayBeConfirmed) {
     ProfileManager none(storage);
     players.profiles.push_back(std::make_unique<Profile>(Named("Anna")));
     players.profiles.push_back(std::make_unique<Profile>(Named("Ben")));
+    players.profiles.push_back(std::make_unique<Profile>(Named("Zoë")));
     Profile* anna = players.profiles[0].get();
     struct Case {
         const char* what;
@@ -39,6 +40,7 @@ TEST(NameRules, WhatMayBeConfirmed) {
         {"another player's name in other case", &players, "bEN", nullptr, false, true, true},
         {"a trailing blank makes another name", &players, "Anna ", nullptr, true, true, false},
         {"a new name", &players, "Cleo", nullptr, true, true, false},
+        {"every letter counts, not only A to Z", &players, "ZOË", nullptr, false, true, true},
         {"empty, with players", &players, "", nullptr, false, true, false},
         {"only blanks count as empty", &players, "   ", nullptr, false, true, false},
         {"renaming to one's own name in other case", &players, "ANNA", anna, true, true, false},
