@@ -211,6 +211,19 @@ TEST_F(TitleRun, AddingPickingRenamingAndDeletingPlayers) {
     EXPECT_FALSE(s.Must("Canvas/PlayersPopUp/Player2").isActive());
 }
 
+TEST(TitleKeyboard, TheKeyboardPicksAPlayer) {
+    CampaignScreens s;
+    s.WriteProfiles({Named("Anna"), Named("Ben")}, 0);
+    s.Run();
+    s.ClickPath("Canvas/Menu/Players");
+    s.Frames(70);
+    // The focus runs from the top: the close button, then the slots row by row.
+    for (int i = 0; i < 3; ++i) s.Key(Key::TAB);
+    s.Key(Key::ENTER);
+    EXPECT_EQ(s.players->GetCurrProfileIndex(), 1);
+    EXPECT_EQ(s.Must("Canvas/PlayerTitle").text()->text, "Player: Ben");
+}
+
 TEST_F(TitleRun, TheAccessCodeSwitchesTheDebugModeOnAndAddsNoPlayer) {
     OpenPlayers();
     s.ClickPath("Canvas/PlayersPopUp/add");
