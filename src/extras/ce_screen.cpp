@@ -6,6 +6,7 @@
 #include "extras/extras_common.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
+#include "profile/settings_pop_up.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
@@ -78,7 +79,16 @@ void CEScreenManager::Build(Scene& scene) {
     });
     back.node().Add<ScreenAnchor>(-1, 1, Vec2{0.85f, -0.85f});
 
+    Button& settings = Button::CreateIcon(canvas, "Settings", "settings", 1.1f, [] {
+        CEScreenManager* ce = CEScreenManager::instance;
+        if (!ce || ce->isInputBlocked()) return;
+        UiHooks::Click();
+        if (SettingsPopUp::instance) SettingsPopUp::instance->Show();
+    });
+    settings.node().Add<ScreenAnchor>(1, 1, Vec2{-0.85f, -0.85f});
+
     container.darker = &Darker::Create(canvas, -0.005f);
+    SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }
 

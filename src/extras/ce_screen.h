@@ -42,7 +42,7 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     void Start() override;
     void Update(float dt) override;
 
-  private:
+    // A pop-up is open or the screen is changing.
     bool isInputBlocked() const;
 };
 
