@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "bonus/screen/bo_sol_game.h"
 #include "castles/screen/castle_manager.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
@@ -14,6 +15,7 @@ void RegisterScreens() {
     CastleManager::Register();
     CEScreenManager::Register();
     EndingScreenManager::Register();
+    BoSolGame::Register();
 }
 
 }  // namespace ks

@@ -1,0 +1,198 @@
+#include "bonus/bonus_games_pop_up.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "art/ui/ui_art.h"
+#include "bonus/bo_sol_variants.h"
+#include "engine/engine.h"
+#include "profile/global_object.h"
+#include "profile/profile_manager.h"
+#include "profile/records/profile.h"
+#include "texts/lang_localize.h"
+#include "ui/button.h"
+#include "ui/ui_hooks.h"
+
+namespace ks {
+
+namespace {
+
+const Color kInk = Color::Hex(0x3d2610);
+
+int Price(int index) {
+    const GlobalObject* g = GlobalObject::instance;
+    if (!g || index < 0 || index >= static_cast<int>(g->bonusSolitairePrice.size())) return 0;
+    return g->bonusSolitairePrice[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+ImageRef BonusGamesPopUp::Icon(int index) {
+    // Every pile of the game as a small card on green felt, as the table is laid out.
+    std::ostringstream svg;
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 140' width='200' "
+           "height='140'><rect x='2' y='2' width='196' height='136' rx='14' fill='#236b3b' "
+           "stroke='#f3e6c0' stroke-width='4'/>";
+    if (const BoSolVariant* v = BoSolVariants::Get(index)) {
+        const float s = std::min(176.f / v->width, 116.f / v->height);
+        const float ox = 100 - v->width * s / 2, oy = 70 - v->height * s / 2;
+        for (const BoSolPileDef& d : v->piles) {
+            if (d.imageType == PileImageType::NONE) continue;
+            const int n = std::max(1, d.cardsAtStart + (d.forceCardAtStart != PileForceCard::NONE));
+            const bool spread = d.distanceSide == PileDistanceSide::VERTICAL ||
+                                d.distanceSide == PileDistanceSide::HORIZONTAL;
+            const int shown = spread ? std::min(n, 6) : 1;
+            for (int i = 0; i < shown; ++i) {
+                float x = d.x, y = d.y;
+                if (d.distanceSide == PileDistanceSide::VERTICAL) y += d.baseDistance * i;
+                if (d.distanceSide == PileDistanceSide::HORIZONTAL) x += d.baseDistance * i;
+                const bool face = d.cardsAtStart > 0 || d.forceCardAtStart != PileForceCard::NONE;
+                svg << "<rect x='" << ox + x * s << "' y='" << oy + y * s << "' width='"
+                    << s * 0.92f << "' height='" << s * 1.3f << "' rx='" << s * 0.12f << "' fill='"
+                    << (face ? (d.kind == BoSolPileKind::STOCK ? "#2a4f8f" : "#fbf6ea") : "none")
+                    << "' stroke='#1a3a22' stroke-width='1.5'/>";
+            }
+        }
+    }
+    svg << "</svg>";
+    return Image::FromSvg("bonus-icon-" + std::to_string(index), svg.str());
+}
+
+BonusGamesPopUp::BonusGamesPopUp() : SingleInstance(this) {}
+BonusGamesPopUp::~BonusGamesPopUp() = default;
+
+BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusScreenOut where,
+                                         bool ce) {
+    const int first = ce ? BoSolVariants::kStandardCount : 0;
+    const int count =
+        ce ? BoSolVariants::kCount - BoSolVariants::kStandardCount : BoSolVariants::kStandardCount;
+    const int columns = ce ? 3 : 4;
+    const int rows = (count + columns - 1) / columns;
+    const Vec2 cell{2.9f, 2.45f};
+    const Vec2 size{cell.x * static_cast<float>(columns) + 0.8f,
+                    cell.y * static_cast<float>(rows) + 1.9f};
+    Node& n = parent.AddChild("BonusGamesPopUp");
+    n.AddSprite(Image::FromSvg("bonus-games-panel-" + std::to_string(columns),
+                               art::PanelSvg(size.x * 100, size.y * 100)),
+                size);
+    n.AddCollider(size);
+    BonusGamesPopUp& p = n.Add<BonusGamesPopUp>();
+    p.root = &root;
+    p.whereIsThisPopUp = where;
+    p.isCE = ce;
+    Node& title = n.AddChild("title");
+    title.transform.localPosition = {0, size.y / 2 - 0.6f, -0.001f};
+    Text& tt = title.AddText(UiHooks::Text("BonusGamesTitle"), 0.52f, Font::SERIF_BOLD);
+    tt.color = kInk;
+    title.Add<LangLocalize>("BonusGamesTitle");
+    Button& close = Button::CreateIcon(n, "close", "close", 0.7f, [&p] { p.GoHide(); });
+    close.node().transform.localPosition = {size.x / 2 - 0.55f, size.y / 2 - 0.55f, -0.002f};
+
+    for (int k = 0; k < count; ++k) {
+        const int index = first + k;
+        const int col = k % columns, row = k / columns;
+        Node& b = n.AddChild("Game" + std::to_string(index));
+        b.transform.localPosition = {
+            (static_cast<float>(col) - (columns - 1) / 2.f) * cell.x,
+            size.y / 2 - 1.25f - cell.y / 2 - static_cast<float>(row) * cell.y, -0.002f};
+        BonusGameButton& g = b.Add<BonusGameButton>();
+        g.bonusGameIndex = index;
+        g.isCE = ce;
+        g.menu = &p;
+        g.button = &Button::Create(b, "button", "", {cell.x - 0.2f, cell.y - 0.15f},
+                                   ButtonLook::SECONDARY, [&g] { g.TryPlaying(); });
+        Node& icon = b.AddChild("icon");
+        icon.transform.localPosition = {0, 0.25f, -0.01f};
+        icon.AddSprite(Icon(index), {2.0f, 1.4f});
+        g.icon = &icon;
+        Node& frame = b.AddChild("titleFrame");
+        frame.transform.localPosition = {0, -0.78f, -0.01f};
+        g.gameTitleObject = &frame;
+        Node& name = frame.AddChild("gameTitle");
+        Text& nt = name.AddText("", 0.28f, Font::SANS_BOLD);
+        nt.color = kInk;
+        nt.wrapWidth = cell.x - 0.35f;
+        g.gameTitle = &name;
+        Node& lock = b.AddChild("lock");
+        lock.transform.localPosition = {0, 0.25f, -0.02f};
+        lock.AddSprite(Image::FromSvg("bonus-lock",
+                                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 "
+                                      "140' width='200' height='140'><rect width='200' "
+                                      "height='140' rx='14' fill='#000' fill-opacity='0.55'/>"
+                                      "<path d='M78 62 v-14 a22 22 0 0 1 44 0 v14' fill='none' "
+                                      "stroke='#f3e6c0' stroke-width='9'/><rect x='68' y='60' "
+                                      "width='64' height='48' rx='8' fill='#f3e6c0'/></svg>"),
+                       {2.0f, 1.4f});
+        g.lockedImage = &lock;
+        Node& price = lock.AddChild("price");
+        price.transform.localPosition = {0, -0.52f, -0.01f};
+        Text& pt = price.AddText("", 0.3f, Font::SANS_BOLD);
+        pt.color = Color::Hex(0xffe27a);
+        pt.outline = 0.1f;
+        pt.outlineColor = Color::Hex(0x1a120a);
+        g.priceLabel = &price;
+        p.gamesButtons.push_back(&g);
+    }
+    return p;
+}
+
+void BonusGamesPopUp::OnShow() {
+    UiHooks::Click();
+    for (BonusGameButton* b : gamesButtons) b->OnShow();
+}
+
+void BonusGamesPopUp::GoHide() {
+    if (!isWorking()) return;
+    UiHooks::Click();
+    StartHide();
+}
+
+void BonusGamesPopUp::UpdateStandard() {
+    if (isThisCurrentPopUp() && Engine::Get().input.isKeyReleased(Key::ESCAPE)) GoHide();
+}
+
+void BonusGameButton::SetProperTexts() {
+    if (!gameTitle) {
+        if (gameTitleObject) gameTitleObject->SetActive(false);
+        return;
+    }
+    gameTitle->text()->text = UiHooks::Text("MiniSol_" + std::to_string(bonusGameIndex));
+    if (gameTitleObject) gameTitleObject->SetActive(true);
+}
+
+void BonusGameButton::OnShow() {
+    SetProperTexts();
+    Unlock();
+    if (icon) icon->sprite()->image = BonusGamesPopUp::Icon(bonusGameIndex);
+    if (priceLabel) priceLabel->text()->text = std::to_string(Price(bonusGameIndex)) + " \u2605";
+    const Profile* p = ProfileManager::profile;
+    if (!p || !p->isBonusSolitaireUnlocked(bonusGameIndex)) Lock();
+}
+
+void BonusGameButton::Lock() {
+    isLocked = true;
+    if (priceLabel) priceLabel->SetActive(true);
+    if (lockedImage) lockedImage->SetActive(true);
+}
+
+void BonusGameButton::Unlock() {
+    isLocked = false;
+    if (priceLabel) priceLabel->SetActive(false);
+    if (lockedImage) lockedImage->SetActive(false);
+}
+
+void BonusGameButton::TryPlaying() {
+    if (isLocked || !menu || !menu->isWorking()) return;
+    Profile* p = ProfileManager::profile;
+    GlobalObject* g = GlobalObject::instance;
+    if (!p || !g) return;
+    const BonusScreenOut w = menu->whereIsThisPopUp;
+    p->currBonusSolitaireLogic = bonusGameIndex;
+    p->bonusSolitaireOut = w;
+    GlobalObject::showBonusGamesWindowOnMainMenu = w != BonusScreenOut::MAP;
+    GlobalObject::showBonusGamesWindowOnMap = w == BonusScreenOut::MAP;
+    UiHooks::Click();
+    g->ChangeScene("BonusSolitaires");
+}
+
+}  // namespace ks
