@@ -1,6 +1,7 @@
 #include "extras/ce_screen.h"
 
 #include "art/campaign/campaign_art.h"
+#include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "extras/extras_common.h"
@@ -88,6 +89,8 @@ void CEScreenManager::Build(Scene& scene) {
     settings.node().Add<ScreenAnchor>(1, 1, Vec2{-0.85f, -0.85f});
 
     container.darker = &Darker::Create(canvas, -0.005f);
+    if (SceneRegistry::Shared().Has("BonusSolitaires"))
+        m.bonusGames = &BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAIN_MENU, true);
     SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }
@@ -105,7 +108,7 @@ bool CEScreenManager::isInputBlocked() const {
 
 void CEScreenManager::Update(float) {
     // The places of what is not there yet stay hidden.
-    if (bonusGamesPlace) bonusGamesPlace->SetActive(static_cast<bool>(openBonusGames));
+    if (bonusGamesPlace) bonusGamesPlace->SetActive(bonusGames != nullptr);
     if (shopPlace) shopPlace->SetActive(static_cast<bool>(openShop));
     if (buttonPlay) {
         const std::string key = Profile::canContinueCollectors() ? "ContinueGame" : "CEPlay";
@@ -114,9 +117,9 @@ void CEScreenManager::Update(float) {
         if (LangLocalize* l = buttonPlay->label()->Get<LangLocalize>()) l->textTag = key;
     }
     if (isInputBlocked()) return;
-    if (GlobalObject::showBonusGamesWindowOnMainMenu && openBonusGames) {
+    if (GlobalObject::showBonusGamesWindowOnMainMenu && bonusGames) {
         GlobalObject::showBonusGamesWindowOnMainMenu = false;
-        openBonusGames(*container);
+        bonusGames->Show();
     }
     if (Engine::Get().input.isKeyReleased(Key::ESCAPE)) GoBack();
 }
@@ -142,9 +145,9 @@ void CEScreenManager::GoPlay() {
 }
 
 void CEScreenManager::GoBonusGames() {
-    if (isInputBlocked() || !openBonusGames) return;
+    if (isInputBlocked() || !bonusGames) return;
     UiHooks::Click();
-    openBonusGames(*container);
+    bonusGames->Show();
 }
 
 void CEScreenManager::GoShop() {

@@ -78,6 +78,11 @@ TEST_P(CampaignScreenshots, TitlePickers) {
     s.ClickPath("Canvas/Menu/Credits");
     s.Frames(300);
     Save(s, "title_credits");
+    s.ClickPath("Canvas/CreditsPopUp/close");
+    s.Frames(80);
+    s.ClickPath("Canvas/Menu/BonusGames");
+    s.Frames(80);
+    Save(s, "title_bonus_games");
 }
 
 TEST_P(CampaignScreenshots, TheCollectorsBackgroundPicker) {

@@ -1,6 +1,7 @@
 // The title screen and its pop-ups, driven through their buttons and keys.
 #include <gtest/gtest.h>
 
+#include "bonus/bonus_games_pop_up.h"
 #include "campaign_fixture.h"
 #include "profile/title/enter_name_pop_up.h"
 #include "profile/title/players_pop_up.h"
@@ -274,8 +275,33 @@ TEST_F(TitleRun, EnterPlays) {
 
 TEST_F(TitleRun, ButtonsWithoutTheirTargetStayHidden) {
     EXPECT_FALSE(s.Must("Canvas/Menu/Extras").isActiveSelf()) << "no collector's edition";
-    EXPECT_FALSE(s.Must("Canvas/Menu/BonusGames").isActiveSelf()) << "no bonus games yet";
     EXPECT_TRUE(s.Must("Canvas/Menu/Credits").isActiveSelf());
+}
+
+TEST_F(TitleRun, TheBonusGamesMenuOpensFromItsButtonAndOnComingBack) {
+    ASSERT_TRUE(s.Must("Canvas/Menu/BonusGames").isActive());
+    s.ClickPath("Canvas/Menu/BonusGames");
+    s.Frames(70);
+    ASSERT_TRUE(BonusGamesPopUp::instance && BonusGamesPopUp::instance->isWorking());
+    EXPECT_EQ(BonusGamesPopUp::instance->gamesButtons.size(), 12u) << "the standard games";
+    // Back from a bonus game started here, the menu opens by itself.
+    GlobalObject::instance->ChangeScene("TitleScreen");
+    s.Frames(5);  // set while the screen changes, as a bonus game left for the menu does
+    GlobalObject::showBonusGamesWindowOnMainMenu = true;
+    s.Frames(250);  // dark, reloaded, clear, and the menu slid in
+    EXPECT_FALSE(GlobalObject::showBonusGamesWindowOnMainMenu);
+    EXPECT_TRUE(BonusGamesPopUp::instance->isWorking());
+}
+
+TEST(TitleWithoutBonusGames, TheBonusGamesButtonStaysHidden) {
+    CampaignScreens s;
+    s.Run();
+    SceneRegistry::Shared().Clear();  // the next title is built without the bonus screen
+    TitleScreenManager::Register();
+    GlobalObject::instance->ChangeScene("TitleScreen");
+    s.UntilScene("TitleScreen");
+    s.Frames(2);
+    EXPECT_FALSE(s.Must("Canvas/Menu/BonusGames").isActiveSelf());
 }
 
 TEST(TitleExtras, TheCollectorsDoorOpensInTheCollectorsEdition) {
