@@ -108,8 +108,11 @@ void KeyboardPlay::Update(float) {
     lastPointer_ = pointer;
     pointerKnown_ = true;
 
-    // A pop-up takes the keys while it is open.
-    if (!g || g->isScreenLocked()) {
+    // A pop-up takes the keys while it is open, and the key that closed it is its own too.
+    const bool locked = !g || g->isScreenLocked();
+    const bool justClosed = wasLocked_;
+    wasLocked_ = locked;
+    if (locked || justClosed) {
         Place();
         return;
     }

@@ -38,6 +38,7 @@ class KeyboardPlay : public Behaviour, public SingleInstance<KeyboardPlay> {
     Vec2 lastPointer_;
     bool pointerKnown_ = false;
     bool shown_ = false;
+    bool wasLocked_ = false;  // a pop-up covered the screen last frame
 };
 
 }  // namespace ks

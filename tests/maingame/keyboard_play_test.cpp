@@ -94,6 +94,23 @@ TEST_F(KeyboardPlayTest, TheMouseHidesTheFocusAndAKeyBringsItBack) {
     EXPECT_EQ(keys().focused(), before);
 }
 
+TEST_F(KeyboardPlayTest, KeysGoToAnOpenPopUpNotToTheCards) {
+    Level l = Row({5, 9});
+    Stock(l, {4});
+    Start(std::move(l));
+    Tap(Key::RIGHT);
+    ASSERT_NE(keys().focused(), nullptr);
+    Seconds(2);  // the "go" caption has gone
+    game().GoPause();
+    h->Frames(30);
+    ASSERT_TRUE(game().isScreenLocked()) << "the pause menu is open";
+    EXPECT_FALSE(keys().isFocusShown());
+    Tap(Key::ENTER);
+    Tap(Key::DOWN);
+    EXPECT_EQ(level().cardsPlayed, 0);
+    EXPECT_EQ(WasteRank(), 4);
+}
+
 TEST_F(KeyboardPlayTest, APackagedLevelIsWonWithTheKeyboardAlone) {
     // Level 3 as it ships, played with Right, Enter and Down only: a fitting free card is
     // found with the focus and pressed, otherwise the stock is turned.

@@ -434,9 +434,13 @@ TEST_F(MainGameTest, ACoinIsCollectedOnceUncoveredButNotDuringTheOpening) {
 }
 
 struct CoinCase {
+    const char* name;
     std::vector<int> powerUps;
     int gold;
 };
+void PrintTo(const CoinCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.gold << " gold)";
+}
 
 class CoinGold : public MainGameTest, public ::testing::WithParamInterface<CoinCase> {};
 
@@ -454,8 +458,12 @@ TEST_P(CoinGold, EachGoldPowerUpAddsFourToACoin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PowerUps, CoinGold,
-                         ::testing::Values(CoinCase{{}, 4}, CoinCase{{2}, 8}, CoinCase{{13}, 8},
-                                           CoinCase{{2, 13}, 12}));
+                         ::testing::Values(CoinCase{"None", {}, 4}, CoinCase{"Id2", {2}, 8},
+                                           CoinCase{"Id13", {13}, 8},
+                                           CoinCase{"Both", {2, 13}, 12}),
+                         [](const ::testing::TestParamInfo<CoinCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // Saves what the table holds now and starts the screen again on it, as a resumed game.
 class ResumeTest : public MainGameTest {
