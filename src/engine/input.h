@@ -26,8 +26,7 @@ enum class Key {
     F11,
     H,
     Y,
-    SHIFT,  // either shift key
-    CTRL,   // either control key
+    CTRL,  // either control key
     COUNT
 };
 

@@ -72,10 +72,6 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_y:
             key = Key::Y;
             return true;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT:
-            key = Key::SHIFT;
-            return true;
         case SDLK_LCTRL:
         case SDLK_RCTRL:
             key = Key::CTRL;
