@@ -20,7 +20,8 @@ namespace {
 
 const std::vector<BoSolVariant>& Games() {
     static const std::vector<BoSolVariant> games = [] {
-        std::ifstream f(std::string(KS_BUILD_DATA_DIR) + "/" + std::string(BoSolVariants::kResource));
+        std::ifstream f(std::string(KS_BUILD_DATA_DIR) + "/" +
+                        std::string(BoSolVariants::kResource));
         std::stringstream ss;
         ss << f.rdbuf();
         std::string error;
@@ -48,8 +49,9 @@ void BM_SolveDeal(benchmark::State& state) {
             BoSolSolver solver;
             solver.nodeLimit = 100000;
             const BoSolSolution s = solver.Solve(DealBoSol(v, seed), seed);
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                             .count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
             won += s.result == BoSolSolveResult::WON ? 1 : 0;
         }
     }

@@ -189,8 +189,9 @@ class BonusBotRun {
             p->currBonusSolitaireLogic = *o.bonus;
             p->bonusSolitaireOut = BonusScreenOut::MAIN_MENU;
         }
-        bot_ = &engine.persistent().AddChild("BonusBot").Add<BoSolBot>(*o.bonus, o.seed.value_or(0),
-                                                                       &backend);
+        bot_ = &engine.persistent()
+                    .AddChild("BonusBot")
+                    .Add<BoSolBot>(*o.bonus, o.seed.value_or(0), &backend);
         bot_->onFinished = [&engine](const BoSolBotResult&) { engine.Quit(); };
     }
     bool Report() const {

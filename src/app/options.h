@@ -26,9 +26,9 @@ struct Options {
     // --bonus) or opened on its screen (--bonus).
     std::optional<int> solveBonus;
     std::optional<int> bonus;
-    bool bonusMenu = false;  // --bonus-menu: the bonus games menu alone, to look at
+    bool bonusMenu = false;       // --bonus-menu: the bonus games menu alone, to look at
     int64_t solveLimit = 200000;  // --limit: positions the solver may search
-    int saveEvery = 0;               // frames between forced saves; 0: only the game's own
+    int saveEvery = 0;            // frames between forced saves; 0: only the game's own
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

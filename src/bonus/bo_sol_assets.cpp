@@ -49,8 +49,9 @@ ImageRef BoSolAssets::GetCardReverse() {
     auto key = std::make_pair(-1, back_);
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    ImageRef img = Image::FromSvg("bonus-back-" + std::to_string(set_) + "-" + std::to_string(back_),
-                                  art::CardBackSvg(set_, back_));
+    ImageRef img =
+        Image::FromSvg("bonus-back-" + std::to_string(set_) + "-" + std::to_string(back_),
+                       art::CardBackSvg(set_, back_));
     cache_.emplace(key, img);
     return img;
 }
@@ -68,23 +69,34 @@ ImageRef BoSolAssets::GetPileImage(int index) {
     std::string mark;
     switch (index) {
         case 0:  // the stock: a circle to turn it over
-            mark = "<circle cx='125' cy='175' r='62' fill='none' stroke='#f3e6c0' "
-                   "stroke-opacity='0.6' stroke-width='14'/><path d='M170 120 l30 -8 l-8 30 z' "
-                   "fill='#f3e6c0' fill-opacity='0.6'/>";
+            mark =
+                "<circle cx='125' cy='175' r='62' fill='none' stroke='#f3e6c0' "
+                "stroke-opacity='0.6' stroke-width='14'/><path d='M170 120 l30 -8 l-8 30 z' "
+                "fill='#f3e6c0' fill-opacity='0.6'/>";
             break;
         case 1:  // a spent stock: a cross
-            mark = "<path d='M80 130 L170 220 M170 130 L80 220' stroke='#e8b0a0' "
-                   "stroke-opacity='0.6' stroke-width='16' stroke-linecap='round'/>";
+            mark =
+                "<path d='M80 130 L170 220 M170 130 L80 220' stroke='#e8b0a0' "
+                "stroke-opacity='0.6' stroke-width='16' stroke-linecap='round'/>";
             break;
-        case 2: mark = ""; break;
-        case 3: mark = ""; break;
-        case 4: mark = Letter("A"); break;
-        case 5: mark = Letter("K"); break;
+        case 2:
+            mark = "";
+            break;
+        case 3:
+            mark = "";
+            break;
+        case 4:
+            mark = Letter("A");
+            break;
+        case 5:
+            mark = Letter("K");
+            break;
         default:
             if (index >= 6 && index <= 9)
-                mark = "<text x='125' y='225' text-anchor='middle' font-size='170' "
-                       "fill='#f3e6c0' fill-opacity='0.45'>" +
-                       std::string(kSuitGlyph[index - 6]) + "</text>";
+                mark =
+                    "<text x='125' y='225' text-anchor='middle' font-size='170' "
+                    "fill='#f3e6c0' fill-opacity='0.45'>" +
+                    std::string(kSuitGlyph[index - 6]) + "</text>";
     }
     ImageRef img = Image::FromSvg("bonus-pile-" + std::to_string(index),
                                   SlotSvg(mark, index == 2 ? "#c9d8f0" : "#f3e6c0"));

@@ -67,7 +67,8 @@ BoSolHintResult FindBoSolHint(const BoSolLogic& l, Random& random) {
             if (l.pileOf(id) != p && l.CanDropCardHere(p, id)) playable.push_back(id);
     }
     if (!playable.empty())
-        return Card(playable[static_cast<size_t>(random.Range(0, static_cast<int>(playable.size())))]);
+        return Card(
+            playable[static_cast<size_t>(random.Range(0, static_cast<int>(playable.size())))]);
     if (v.isPiramid()) {
         const BoSolHintResult pair = PiramidHint(l);
         if (pair.type != BoSolHintType::NONE) return pair;

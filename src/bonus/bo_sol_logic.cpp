@@ -100,7 +100,8 @@ void BoSolLogic::StartGame(Random& random) {
         int id = -1;
         const int fi = static_cast<int>(f);
         if (f == PileForceCard::RANDOM) {
-            if (!isEmpty(stock)) id = cards(stock)[static_cast<size_t>(random.Range(0, count(stock)))];
+            if (!isEmpty(stock))
+                id = cards(stock)[static_cast<size_t>(random.Range(0, count(stock)))];
         } else if (f == PileForceCard::RANDOM_ACE) {
             id = GetCardFromStock(kBoSolAce, random.Range(0, 4));
         } else if (fi <= 4) {
@@ -176,7 +177,8 @@ std::vector<int> BoSolLogic::Carried(int id) const {
     const int p = pileOf(id);
     if (p < 0) return {};
     const BoSolPileDef& d = def(p);
-    if (d.kind == BoSolPileKind::RESERVE && d.reserveType == ReserveType::BRIGADE_RESERVE) return {};
+    if (d.kind == BoSolPileKind::RESERVE && d.reserveType == ReserveType::BRIGADE_RESERVE)
+        return {};
     const auto& list = cards(p);
     return {list.begin() + PositionOf(id) + 1, list.end()};
 }
@@ -201,10 +203,12 @@ int BoSolLogic::CountEmptyTableus() const {
 
 int BoSolLogic::GetMaxHoldedCards() const {
     switch (v_->holdingCardsType) {
-        case BoSolMaxCardsHolding::ALL: return 1000;
+        case BoSolMaxCardsHolding::ALL:
+            return 1000;
         case BoSolMaxCardsHolding::AS_MUCH_AS_FREE_PILES:
             return 1 + CountEmptyReserves() + CountEmptyTableus();
-        default: return 1;
+        default:
+            return 1;
     }
 }
 
@@ -248,7 +252,8 @@ bool BoSolLogic::isAnyCardInWasteToReDraw() const {
 
 int BoSolLogic::StockPicture() const {
     if (table.drawsLeft == 0) return 1;
-    if (v_->stockPile >= 0 && def(v_->stockPile).distributionType == BoSolStockDistribution::SHUFFLE)
+    if (v_->stockPile >= 0 &&
+        def(v_->stockPile).distributionType == BoSolStockDistribution::SHUFFLE)
         return 0;
     return isAnyCardInWasteToReDraw() || (v_->stockPile >= 0 && !isEmpty(v_->stockPile)) ? 0 : 1;
 }
@@ -311,7 +316,8 @@ bool BoSolLogic::isCardUnderProperHoldingLayout(int id) const {
         const int c = list[i];
         const BoSolCard& cc = card(c);
         const BoSolCard& r = card(below);
-        if (!cc.front || !bo_sol_rules::isColorOk(d.cardsColorHoldingAllowance, cc.color, r.color) ||
+        if (!cc.front ||
+            !bo_sol_rules::isColorOk(d.cardsColorHoldingAllowance, cc.color, r.color) ||
             !bo_sol_rules::isSeqHoldingOk(d.cardsSeqHoldingAllowance, cc.seq, r.seq))
             return false;
         below = c;
@@ -345,7 +351,8 @@ bool BoSolLogic::CanCardBeTaken(int pile, int id) const {
         const bool free2 = d.childPile2 < 0 || isEmpty(d.childPile2);
         return free1 && free2;
     }
-    if (d.kind == BoSolPileKind::RESERVE && d.reserveType == ReserveType::BRIGADE_RESERVE) return true;
+    if (d.kind == BoSolPileKind::RESERVE && d.reserveType == ReserveType::BRIGADE_RESERVE)
+        return true;
     if (!d.cardsCanBeTaken) return false;
     if (!isEmpty(pile) && v_->holdingCardsType == BoSolMaxCardsHolding::ONE && top(pile) != id)
         return false;
@@ -416,10 +423,14 @@ bool BoSolLogic::isStockPressUseful() const {
     if (d.distributionType == BoSolStockDistribution::SHUFFLE) return table.drawsLeft != 0;
     if (!isEmpty(s)) {
         switch (d.distributionType) {
-            case BoSolStockDistribution::TO_WASTE: return v_->wastePile >= 0;
-            case BoSolStockDistribution::TO_EACH_TABLEU: return !v_->tabPiles.empty();
-            case BoSolStockDistribution::TO_RESERVES: return !v_->reservePiles.empty();
-            default: return true;
+            case BoSolStockDistribution::TO_WASTE:
+                return v_->wastePile >= 0;
+            case BoSolStockDistribution::TO_EACH_TABLEU:
+                return !v_->tabPiles.empty();
+            case BoSolStockDistribution::TO_RESERVES:
+                return !v_->reservePiles.empty();
+            default:
+                return true;
         }
     }
     return table.drawsLeft != 0 && isAnyCardInWasteToReDraw();
@@ -455,8 +466,12 @@ bool BoSolLogic::PressStock(Random& random) {
     }
     if (!isEmpty(s)) {
         switch (d.distributionType) {
-            case BoSolStockDistribution::TO_WASTE: toWaste(std::max(1, d.cardsPerDraw)); break;
-            case BoSolStockDistribution::TO_EACH_TABLEU: toEach(v_->tabPiles); break;
+            case BoSolStockDistribution::TO_WASTE:
+                toWaste(std::max(1, d.cardsPerDraw));
+                break;
+            case BoSolStockDistribution::TO_EACH_TABLEU:
+                toEach(v_->tabPiles);
+                break;
             case BoSolStockDistribution::TO_EACH_TABLEU_SPECIAL_AND_THEN_WASTE:
                 if (table.countSpecialDraws > 0) {
                     --table.countSpecialDraws;
@@ -465,8 +480,11 @@ bool BoSolLogic::PressStock(Random& random) {
                     toWaste(std::max(1, d.cardsPerDraw));
                 }
                 break;
-            case BoSolStockDistribution::TO_RESERVES: toEach(v_->reservePiles); break;
-            case BoSolStockDistribution::SHUFFLE: break;
+            case BoSolStockDistribution::TO_RESERVES:
+                toEach(v_->reservePiles);
+                break;
+            case BoSolStockDistribution::SHUFFLE:
+                break;
         }
         return true;
     }
@@ -533,13 +551,15 @@ bool BoSolLogic::Apply(const BoSolMove& m, Random& random) {
         case BoSolMoveType::CARD:
             if (!CanCardBeInteracted(m.card) || !CanDropCardHere(m.pile, m.card)) return false;
             return MoveCard(m.card, m.pile);
-        case BoSolMoveType::STOCK: return PressStock(random);
+        case BoSolMoveType::STOCK:
+            return PressStock(random);
         case BoSolMoveType::ACES_UP: {
             if (!CanCardBeInteracted(m.card)) return false;
             const int t = AcesUpTarget(m.card);
             return t >= 0 && MoveCard(m.card, t, true);
         }
-        case BoSolMoveType::PIRAMID: return PiramidDiscard(m.card, m.card2);
+        case BoSolMoveType::PIRAMID:
+            return PiramidDiscard(m.card, m.card2);
     }
     return false;
 }
@@ -569,7 +589,8 @@ std::vector<BoSolMove> BoSolLogic::LegalMoves() const {
         }
     } else {
         for (int p = 0; p < n; ++p) {
-            if (!def(p).cardsCanBeTaken && def(p).reserveType != ReserveType::BRIGADE_RESERVE) continue;
+            if (!def(p).cardsCanBeTaken && def(p).reserveType != ReserveType::BRIGADE_RESERVE)
+                continue;
             if (def(p).kind == BoSolPileKind::STOCK) continue;
             for (int id : cards(p)) {
                 if (!CanCardBeInteracted(id)) continue;
@@ -640,8 +661,9 @@ int BoSolLogic::FindFreeCell(int color) const {
 bool BoSolLogic::SendSet(int tab, bool toFreeCell) {
     if (count(tab) < 13) return false;
     const int id = cards(tab)[static_cast<size_t>(count(tab) - 13)];
-    const bool ok = def(tab).isFullSetAccordingToPuttingPattern ? isCardUnderProperPuttingLayout(id)
-                                                                : isCardUnderProperHoldingLayout(id);
+    const bool ok = def(tab).isFullSetAccordingToPuttingPattern
+                        ? isCardUnderProperPuttingLayout(id)
+                        : isCardUnderProperHoldingLayout(id);
     if (!ok) return false;
     const int target = toFreeCell ? FindFreeCell(card(id).color) : v_->wastePile;
     if (target < 0) return false;

@@ -72,7 +72,8 @@ bool isPointless(const BoSolLogic& l, const BoSolMove& m) {
 
 // Moves the search leaves out although they might help: taking cards back from the
 // foundations, and (where runs move as one) splitting a run between two tableau piles unless
-// the card it uncovers can then go to a foundation. A search that left any out cannot call a deal lost.
+// the card it uncovers can then go to a foundation. A search that left any out cannot call a deal
+// lost.
 bool isUnpromising(const BoSolLogic& l, const BoSolMove& m) {
     if (m.type != BoSolMoveType::CARD) return false;
     const int from = l.pileOf(m.card);
@@ -286,7 +287,8 @@ BoSolSolution Beam(const BoSolSolver& solver, const BoSolLogic& start, uint64_t 
             if (solver.cancel && solver.cancel->load()) return out;
         }
         const size_t keep = std::min(next.size(), static_cast<size_t>(width));
-        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),
+        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
+                          next.end(),
                           [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
         layer.clear();
         for (size_t i = 0; i < keep; ++i) {

@@ -120,20 +120,30 @@ enum class BoSolPileKind : int32_t {
 // The suit a pile picture or a colour rule names, or -1 for the others.
 inline constexpr int SuitOf(PileImageType t) {
     switch (t) {
-        case PileImageType::CLOVER: return CLOVER;
-        case PileImageType::TILES: return TILES;
-        case PileImageType::HEARTS: return HEARTS;
-        case PileImageType::PIKES: return PIKES;
-        default: return -1;
+        case PileImageType::CLOVER:
+            return CLOVER;
+        case PileImageType::TILES:
+            return TILES;
+        case PileImageType::HEARTS:
+            return HEARTS;
+        case PileImageType::PIKES:
+            return PIKES;
+        default:
+            return -1;
     }
 }
 inline constexpr int SuitOf(PileCardsColorAllow a) {
     switch (a) {
-        case PileCardsColorAllow::CLOVER: return CLOVER;
-        case PileCardsColorAllow::TILES: return TILES;
-        case PileCardsColorAllow::HEARTS: return HEARTS;
-        case PileCardsColorAllow::PIKES: return PIKES;
-        default: return -1;
+        case PileCardsColorAllow::CLOVER:
+            return CLOVER;
+        case PileCardsColorAllow::TILES:
+            return TILES;
+        case PileCardsColorAllow::HEARTS:
+            return HEARTS;
+        case PileCardsColorAllow::PIKES:
+            return PIKES;
+        default:
+            return -1;
     }
 }
 

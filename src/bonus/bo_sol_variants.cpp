@@ -21,9 +21,9 @@ bool ParseEnum(const std::array<const char*, N>& names, const std::string& word,
     return false;
 }
 
-const std::array<const char*, 9> kColor = {"ALL",        "NONE",   "OPPOSITE_COLOR",
-                                           "SAME_COLOR_GROUP", "SAME_COLOR", "CLOVER",
-                                           "TILES",      "HEARTS", "PIKES"};
+const std::array<const char*, 9> kColor = {
+    "ALL",   "NONE",   "OPPOSITE_COLOR", "SAME_COLOR_GROUP", "SAME_COLOR", "CLOVER",
+    "TILES", "HEARTS", "PIKES"};
 const std::array<const char*, 10> kSeq = {"ALL",
                                           "NONE",
                                           "KING_TO_ACE",
@@ -35,8 +35,8 @@ const std::array<const char*, 10> kSeq = {"ALL",
                                           "ACE_TO_KING_OR_KING_TO_ACE",
                                           "RESERVE_ONE_CARD"};
 const std::array<const char*, 11> kForce = {
-    "NONE",        "ACE_CLOVER",  "ACE_TILES",   "ACE_HEARTS", "ACE_PIKES", "KING_CLOVER",
-    "KING_TILES",  "KING_HEARTS", "KING_PIKES",  "RANDOM",     "RANDOM_ACE"};
+    "NONE",       "ACE_CLOVER",  "ACE_TILES",  "ACE_HEARTS", "ACE_PIKES", "KING_CLOVER",
+    "KING_TILES", "KING_HEARTS", "KING_PIKES", "RANDOM",     "RANDOM_ACE"};
 const std::array<const char*, 9> kImage = {"STANDARD", "ACE",   "KING",    "CLOVER", "TILES",
                                            "HEARTS",   "PIKES", "RESERVE", "NONE"};
 const std::array<const char*, 5> kDistribution = {"TO_WASTE", "TO_EACH_TABLEU",
@@ -48,8 +48,8 @@ const std::array<const char*, 8> kKind = {"tab",     "pyramid_pile", "cell",  "o
                                           "reserve", "stock",        "waste", "pyramid_waste"};
 const std::array<const char*, 3> kWin = {"CELLS_FULL", "TABLEU_EMPTY", "ACES_UP"};
 const std::array<const char*, 4> kHolding = {"ONE", "ALL", "AS_MUCH_AS_FREE_PILES", "ACES_UP"};
-const std::array<const char*, 6> kRandomize = {"STANDARD", "NONE",           "FOUR_COLORS",
-                                               "MARTHA",   "SPIDER_ONE_SUITE", "SPIDER_TWO_SUITES"};
+const std::array<const char*, 6> kRandomize = {
+    "STANDARD", "NONE", "FOUR_COLORS", "MARTHA", "SPIDER_ONE_SUITE", "SPIDER_TWO_SUITES"};
 const std::array<const char*, 2> kSide = {"FRONT", "REVERSE"};
 
 struct Parser {

@@ -47,8 +47,8 @@ ImageRef BonusGamesPopUp::Icon(int index) {
                 if (d.distanceSide == PileDistanceSide::VERTICAL) y += d.baseDistance * i;
                 if (d.distanceSide == PileDistanceSide::HORIZONTAL) x += d.baseDistance * i;
                 const bool face = d.cardsAtStart > 0 || d.forceCardAtStart != PileForceCard::NONE;
-                svg << "<rect x='" << ox + x * s << "' y='" << oy + y * s << "' width='" << s * 0.92f
-                    << "' height='" << s * 1.3f << "' rx='" << s * 0.12f << "' fill='"
+                svg << "<rect x='" << ox + x * s << "' y='" << oy + y * s << "' width='"
+                    << s * 0.92f << "' height='" << s * 1.3f << "' rx='" << s * 0.12f << "' fill='"
                     << (face ? (d.kind == BoSolPileKind::STOCK ? "#2a4f8f" : "#fbf6ea") : "none")
                     << "' stroke='#1a3a22' stroke-width='1.5'/>";
             }
@@ -64,8 +64,8 @@ BonusGamesPopUp::~BonusGamesPopUp() = default;
 BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusScreenOut where,
                                          bool ce) {
     const int first = ce ? BoSolVariants::kStandardCount : 0;
-    const int count = ce ? BoSolVariants::kCount - BoSolVariants::kStandardCount
-                         : BoSolVariants::kStandardCount;
+    const int count =
+        ce ? BoSolVariants::kCount - BoSolVariants::kStandardCount : BoSolVariants::kStandardCount;
     const int columns = ce ? 3 : 4;
     const int rows = (count + columns - 1) / columns;
     const Vec2 cell{2.9f, 2.45f};
@@ -92,10 +92,9 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
         const int index = first + k;
         const int col = k % columns, row = k / columns;
         Node& b = n.AddChild("Game" + std::to_string(index));
-        b.transform.localPosition = {(static_cast<float>(col) - (columns - 1) / 2.f) * cell.x,
-                                     size.y / 2 - 1.25f - cell.y / 2 -
-                                         static_cast<float>(row) * cell.y,
-                                     -0.002f};
+        b.transform.localPosition = {
+            (static_cast<float>(col) - (columns - 1) / 2.f) * cell.x,
+            size.y / 2 - 1.25f - cell.y / 2 - static_cast<float>(row) * cell.y, -0.002f};
         BonusGameButton& g = b.Add<BonusGameButton>();
         g.bonusGameIndex = index;
         g.isCE = ce;

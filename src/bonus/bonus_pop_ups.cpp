@@ -21,8 +21,8 @@ Node& Panel(Node& parent, const char* name, Vec2 size) {
     return n;
 }
 
-Node& Label(Node& parent, const char* name, const std::string& key, Vec3 at, float size,
-            Font font, float wrap) {
+Node& Label(Node& parent, const char* name, const std::string& key, Vec3 at, float size, Font font,
+            float wrap) {
     Node& n = parent.AddChild(name);
     n.transform.localPosition = at;
     Text& t = n.AddText(key.empty() ? "" : UiHooks::Text(key), size, font);
@@ -56,8 +56,8 @@ void MakeBestTimeRows(Node& parent, float top, float width, std::vector<Node*>& 
         tt.color = kInk;
         rows.push_back(&row);
     }
-    noHighscoreText = &Label(parent, "noHighscoreText", "MiniNoHighscore",
-                             {0, top - 0.4f, -0.002f}, 0.3f, Font::SANS, width);
+    noHighscoreText = &Label(parent, "noHighscoreText", "MiniNoHighscore", {0, top - 0.4f, -0.002f},
+                             0.3f, Font::SANS, width);
 }
 
 void ShowBestTimes(const BonusHighscoreData* data, const std::vector<Node*>& rows,
@@ -84,11 +84,11 @@ BonusSummary& BonusSummary::Create(Node& parent, UIContainer& root, bool solitai
     p.isSolitaireSummary = solitaire;
     Label(n, "title", "MiniWinTitle", {0, 2.85f, -0.001f}, 0.62f, Font::SERIF_BOLD, 8.4f);
     Label(n, "text", "MiniWinText", {0, 2.1f, -0.001f}, 0.34f, Font::SANS, 8.4f);
-    p.newRecord = &Label(n, "newRecord", "MiniNewRecord", {-1.2f, 1.45f, -0.001f}, 0.4f,
-                         Font::SANS_BOLD, 0);
+    p.newRecord =
+        &Label(n, "newRecord", "MiniNewRecord", {-1.2f, 1.45f, -0.001f}, 0.4f, Font::SANS_BOLD, 0);
     p.newRecord->text()->color = Color::Hex(0xa0400a);
-    p.newRecordTime = &Label(n, "newRecordTime", "", {1.6f, 1.45f, -0.001f}, 0.4f,
-                             Font::SANS_BOLD, 0);
+    p.newRecordTime =
+        &Label(n, "newRecordTime", "", {1.6f, 1.45f, -0.001f}, 0.4f, Font::SANS_BOLD, 0);
     p.newRecordTime->text()->color = Color::Hex(0xa0400a);
     Label(n, "bestTimes", "MiniBestTimes", {0, 0.85f, -0.001f}, 0.36f, Font::SANS_BOLD, 8);
     MakeBestTimeRows(n, 0.35f, 5.6f, p.rows, p.noHighscoreText);
@@ -99,13 +99,13 @@ BonusSummary& BonusSummary::Create(Node& parent, UIContainer& root, bool solitai
                                   });
     menu.node().transform.localPosition = {-2.1f, -2.85f, -0.001f};
     menu.label()->Add<LangLocalize>("MiniBackToMenu");
-    Button& again = Button::Create(n, "newGame", UiHooks::Text("MiniNewGame"), b,
-                                   ButtonLook::PRIMARY, [&p] {
-                                       if (!p.isWorking()) return;
-                                       UiHooks::Click();
-                                       p.StartHide();
-                                       if (p.onNewGame) p.onNewGame();
-                                   });
+    Button& again =
+        Button::Create(n, "newGame", UiHooks::Text("MiniNewGame"), b, ButtonLook::PRIMARY, [&p] {
+            if (!p.isWorking()) return;
+            UiHooks::Click();
+            p.StartHide();
+            if (p.onNewGame) p.onNewGame();
+        });
     again.node().transform.localPosition = {2.1f, -2.85f, -0.001f};
     again.label()->Add<LangLocalize>("MiniNewGame");
     return p;
@@ -129,8 +129,8 @@ BonusLosePopUp& BonusLosePopUp::Create(Node& parent, UIContainer& root, bool sol
     p.root = &root;
     p.isSolitaireSummary = solitaire;
     Label(n, "title", "MiniLoseTitle", {0, 2.05f, -0.001f}, 0.56f, Font::SERIF_BOLD, 8.4f);
-    p.textSolitaire =
-        &Label(n, "textSolitaire", "MiniLoseSolitaire", {0, 0.85f, -0.001f}, 0.34f, Font::SANS, 8.2f);
+    p.textSolitaire = &Label(n, "textSolitaire", "MiniLoseSolitaire", {0, 0.85f, -0.001f}, 0.34f,
+                             Font::SANS, 8.2f);
     p.textMahjong =
         &Label(n, "textMahjong", "MiniLoseMahjong", {0, 0.85f, -0.001f}, 0.34f, Font::SANS, 8.2f);
     p.textSolitaire->SetActive(solitaire);
@@ -140,19 +140,19 @@ BonusLosePopUp& BonusLosePopUp::Create(Node& parent, UIContainer& root, bool sol
     auto back = [&p] {
         if (p.isWorking() && p.onBack) p.onBack();
     };
-    p.buttonMap = &Button::Create(n, "map", UiHooks::Text("MiniBackToMap"), b,
-                                  ButtonLook::SECONDARY, back);
+    p.buttonMap =
+        &Button::Create(n, "map", UiHooks::Text("MiniBackToMap"), b, ButtonLook::SECONDARY, back);
     p.buttonMap->label()->Add<LangLocalize>("MiniBackToMap");
     p.buttonMainMenu = &Button::Create(n, "mainMenu", UiHooks::Text("MiniBackToMenu"), b,
                                        ButtonLook::SECONDARY, back);
     p.buttonMainMenu->label()->Add<LangLocalize>("MiniBackToMenu");
-    Button& again = Button::Create(n, "newGame", UiHooks::Text("MiniNewGame"), b,
-                                   ButtonLook::PRIMARY, [&p] {
-                                       if (!p.isWorking()) return;
-                                       UiHooks::Click();
-                                       p.StartHide();
-                                       if (p.onNewGame) p.onNewGame();
-                                   });
+    Button& again =
+        Button::Create(n, "newGame", UiHooks::Text("MiniNewGame"), b, ButtonLook::PRIMARY, [&p] {
+            if (!p.isWorking()) return;
+            UiHooks::Click();
+            p.StartHide();
+            if (p.onNewGame) p.onNewGame();
+        });
     again.label()->Add<LangLocalize>("MiniNewGame");
     p.buttonIgnore = &Button::Create(n, "ignore", UiHooks::Text("MiniKeepPlaying"), b,
                                      ButtonLook::PRIMARY, [&p] {

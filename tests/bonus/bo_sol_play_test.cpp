@@ -36,8 +36,8 @@ TEST(BoSolClick, SendsToCellsThenTableauWithCardsThenEmptyTableauThenReserveWith
     BoSolPileDef reserve = Pile(BoSolPileKind::RESERVE);
     reserve.maxCards = 1;
     // pile order: reserve 0, empty tab 1, tab 2 (top black Eight), cell 3, source tab 4
-    BoSolVariant v = MakeVariant({reserve, DownAlternate(), DownAlternate(), Foundation(),
-                                  DownAlternate()});
+    BoSolVariant v =
+        MakeVariant({reserve, DownAlternate(), DownAlternate(), Foundation(), DownAlternate()});
     BoSolLogic l(v);
     l.AddCard(2, Up(7, CLOVER));
     const int redSeven = l.AddCard(4, Up(6, HEARTS));
@@ -99,9 +99,9 @@ TEST(BoSolClick, AcesUp) {
 
 TEST(BoSolClick, PyramidPairsAddUpToThirteen) {
     BoSolPileDef p = Pile(BoSolPileKind::PIRAMID);
-    BoSolVariant v = MakeVariant({p, p, p, Pile(BoSolPileKind::STOCK),
-                                  Pile(BoSolPileKind::PIRAMID_WASTE)},
-                                 BoSolMaxCardsHolding::ONE);
+    BoSolVariant v =
+        MakeVariant({p, p, p, Pile(BoSolPileKind::STOCK), Pile(BoSolPileKind::PIRAMID_WASTE)},
+                    BoSolMaxCardsHolding::ONE);
     BoSolLogic l(v);
     const int four = l.AddCard(0, Up(3, CLOVER));
     const int nine = l.AddCard(1, Up(8, HEARTS));
@@ -183,8 +183,8 @@ TEST(BoSolUndo, UndoAndRedo) {
     Random r(11);
     BoSolPileDef stock = Pile(BoSolPileKind::STOCK);
     stock.drawsLeft = 2;
-    BoSolVariant v = MakeVariant({DownAlternate(), DownAlternate(), stock,
-                                  Pile(BoSolPileKind::WASTE)});
+    BoSolVariant v =
+        MakeVariant({DownAlternate(), DownAlternate(), stock, Pile(BoSolPileKind::WASTE)});
     BoSolLogic l(v);
     const int under = l.AddCard(0, Down(11, HEARTS));
     const int jack = l.AddCard(0, Up(10, CLOVER));
@@ -232,8 +232,8 @@ TEST(BoSolUndo, BrigadeCardComesBackToItsPlaceAndShuffledValuesStay) {
     BoSolPileDef shuffle = Pile(BoSolPileKind::STOCK);
     shuffle.distributionType = BoSolStockDistribution::SHUFFLE;
     shuffle.drawsLeft = 1;
-    BoSolVariant v = MakeVariant({brigade, Pile(BoSolPileKind::TAB), shuffle},
-                                 BoSolMaxCardsHolding::ONE);
+    BoSolVariant v =
+        MakeVariant({brigade, Pile(BoSolPileKind::TAB), shuffle}, BoSolMaxCardsHolding::ONE);
     BoSolLogic l(v);
     const auto row = Lay(l, 0, {Up(1, CLOVER), Up(2, CLOVER), Up(3, CLOVER)});
     l.AddCard(1, Up(9, HEARTS));
@@ -266,8 +266,7 @@ TEST(BoSolUndo, BrigadeCardComesBackToItsPlaceAndShuffledValuesStay) {
 
 TEST(BonusHighscores, FiveFastestEqualTimesAfterOlderOnes) {
     BonusHighscoreData d;
-    for (float t : {61.f, 75.f, 80.f, 90.f, 95.f})
-        BonusHighscores::AddNewRecord(d, "old", t, "x");
+    for (float t : {61.f, 75.f, 80.f, 90.f, 95.f}) BonusHighscores::AddNewRecord(d, "old", t, "x");
     EXPECT_TRUE(BonusHighscores::AddNewRecord(d, "new", 75, "01:15"));
     ASSERT_EQ(d.records.size(), 5u);
     std::vector<float> times;

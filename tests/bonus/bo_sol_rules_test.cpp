@@ -21,13 +21,20 @@ TEST(BoSolRules, ColourValuesAgainstReferenceCards) {
         int c, r;
         bool ok;
     } cases[] = {
-        {C::ALL, CLOVER, HEARTS, true},          {C::NONE, CLOVER, CLOVER, false},
-        {C::OPPOSITE_COLOR, CLOVER, HEARTS, true}, {C::OPPOSITE_COLOR, TILES, HEARTS, false},
-        {C::OPPOSITE_COLOR, PIKES, CLOVER, false}, {C::SAME_COLOR_GROUP, TILES, HEARTS, true},
-        {C::SAME_COLOR_GROUP, PIKES, HEARTS, false}, {C::SAME_COLOR, HEARTS, HEARTS, true},
-        {C::SAME_COLOR, TILES, HEARTS, false},     {C::CLOVER, CLOVER, HEARTS, true},
-        {C::CLOVER, PIKES, CLOVER, false},         {C::TILES, TILES, PIKES, true},
-        {C::HEARTS, HEARTS, CLOVER, true},         {C::PIKES, PIKES, PIKES, true},
+        {C::ALL, CLOVER, HEARTS, true},
+        {C::NONE, CLOVER, CLOVER, false},
+        {C::OPPOSITE_COLOR, CLOVER, HEARTS, true},
+        {C::OPPOSITE_COLOR, TILES, HEARTS, false},
+        {C::OPPOSITE_COLOR, PIKES, CLOVER, false},
+        {C::SAME_COLOR_GROUP, TILES, HEARTS, true},
+        {C::SAME_COLOR_GROUP, PIKES, HEARTS, false},
+        {C::SAME_COLOR, HEARTS, HEARTS, true},
+        {C::SAME_COLOR, TILES, HEARTS, false},
+        {C::CLOVER, CLOVER, HEARTS, true},
+        {C::CLOVER, PIKES, CLOVER, false},
+        {C::TILES, TILES, PIKES, true},
+        {C::HEARTS, HEARTS, CLOVER, true},
+        {C::PIKES, PIKES, PIKES, true},
         {C::PIKES, HEARTS, PIKES, false},
     };
     for (const Case& k : cases)
@@ -104,8 +111,8 @@ TEST(BoSolPiles, EmptyPileRules) {
     pictured.imageType = PileImageType::HEARTS;
     BoSolPileDef noRuns = Pile(BoSolPileKind::TAB);
     noRuns.doNotAcceptSequenceOfCards = true;
-    BoSolVariant v = MakeVariant({kings, hearts, pictured, noRuns, Pile(BoSolPileKind::TAB),
-                                  Pile(BoSolPileKind::TAB)});
+    BoSolVariant v = MakeVariant(
+        {kings, hearts, pictured, noRuns, Pile(BoSolPileKind::TAB), Pile(BoSolPileKind::TAB)});
     BoSolLogic l(v);
     const auto src = Lay(l, 4, {Up(12, CLOVER), Up(12, HEARTS), Up(5, HEARTS), Up(5, CLOVER)});
     EXPECT_TRUE(l.CanDropCardHere(0, src[0])) << "a clover King on the Kings-only pile";
@@ -162,8 +169,8 @@ TEST(BoSolPiles, ReserveOfOneCardAndBrigadeReserve) {
     BoSolPileDef brigade = Pile(BoSolPileKind::RESERVE);
     brigade.reserveType = ReserveType::BRIGADE_RESERVE;
     brigade.cardsCanBeTaken = true;
-    BoSolVariant v = MakeVariant({cell, brigade, Pile(BoSolPileKind::TAB)},
-                                 BoSolMaxCardsHolding::ONE);
+    BoSolVariant v =
+        MakeVariant({cell, brigade, Pile(BoSolPileKind::TAB)}, BoSolMaxCardsHolding::ONE);
     BoSolLogic l(v);
     const auto src = Lay(l, 2, {Up(3, CLOVER), Up(2, HEARTS)});
     EXPECT_FALSE(l.CanDropCardHere(0, src[0])) << "a card carrying another";
@@ -263,7 +270,8 @@ TEST(BoSolStock, PressesRedealsAndDistributions) {
     piles.push_back(each);
     BoSolVariant v2 = MakeVariant(piles);
     BoSolLogic l2(v2);
-    const auto four = Lay(l2, 10, {Down(0, CLOVER), Down(1, CLOVER), Down(2, CLOVER), Down(3, CLOVER)});
+    const auto four =
+        Lay(l2, 10, {Down(0, CLOVER), Down(1, CLOVER), Down(2, CLOVER), Down(3, CLOVER)});
     l2.PressStock(r);
     for (int t = 0; t < 10; ++t) EXPECT_EQ(l2.count(t), t < 4 ? 1 : 0);
     EXPECT_EQ(l2.top(0), four[3]) << "the top card to the first pile";
@@ -316,9 +324,9 @@ TEST(BoSolGame, WinConditions) {
     for (int i = 12; i >= 0; --i) l.AddCard(0, Up(i, CLOVER));
     EXPECT_TRUE(l.isWin());
 
-    BoSolVariant aces = MakeVariant({Pile(BoSolPileKind::TAB), Pile(BoSolPileKind::TAB),
-                                     Pile(BoSolPileKind::STOCK)},
-                                    BoSolMaxCardsHolding::ACES_UP);
+    BoSolVariant aces = MakeVariant(
+        {Pile(BoSolPileKind::TAB), Pile(BoSolPileKind::TAB), Pile(BoSolPileKind::STOCK)},
+        BoSolMaxCardsHolding::ACES_UP);
     aces.winCondition = BoSolLogicWinCondition::ACES_UP;
     BoSolLogic a(aces);
     a.AddCard(0, Up(0, CLOVER));

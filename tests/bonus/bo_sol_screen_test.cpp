@@ -142,7 +142,8 @@ TEST_P(BoSolBotWins, ThroughTheScreen) {
     const uint64_t seeds[18] = {2, 1, 1, 1, 7, 18, 1, 1, 1, 3, 2, 2, 3, 3, 1, 4, 1, 1};
     const uint64_t seed = seeds[index];
     BonusScreen s(index, seed);
-    BoSolBot& bot = s.h.engine.persistent().AddChild("Bot").Add<BoSolBot>(index, seed, &s.h.backend);
+    BoSolBot& bot =
+        s.h.engine.persistent().AddChild("Bot").Add<BoSolBot>(index, seed, &s.h.backend);
     bot.nodeLimit = 100000;
     BoSolGame& g = s.Load();
     for (int i = 0; i < 60 * 60 * 10 && !bot.isDone(); ++i) s.h.Frames(1);

@@ -15,7 +15,8 @@ namespace {
 
 const std::vector<BoSolVariant>& Games() {
     static const std::vector<BoSolVariant> games = [] {
-        std::ifstream f(std::string(KS_BUILD_DATA_DIR) + "/" + std::string(BoSolVariants::kResource));
+        std::ifstream f(std::string(KS_BUILD_DATA_DIR) + "/" +
+                        std::string(BoSolVariants::kResource));
         std::stringstream ss;
         ss << f.rdbuf();
         std::string error;

@@ -34,12 +34,24 @@ const ScreenCase kScreens[] = {
     {"TitleScreen", "first start", true, nullptr},
     {"MainGame", "", false, nullptr},
     {"MainGame", "result", false, [] { MainGameUI::instance->ShowResult(3, true); }},
+    {"BonusSolitaires", "", false, nullptr},
 };
 
 // The questions the confirmation pop-up asks on these screens.
 const char* const kQuestions[] = {
-    "SureToLeave",          "SureToGoToMap", "SettingsSureToReplay", "SureToGoExtras",
-    "AreYouSureToStartNew", "SureToDelete",  "SureToReplay",         "CELocked",
+    "SureToLeave",
+    "SureToGoToMap",
+    "SettingsSureToReplay",
+    "SureToGoExtras",
+    "AreYouSureToStartNew",
+    "SureToDelete",
+    "SureToReplay",
+    "CELocked",
+    "AreYouSureToStartNewMini",
+    "AreYouSureBackMini",
+    "MiniResetAreYouSure",
+    "TimerOffInfo",
+    "TimerOnInfo",
 };
 
 const char* const kLanguages[] = {"en", "de", "fr", "es", "pl"};

@@ -5,8 +5,8 @@
 #include "bonus/game_timer.h"
 #include "bonus/screen/bo_sol_game.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/log.h"
 
 namespace ks {
 
@@ -48,15 +48,19 @@ void BoSolBot::StartGesture(const BoSolMove& m) {
             constexpr int kSteps = 18;
             for (int i = 1; i <= kSteps; ++i) {
                 const float t = static_cast<float>(i) / kSteps;
-                gesture_.push_back({{from.x + (to.x + grab.x - from.x) * t,
-                                     from.y + (to.y + grab.y - from.y) * t},
-                                    0});
+                gesture_.push_back(
+                    {{from.x + (to.x + grab.x - from.x) * t, from.y + (to.y + grab.y - from.y) * t},
+                     0});
             }
             gesture_.push_back({{to.x + grab.x, to.y + grab.y}, -1});
             break;
         }
-        case BoSolMoveType::STOCK: click(g.DropPoint(m.pile)); break;
-        case BoSolMoveType::ACES_UP: click(g.GrabPoint(m.card)); break;
+        case BoSolMoveType::STOCK:
+            click(g.DropPoint(m.pile));
+            break;
+        case BoSolMoveType::ACES_UP:
+            click(g.GrabPoint(m.card));
+            break;
         case BoSolMoveType::PIRAMID:
             click(g.GrabPoint(m.card));
             if (m.card2 >= 0) click(g.GrabPoint(m.card2));
@@ -95,7 +99,8 @@ void BoSolBot::Update(float dt) {
         BoSolSolver solver;
         solver.nodeLimit = nodeLimit;
         solver.autoplay = true;
-        const BoSolSolution s = solver.Solve(*g->logic, result_.seed + static_cast<uint64_t>(replans_));
+        const BoSolSolution s =
+            solver.Solve(*g->logic, result_.seed + static_cast<uint64_t>(replans_));
         solved_ = true;
         if (s.result != BoSolSolveResult::WON) {
             Finish(s.result == BoSolSolveResult::LOST ? "the deal cannot be won"
@@ -130,8 +135,8 @@ void BoSolBot::Update(float dt) {
         verifying_ = false;
         if (g->logic->table.piles == before_ && g->logic->table.drawsLeft == beforeDraws_) {
             Log("bonus bot: move refused: type " + std::to_string(static_cast<int>(m.type)) +
-                " card " + std::to_string(m.card) + " pile " + std::to_string(m.pile) +
-                " from " + std::to_string(g->logic->pileOf(m.card >= 0 ? m.card : 0)));
+                " card " + std::to_string(m.card) + " pile " + std::to_string(m.pile) + " from " +
+                std::to_string(g->logic->pileOf(m.card >= 0 ? m.card : 0)));
             if (++replans_ > 20) {
                 Finish("a planned move was refused");
                 return;
@@ -150,9 +155,10 @@ void BoSolBot::Update(float dt) {
         return;
     }
     ++result_.moves;
-    const bool shuffle = m.type == BoSolMoveType::STOCK && g->variant->stockPile >= 0 &&
-                         g->variant->piles[static_cast<size_t>(g->variant->stockPile)]
-                                 .distributionType == BoSolStockDistribution::SHUFFLE;
+    const bool shuffle =
+        m.type == BoSolMoveType::STOCK && g->variant->stockPile >= 0 &&
+        g->variant->piles[static_cast<size_t>(g->variant->stockPile)].distributionType ==
+            BoSolStockDistribution::SHUFFLE;
     if (m.type == BoSolMoveType::STOCK && --pressesLeft_ > 0) return;
     pressesLeft_ = 0;
     ++next_;

@@ -182,6 +182,9 @@ void BoSolGame::Build(Scene& scene) {
                 else
                     lt->size *= room / wide;
             }
+            // Two lines must still fit the button's height.
+            for (int k = 0; k < 12 && Engine::Get().MeasureText(*lt).y > 0.64f; ++k)
+                lt->size *= 0.92f;
         }
         if (i >= 5) b.label()->transform.localPosition.x += 0.16f;
         const float x = -total / 2 + bw / 2 + static_cast<float>(i) * (bw + gap);
@@ -325,11 +328,20 @@ Vec3 BoSolGame::SlotPosition(int pile, int slot, int count) const {
     if (d.kind == BoSolPileKind::WASTE) k = std::max(0, slot - std::max(0, count - 3));
     float x = d.x, y = d.y;
     switch (d.distanceSide) {
-        case PileDistanceSide::VERTICAL: y += dist * static_cast<float>(k); break;
-        case PileDistanceSide::HORIZONTAL: x += dist * static_cast<float>(k); break;
-        case PileDistanceSide::VERTICAL_FLIP: y -= dist * static_cast<float>(k); break;
-        case PileDistanceSide::HORIZONTAL_FLIP: x -= dist * static_cast<float>(k); break;
-        case PileDistanceSide::NONE: break;
+        case PileDistanceSide::VERTICAL:
+            y += dist * static_cast<float>(k);
+            break;
+        case PileDistanceSide::HORIZONTAL:
+            x += dist * static_cast<float>(k);
+            break;
+        case PileDistanceSide::VERTICAL_FLIP:
+            y -= dist * static_cast<float>(k);
+            break;
+        case PileDistanceSide::HORIZONTAL_FLIP:
+            x -= dist * static_cast<float>(k);
+            break;
+        case PileDistanceSide::NONE:
+            break;
     }
     const Vec2 w = TableToWorld(x, y);
     const float z = -0.1f * d.y - 0.01f * static_cast<float>(slot + 1) - 0.001f * d.x;
@@ -449,7 +461,8 @@ bool BoSolGame::isAtRest() const {
 
 bool BoSolGame::isAnyMoveAllowed() const {
     return logic && state == BoSolGameState::NORMAL && !(container && container->isLocked()) &&
-           !(container && container->isAnyPopUp()) && !isAnythingGoingOn && !GlobalObject::isFading();
+           !(container && container->isAnyPopUp()) && !isAnythingGoingOn &&
+           !GlobalObject::isFading();
 }
 
 Vec2 BoSolGame::CardWorldPosition(int id) const {
@@ -480,7 +493,8 @@ Vec2 BoSolGame::DropPoint(int pile) const {
 void BoSolGame::Update(float dt) {
     if (!logic) return;
     Engine& e = Engine::Get();
-    if (e.camera().pixelWidth() != lastWidth_ || e.camera().pixelHeight() != lastHeight_) Layout(false);
+    if (e.camera().pixelWidth() != lastWidth_ || e.camera().pixelHeight() != lastHeight_)
+        Layout(false);
     switch (state) {
         case BoSolGameState::WAIT:
             if (!GlobalObject::isFading()) {
@@ -514,7 +528,8 @@ void BoSolGame::Update(float dt) {
 void BoSolGame::UpdateHold(float dt) {
     if (held_ < 0) return;
     holdingTime_ += dt;
-    if (!Engine::Get().input.isButtonDown(0) && holdingTime_ > 0.5f && !Engine::Get().backend().isHeadless())
+    if (!Engine::Get().input.isButtonDown(0) && holdingTime_ > 0.5f &&
+        !Engine::Get().backend().isHeadless())
         Release(Engine::Get().input.pointerWorld());
 }
 
@@ -707,8 +722,8 @@ bool BoSolGame::PressStock() {
     if (!isAnyMoveAllowed() || held_ >= 0) return false;
     piramidPicked = -1;
     const int s = variant->stockPile;
-    const bool shuffle =
-        s >= 0 && variant->piles[static_cast<size_t>(s)].distributionType == BoSolStockDistribution::SHUFFLE;
+    const bool shuffle = s >= 0 && variant->piles[static_cast<size_t>(s)].distributionType ==
+                                       BoSolStockDistribution::SHUFFLE;
     if (!logic->PressStock(Random::Shared())) return false;
     if (shuffle) {
         // The tableau's cards gather at the stock and come back with their new values.
@@ -739,8 +754,10 @@ bool BoSolGame::PlayMove(const BoSolMove& m) {
             if (!logic->MoveCard(m.card, m.pile)) return false;
             MoveMade();
             return true;
-        case BoSolMoveType::STOCK: return PressStock();
-        case BoSolMoveType::ACES_UP: return ClickCard(m.card);
+        case BoSolMoveType::STOCK:
+            return PressStock();
+        case BoSolMoveType::ACES_UP:
+            return ClickCard(m.card);
         case BoSolMoveType::PIRAMID:
             if (m.card2 < 0) return ClickCard(m.card);
             piramidPicked = -1;
@@ -825,7 +842,8 @@ void BoSolGame::UpdateMarkers(float dt) {
         focusMarker_->SetActive(on);
         if (on) {
             Vec3 at = piles_[static_cast<size_t>(focusPile)].node->transform.localPosition;
-            if (!logic->isEmpty(focusPile)) at = views_[static_cast<size_t>(logic->top(focusPile))].pos;
+            if (!logic->isEmpty(focusPile))
+                at = views_[static_cast<size_t>(logic->top(focusPile))].pos;
             focusMarker_->transform.localPosition = {at.x, at.y, -2.5f};
             focusMarker_->transform.scale = {unit_ * 1.12f, unit_ * kCardAspect * 1.09f};
         }
@@ -1014,8 +1032,8 @@ void BoSolGame::UpdateKeys() {
     if (in.isKeyReleased(Key::Y) && in.isKeyDown(Key::CTRL)) GoRedo();
     if (in.isKeyReleased(Key::H)) GoHint();
     if (in.isKeyPressed(Key::SPACE)) PressStock();
-    const bool next = in.isKeyPressed(Key::TAB) || in.isKeyPressed(Key::RIGHT) ||
-                      in.isKeyPressed(Key::DOWN);
+    const bool next =
+        in.isKeyPressed(Key::TAB) || in.isKeyPressed(Key::RIGHT) || in.isKeyPressed(Key::DOWN);
     const bool prev = in.isKeyPressed(Key::LEFT) || in.isKeyPressed(Key::UP);
     if (next || prev) {
         const auto piles = FocusablePiles();

@@ -139,8 +139,8 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     Node* noMoves_ = nullptr;
     Node* titleText_ = nullptr;
     Node* bestText_ = nullptr;
-    float unit_ = 1;      // world units per card width
-    Vec2 origin_{0, 0};   // world position of the table's top-left corner
+    float unit_ = 1;     // world units per card width
+    Vec2 origin_{0, 0};  // world position of the table's top-left corner
     int held_ = -1;
     std::vector<int> heldGroup_;
     Vec2 holdOffset_{0, 0};
