@@ -157,12 +157,14 @@ void BoSolGame::Build(Scene& scene) {
         {"Undo", "MiniUndo", &BoSolGame::GoUndo},
         {"Redo", "MiniRedo", &BoSolGame::GoRedo},
         {"Hint", "MiniHint", &BoSolGame::GoHint},
+        {"Help", "MiniHelp", &BoSolGame::GoHelp},
         {"AutoPlay", "MiniAutoPlay", &BoSolGame::SwitchAutoPlay},
         {"Timer", "MiniTimer", &BoSolGame::GoTimerOn},
     };
-    const float bw = 1.72f, gap = 0.1f;
-    const float total = 7 * bw + 6 * gap;
-    for (int i = 0; i < 7; ++i) {
+    constexpr int kButtons = 8;
+    const float bw = 1.55f, gap = 0.08f;
+    const float total = kButtons * bw + (kButtons - 1) * gap;
+    for (int i = 0; i < kButtons; ++i) {
         const Item& it = items[i];
         auto action = it.action;
         Button& b = Button::Create(canvas, it.name, UiHooks::Text(it.key), {bw, 0.72f},
@@ -174,7 +176,7 @@ void BoSolGame::Build(Scene& scene) {
         if (Text* lt = b.label()->text()) {
             lt->size = std::min(lt->size, 0.26f);
             lt->wrapWidth = 0;
-            const float room = bw - (i >= 5 ? 0.6f : 0.2f);
+            const float room = bw - (i >= 6 ? 0.6f : 0.2f);
             const float wide = Engine::Get().MeasureText(*lt).x;
             if (wide > room) {
                 if (lt->text.find(' ') != std::string::npos)
@@ -186,14 +188,14 @@ void BoSolGame::Build(Scene& scene) {
             for (int k = 0; k < 12 && Engine::Get().MeasureText(*lt).y > 0.64f; ++k)
                 lt->size *= 0.92f;
         }
-        if (i >= 5) b.label()->transform.localPosition.x += 0.16f;
+        if (i >= 6) b.label()->transform.localPosition.x += 0.16f;
         const float x = -total / 2 + bw / 2 + static_cast<float>(i) * (bw + gap);
         b.node().Add<ScreenAnchor>(0, -1, Vec2{x, kBottomBar / 2});
-        if (i >= 5) {
+        if (i >= 6) {
             Node& tick = b.node().AddChild("Tick");
             tick.transform.localPosition = {-bw / 2 + 0.26f, 0, -0.01f};
             tick.AddSprite(Image::FromSvg("bonus-tick-on", art::TickSvg(true)), {0.3f, 0.3f});
-            (i == 5 ? game.autoTick_ : game.timerTick_) = &tick;
+            (i == 6 ? game.autoTick_ : game.timerTick_) = &tick;
         }
     }
 
@@ -210,12 +212,70 @@ void BoSolGame::Build(Scene& scene) {
     container.darker = &Darker::Create(canvas, -0.005f);
     InfoPopUp::Create(canvas, container);
     game.summary = &BonusSummary::Create(canvas, container, true);
+    game.BuildHelp(canvas, container);
     game.losePopUp = &BonusLosePopUp::Create(canvas, container, true);
 
     Node& table = root.AddChild("Table");
     table.SetLayer("game");
     game.tableNode_ = &table;
     game.BuildTable(root);
+}
+
+// The help pop-up: the game's two pages, turned with the arrow buttons.
+void BoSolGame::BuildHelp(Node& canvas, UIContainer& root) {
+    const Vec2 size{10.f, 5.6f};
+    Node& n = canvas.AddChild("BonusSolitaireTutorial");
+    n.AddSprite(Image::FromSvg("bonus-help-panel", art::PanelSvg(size.x * 100, size.y * 100)),
+                size);
+    n.AddCollider(size);
+    PopUp& p = n.Add<PopUp>();
+    p.root = &root;
+    help = &p;
+    Node& title = n.AddChild("title");
+    title.transform.localPosition = {0, 2.15f, -0.001f};
+    Text& tt = title.AddText(UiHooks::Text("MiniHelpTitle"), 0.5f, Font::SERIF_BOLD);
+    tt.color = Color::Hex(0x3d2610);
+    title.Add<LangLocalize>("MiniHelpTitle");
+    Node& text = n.AddChild("page");
+    text.transform.localPosition = {0, 0.3f, -0.001f};
+    Text& t = text.AddText("", 0.36f, Font::SANS);
+    t.color = Color::Hex(0x3d2610);
+    t.wrapWidth = size.x - 2.4f;
+    helpText = &text;
+    auto turn = [](int dir) {
+        BoSolGame* g = BoSolGame::instance;
+        if (!g || !g->help || !g->help->isWorking()) return;
+        UiHooks::Click();
+        g->helpPage = (g->helpPage + dir + 2) % 2;
+        g->ShowHelpPage();
+    };
+    Button& left = Button::CreateIcon(n, "left", "back", 0.7f, [turn] { turn(-1); });
+    left.node().transform.localPosition = {-size.x / 2 + 0.75f, 0.3f, -0.002f};
+    Button& right = Button::CreateIcon(n, "right", "back", 0.7f, [turn] { turn(1); });
+    right.node().transform.localPosition = {size.x / 2 - 0.75f, 0.3f, -0.002f};
+    right.node().transform.scale.x = -1;
+    Button& ok =
+        Button::Create(n, "ok", UiHooks::Text("OK"), {2.6f, 0.9f}, ButtonLook::PRIMARY, [] {
+            BoSolGame* g = BoSolGame::instance;
+            if (!g || !g->help || !g->help->isWorking()) return;
+            UiHooks::Click();
+            g->help->StartHide();
+        });
+    ok.node().transform.localPosition = {0, -1.95f, -0.002f};
+}
+
+void BoSolGame::ShowHelpPage() {
+    if (!helpText) return;
+    helpText->text()->text =
+        UiHooks::Text("MiniSolHelp_" + std::to_string(index) + "_" + std::to_string(helpPage + 1));
+}
+
+void BoSolGame::GoHelp() {
+    if (!help || (container && container->isAnyPopUp())) return;
+    UiHooks::Click();
+    helpPage = 0;
+    ShowHelpPage();
+    help->Show();
 }
 
 void BoSolGame::BuildTable(Node&) {
@@ -446,6 +506,11 @@ void BoSolGame::UpdateCards(float dt) {
         const float squeeze = v.flip < 1 ? std::fabs(1 - 2 * v.flip) : 1;
         n.transform.scale = {unit_ * std::max(0.02f, squeeze),
                              unit_ * kCardAspect * (1 + 0.05f * (1 - squeeze))};
+        // The card under the pointer darkens a little when it can be taken.
+        const bool lit =
+            held || (Engine::Get().pointerTarget() == &n && held_ < 0 && v.shownFront &&
+                     isAnyMoveAllowed() && logic->CanCardBeInteracted(static_cast<int>(id)));
+        n.sprite()->color = lit ? Color::Hex(0xdcdcdc) : Color::White();
         const BoSolCard& c = logic->card(static_cast<int>(id));
         n.sprite()->image =
             v.shownFront ? assets_->GetCardImage(c.color, c.seq) : assets_->GetCardReverse();
