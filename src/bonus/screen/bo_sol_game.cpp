@@ -136,6 +136,14 @@ void BoSolGame::Build(Scene& scene) {
     bt.align = TextAlign::RIGHT;
     bt.color = Color::Hex(0xe8f3e0);
     game.bestText_ = &best;
+    Button& reset = Button::Create(canvas, "ResetBestTimes", UiHooks::Text("MiniResetScores"),
+                                   {1.3f, 0.5f}, ButtonLook::SECONDARY, [] {
+                                       if (BoSolGame* g = BoSolGame::instance) g->GoResetTimes();
+                                   });
+    reset.label()->Add<LangLocalize>("MiniResetScores");
+    if (Text* rt = reset.label()->text()) rt->size = std::min(rt->size, 0.2f);
+    reset.node().Add<ScreenAnchor>(1, 1, Vec2{-6.1f, -kTopBar / 2});
+    game.resetButton_ = &reset.node();
     Node& time = canvas.AddChild("Time");
     time.Add<ScreenAnchor>(1, 1, Vec2{-0.35f, -kTopBar / 2});
     Text& timeText = time.AddText("00:00", 0.46f, Font::SANS_BOLD);
@@ -338,13 +346,7 @@ void BoSolGame::Start() {
     if (autoTick_) autoTick_->SetActive(!g || g->isAutoPlay);
     if (timerTick_) timerTick_->SetActive(!g || g->isBonusSolitaireTimer);
     if (SoundManager* s = SoundManager::instance) s->PlayLevelMusic();
-    if (bestText_ && variant) {
-        const BonusHighscoreData& d = BonusHighscores::Of(highscoreContainer, index);
-        bestText_->text()->text =
-            d.records.empty() || !d.records[0]
-                ? ""
-                : UiHooks::Text("MiniBestTimes") + " " + d.records[0]->time.value_or("");
-    }
+    RefreshBest();
     state = BoSolGameState::WAIT;
 }
 
@@ -1000,13 +1002,24 @@ void BoSolGame::SwitchAutoPlay() {
     if (g->isAutoPlay && isAnyMoveAllowed() && logic->AutoMove()) isAnythingGoingOn = true;
 }
 
+void BoSolGame::RefreshBest() {
+    if (!variant) return;
+    const BonusHighscoreData& d = BonusHighscores::Of(highscoreContainer, index);
+    const bool any = !d.records.empty() && d.records[0];
+    if (bestText_)
+        bestText_->text()->text =
+            any ? UiHooks::Text("MiniBestTimes") + " " + d.records[0]->time.value_or("") : "";
+    if (resetButton_) resetButton_->SetActive(any);
+}
+
 void BoSolGame::GoResetTimes() {
+    if (container && container->isAnyPopUp()) return;
     UiHooks::Click();
     Confirm("MiniResetAreYouSure", true, [] {
         BoSolGame* g = BoSolGame::instance;
         if (!g) return;
         BonusHighscores::Reset(BonusHighscores::Of(g->highscoreContainer, g->index));
-        if (g->bestText_) g->bestText_->text()->text = "";
+        g->RefreshBest();
     });
 }
 
@@ -1029,6 +1042,7 @@ void BoSolGame::Win() {
         p->AddCash(20);
     }
     BonusHighscores::Save(Engine::Get().storage(), highscoreContainer);
+    RefreshBest();
     if (ProfileManager* pm = ProfileManager::instance) pm->Save();
     if (summary) {
         summary->SetData(&list, recordTime);

@@ -114,6 +114,7 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     void BuildTable(Node& root);
     void BuildHelp(Node& canvas, UIContainer& root);
     void ShowHelpPage();
+    void RefreshBest();
     void Layout(bool animate, float baseDelay = 0);
     Vec3 SlotPosition(int pile, int slot, int count) const;
     float WantedSpacing(int pile, int count) const;
@@ -146,6 +147,7 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     Node* noMoves_ = nullptr;
     Node* titleText_ = nullptr;
     Node* bestText_ = nullptr;
+    Node* resetButton_ = nullptr;
     float unit_ = 1;     // world units per card width
     Vec2 origin_{0, 0};  // world position of the table's top-left corner
     int held_ = -1;
