@@ -333,6 +333,16 @@ void BoSolGame::BuildTable(Node&) {
     hintMarker_->SetLayer("flyingCards");
     hintMarker_->AddSprite(assets_->HintImage(), {1, 1});
     hintMarker_->SetActive(false);
+    shadow_ = &tableNode_->AddChild("HeldShadow");
+    shadow_->SetLayer("flyingCards");
+    shadow_->AddSprite(Image::FromSvg("bonus-shadow",
+                                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 "
+                                      "100' width='100' height='100' preserveAspectRatio='none'>"
+                                      "<rect x='2' y='2' width='96' height='96' rx='8' "
+                                      "fill='#000'/></svg>"),
+                       {1, 1});
+    shadow_->sprite()->alpha = 0.3f;
+    shadow_->SetActive(false);
     focusMarker_ = &tableNode_->AddChild("Focus");
     focusMarker_->SetLayer("flyingCards");
     focusMarker_->AddSprite(assets_->SelectionImage(), {1, 1});
@@ -870,6 +880,24 @@ void BoSolGame::GoHint() {
 }
 
 void BoSolGame::UpdateMarkers(float dt) {
+    // A soft shadow under the lifted cards.
+    if (shadow_) {
+        shadow_->SetActive(held_ >= 0);
+        if (held_ >= 0) {
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (int c : heldGroup_) {
+                const Vec3 p = views_[static_cast<size_t>(c)].pos;
+                x0 = std::min(x0, p.x);
+                x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+            const float w = x1 - x0 + unit_, h = y1 - y0 + unit_ * kCardAspect;
+            shadow_->transform.localPosition = {(x0 + x1) / 2 + 0.08f * unit_,
+                                                (y0 + y1) / 2 - 0.1f * unit_, -2.9f};
+            shadow_->transform.scale = {w, h};
+        }
+    }
     // The pyramid selection.
     if (selection_) {
         const bool on = piramidPicked >= 0 && logic->pileOf(piramidPicked) >= 0;

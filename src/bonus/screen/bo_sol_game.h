@@ -142,6 +142,7 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     Node* selection_ = nullptr;
     Node* hintMarker_ = nullptr;
     Node* focusMarker_ = nullptr;
+    Node* shadow_ = nullptr;
     Node* autoTick_ = nullptr;
     Node* timerTick_ = nullptr;
     Node* noMoves_ = nullptr;
