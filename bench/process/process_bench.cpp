@@ -1,10 +1,22 @@
-// ks_process_bench [runs]: runs the game under Xvfb (started here on a free display) and
-// prints the medians of the time from process start to the first drawn frame, the resident
-// memory at that frame, and the processor time of 10 seconds of a still title screen.
-// Also the same start-up figures headless.
+// ks_process_bench [runs] [rest-seconds] [start]: measures the real program as a player meets it,
+// on a virtual display (Xvfb, started here on a free display number):
+//
+// - first drawn content: the time from starting the process to the moment the window's
+//   pixels on the screen first differ from the white root window, read from the X server
+//   (not what the program says about itself), with the sound device chosen as usual and
+//   with SDL's dummy sound driver;
+// - resident memory and processor time of a level at rest (after its opening has played)
+//   at 1280x720 and 1920x1080, and of the still title screen, read from /proc.
+//
+// Every figure is the median of `runs` runs (default 7 for the start, 3 for the rest);
+// "start" measures the start only. KS_GAME=program measures another program instead (an
+// older build, or a plain SDL program for comparison).
+// The repaint costs of a level are in ks_maingame_bench (BM_RepaintLevel...).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -14,11 +26,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+constexpr int kScreenW = 1920, kScreenH = 1080;
 
 long long NowNs() {
     timespec ts{};
@@ -26,117 +42,223 @@ long long NowNs() {
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-struct Sample {
-    double firstFrameMs = -1, residentMiB = -1, cpuSeconds = -1;
-};
-
-// Runs the game; returns what it reported and the processor time it used.
-Sample RunOnce(const std::vector<std::string>& args, const std::string& display) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const long long start = NowNs();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        close(fds[0]);
-        setenv("KEEPSTONE_TIMING", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(KS_GAME_BINARY));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    Sample s;
-    long long at = 0;
-    long kb = 0;
-    const auto pos = out.find("first-frame-monotonic-ns");
-    if (pos != std::string::npos &&
-        std::sscanf(out.c_str() + pos, "first-frame-monotonic-ns %lld resident-kb %ld", &at, &kb) ==
-            2) {
-        s.firstFrameMs = static_cast<double>(at - start) / 1e6;
-        s.residentMiB = static_cast<double>(kb) / 1024.0;
-    }
-    s.cpuSeconds = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-                   static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-    return s;
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 double Median(std::vector<double> v) {
     if (v.empty()) return -1;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
+
+// "median unit (min to max, n runs)" with `decimals` places.
+std::string Range(const std::vector<double>& v, int decimals, const char* unit) {
+    if (v.empty()) return "no result";
+    auto num = [&](double d) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*f", decimals, d);
+        return std::string(b);
+    };
+    return num(Median(v)) + " " + unit + " (" + num(*std::min_element(v.begin(), v.end())) +
+           " to " + num(*std::max_element(v.begin(), v.end())) + ", " + std::to_string(v.size()) +
+           " runs)";
+}
+
+struct Game {
+    pid_t pid = -1;
+    long long startNs = 0;
+};
+
+// Starts the game on the display; its output goes nowhere.
+Game Start(const std::vector<std::string>& args, const std::string& display, bool dummySound,
+           const std::string& dataDir) {
+    Game g;
+    g.startNs = NowNs();
+    g.pid = fork();
+    if (g.pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        setenv("DISPLAY", display.c_str(), 1);
+        if (dummySound)
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        setenv("XDG_CACHE_HOME", (dataDir + "/cache").c_str(), 1);
+        // KS_GAME names another build of the game (one kept aside to compare with).
+        const char* game = std::getenv("KS_GAME") ? std::getenv("KS_GAME") : KS_GAME_BINARY;
+        std::vector<std::string> all = {game, "--data-dir", dataDir};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return g;
+}
+
+void Stop(Game& g) {
+    if (g.pid <= 0) return;
+    kill(g.pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(g.pid, nullptr, WNOHANG) == g.pid) {
+            g.pid = -1;
+            return;
+        }
+        Sleep(0.01);
+    }
+    kill(g.pid, SIGKILL);
+    waitpid(g.pid, nullptr, 0);
+    g.pid = -1;
+}
+
+// Seconds of processor time the process has used so far.
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = s.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(s.substr(close + 2));
+    std::string f;
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+        if (i == 14) utime = std::atoll(f.c_str());
+        if (i == 15) stime = std::atoll(f.c_str());
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ResidentMiB(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return -1;
+}
+
+// Milliseconds from the start of the process until any of a few points of the window
+// (centred on the screen) is no longer the white of the root window; -1 after 10 s.
+double FirstContentMs(Display* dpy, const Game& g, int winW, int winH) {
+    const Window root = DefaultRootWindow(dpy);
+    const int x0 = (kScreenW - winW) / 2, y0 = (kScreenH - winH) / 2;
+    const int points[][2] = {{winW / 2, winH / 2},
+                             {winW / 4, winH / 4},
+                             {3 * winW / 4, winH / 4},
+                             {winW / 4, 3 * winH / 4},
+                             {3 * winW / 4, 3 * winH / 4}};
+    while (NowNs() - g.startNs < 10'000'000'000LL) {
+        for (const auto& p : points) {
+            XImage* img = XGetImage(dpy, root, x0 + p[0], y0 + p[1], 1, 1, AllPlanes, ZPixmap);
+            if (!img) continue;
+            const unsigned long px = XGetPixel(img, 0, 0) & 0xffffff;
+            XDestroyImage(img);
+            if (px != 0xffffff) return static_cast<double>(NowNs() - g.startNs) / 1e6;
+        }
+        if (waitpid(g.pid, nullptr, WNOHANG) == g.pid) return -1;
+        Sleep(0.0005);
+    }
+    return -1;
+}
+
+struct Xvfb {
+    pid_t pid = -1;
+    std::string display;
+    Xvfb() {
+        for (int d = 160; d < 200; ++d) {
+            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(d)) ||
+                std::filesystem::exists("/tmp/.X" + std::to_string(d) + "-lock"))
+                continue;
+            display = ":" + std::to_string(d);
+            pid = fork();
+            if (pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGTERM);  // the display goes with the bench
+                const int null = open("/dev/null", O_WRONLY);
+                dup2(null, 1);
+                dup2(null, 2);
+                // A white root window, so the game's first (dark) frame stands out.
+                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-wr",
+                       "-nolisten", "tcp", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            for (int i = 0; i < 100; ++i) {
+                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(d))) return;
+                Sleep(0.05);
+            }
+        }
+    }
+    ~Xvfb() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    const std::string data = (std::filesystem::temp_directory_path() / "ks-process-bench").string();
-    std::string display;
-    pid_t xvfb = -1;
-    for (int d = 160; d < 200 && xvfb < 0; ++d) {
-        if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(d))) continue;
-        display = ":" + std::to_string(d);
-        xvfb = fork();
-        if (xvfb == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(d));
-             ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const double restSeconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 8.0;
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("ks-process-bench-" + std::to_string(getpid())))
+            .string();
+    std::filesystem::create_directories(data);
+    Xvfb x;
+    Display* dpy = nullptr;
+    for (int i = 0; i < 50 && !dpy; ++i) {
+        dpy = XOpenDisplay(x.display.c_str());
+        if (!dpy) Sleep(0.1);
+    }
+    if (!dpy) {
+        std::fprintf(stderr, "ks_process_bench: no virtual display (is Xvfb installed?)\n");
+        return 1;
     }
 
-    auto startup = [&](const std::vector<std::string>& args, const char* what) {
-        std::vector<double> ms, mib;
-        RunOnce(args, display);  // warm the file cache
-        for (int i = 0; i < runs; ++i) {
-            Sample s = RunOnce(args, display);
-            if (s.firstFrameMs >= 0) ms.push_back(s.firstFrameMs);
-            if (s.residentMiB >= 0) mib.push_back(s.residentMiB);
+    auto firstContent = [&](bool dummySound, const char* what) {
+        std::vector<double> ms;
+        for (int i = 0; i <= runs; ++i) {
+            Game g = Start({"--windowed", "--size", "1280x720"}, x.display, dummySound, data);
+            const double t = FirstContentMs(dpy, g, 1280, 720);
+            Stop(g);
+            if (i > 0 && t >= 0) ms.push_back(t);  // the first run warms the file cache
+            Sleep(0.3);
         }
-        std::printf("%-34s first frame %.1f ms (median of %zu), resident %.1f MiB\n", what,
-                    Median(ms), ms.size(), Median(mib));
+        std::printf("%-44s %s\n", what, Range(ms, 1, "ms").c_str());
+        std::fflush(stdout);
     };
-    startup({"--windowed", "--size", "1280x720", "--frames", "2", "--data-dir", data},
-            "windowed 1280x720 (Xvfb):");
-    startup({"--windowed", "--size", "1280x720", "--software", "--frames", "2", "--data-dir", data},
-            "windowed, software renderer:");
-    startup({"--headless", "--frames", "2", "--data-dir", data}, "headless:");
+    firstContent(false, "first drawn content, title, usual sound:");
+    firstContent(true, "first drawn content, title, dummy sound:");
+    if (argc > 3 && std::string(argv[3]) == "start") return 0;  // the start only
 
-    // A still title screen for 10 seconds (600 frames), after its one-second fade.
-    std::vector<double> cpu;
-    for (int i = 0; i < 3; ++i) {
-        Sample idle = RunOnce(
-            {"--windowed", "--size", "1280x720", "--frames", "60", "--data-dir", data}, display);
-        Sample full = RunOnce(
-            {"--windowed", "--size", "1280x720", "--frames", "660", "--data-dir", data}, display);
-        cpu.push_back((full.cpuSeconds - idle.cpuSeconds) / 10.0 * 100.0);
-    }
-    std::printf("%-34s %.2f %% of one core (median of %zu)\n",
-                "still title screen, 10 s:", Median(cpu), cpu.size());
+    // A screen at rest: processor time over restSeconds after `settle` seconds.
+    auto rest = [&](const std::vector<std::string>& args, double settle, const char* what) {
+        std::vector<double> cpu, mib;
+        const int restRuns = std::max(1, std::min(runs, 3));
+        for (int i = 0; i < restRuns; ++i) {
+            Game g = Start(args, x.display, true, data);
+            Sleep(settle);
+            const double c0 = CpuSeconds(g.pid);
+            Sleep(restSeconds);
+            const double c1 = CpuSeconds(g.pid);
+            const double m = ResidentMiB(g.pid);
+            Stop(g);
+            if (c0 >= 0 && c1 >= 0) cpu.push_back((c1 - c0) / restSeconds * 100.0);
+            if (m > 0) mib.push_back(m);
+        }
+        std::printf("%-44s cpu %s, resident %s\n", what, Range(cpu, 2, "%").c_str(),
+                    Range(mib, 1, "MiB").c_str());
+        std::fflush(stdout);
+    };
+    rest({"--windowed", "--size", "1280x720"}, 4, "still title screen, 1280x720:");
+    rest({"--windowed", "--size", "1280x720", "--level", "1"}, 6, "level 1 at rest, 1280x720:");
+    rest({"--windowed", "--size", "1280x720", "--level", "20"}, 6, "level 20 at rest, 1280x720:");
+    rest({"--windowed", "--size", "1920x1080", "--level", "20"}, 6, "level 20 at rest, 1920x1080:");
 
-    if (xvfb > 0) {
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-    }
+    XCloseDisplay(dpy);
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
     return 0;
 }

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include "bonus/screen/bo_sol_bot.h"
 #include "bonus/screen/bo_sol_game.h"
 #include "castles/castle_object_price_manager.h"
+#include "engine/art_cache.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
@@ -25,6 +29,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
+#include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
 #include "profile/constants.h"
@@ -94,34 +99,74 @@ struct BotDataFolder {
 };
 
 // The bot's run: a fresh player on the chosen level and mode, the bot among the run-wide
-// objects, and its result printed when the level ends.
+// objects, and its result printed when the level ends. A replay is the same run with the
+// recorded actions in place of the bot's choices.
 class BotRun {
   public:
-    BotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
+    BotRun(Engine& engine, HeadlessBackend& backend, const Options& o, const Recording* replay) {
         Constants::isCE = o.collectorsEdition;
         options_.level = o.botLevel;
         options_.mode = static_cast<ProfileGameMode>(o.botMode);
-        options_.seed = o.seed.value_or(0);
+        // Without --seed the run uses the generator's own seed; the result and a recording
+        // name it, so the run can be repeated.
+        options_.seed = o.seed.value_or(Random::Shared().seed());
+        options_.replay = replay;
         profile_ = MainGameBot::MakeProfile(options_);
         MainGameProfile::SetOverride(&profile_);
+        if (!o.recordFile.empty()) {
+            recorder_ = std::make_unique<GameRecorder>(
+                o.recordFile,
+                RecordingHeader{o.botLevel, o.botMode, options_.seed, o.collectorsEdition});
+            if (!recorder_->isOpen())
+                std::fprintf(stderr, "keepstone: cannot write the recording %s\n",
+                             o.recordFile.c_str());
+        }
         bot_ = &engine.persistent().AddChild("Bot").Add<MainGameBot>(backend, options_);
         bot_->onFinished = [&engine](const BotResult&) { engine.Quit(); };
     }
     ~BotRun() { MainGameProfile::SetOverride(nullptr); }
-    // Prints the result line; false when the level was not played to its end.
+    // Prints the result line (and ends the recording with it); false when the level was not
+    // played to its end.
     bool Report() const {
         BotResult r = bot_->result();
         if (!bot_->isDone()) r.error = "the run stopped before the level ended";
-        std::printf("%s\n", r.ToJson().c_str());
+        const std::string line = r.ToJson();
+        std::printf("%s\n", line.c_str());
         std::fflush(stdout);
+        if (recorder_) recorder_->WriteResult(line);
         return r.error.empty();
     }
+    std::string ResultLine() const { return bot_->result().ToJson(); }
 
   private:
     MainGameBot::Options options_;
     Profile profile_;
     MainGameBot* bot_ = nullptr;
+    std::unique_ptr<GameRecorder> recorder_;
 };
+
+// Reads a recording and sets the run's options from its first line.
+std::optional<Recording> LoadReplay(Options& o) {
+    std::ifstream in(o.replayFile, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "keepstone: cannot read the recording %s\n", o.replayFile.c_str());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto r = ParseRecording(text.str(), error);
+    if (!r) {
+        std::fprintf(stderr, "keepstone: %s: %s\n", o.replayFile.c_str(), error.c_str());
+        return std::nullopt;
+    }
+    o.bot = true;
+    o.botLevel = r->header.level;
+    o.botMode = r->header.mode;
+    o.seed = r->header.seed;
+    o.collectorsEdition = r->header.collectorsEdition;
+    return r;
+}
 
 // With --save-every: every N frames all players and the settings are written, between a
 // "save-begin" and a "save-end" line, so a test that kills the run knows where it struck.
@@ -230,7 +275,7 @@ int SolveBonus(const Options& o, const char* argv0) {
     return 0;
 }
 
-int PlayTheGame(Engine& engine, Backend& backend, const Options& o) {
+int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Recording* replay) {
     int status = 0;
     RegisterScreens();
     if (o.saveEvery > 0)
@@ -251,6 +296,9 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o) {
     if (prices.Awake()) prices.Start(engine.resources());
 
     std::unique_ptr<BotRun> bot;
+    // A level opened straight from the command line, for a fresh player whose progress is
+    // never saved (for trying a level and for measuring one).
+    std::unique_ptr<Profile> levelPlayer;
     std::unique_ptr<BonusBotRun> bonusBot;
     if (o.bot && o.bonus) {
         bonusBot = std::make_unique<BonusBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
@@ -263,13 +311,28 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o) {
         if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;
         engine.LoadScene("BonusSolitaires");
     } else if (o.bot) {
-        bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
+        bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(backend), o, replay);
+        engine.LoadScene("MainGame");
+    } else if (o.levelGiven) {
+        Constants::isCE = o.collectorsEdition;
+        MainGameBot::Options level;
+        level.level = o.botLevel;
+        level.mode = static_cast<ProfileGameMode>(o.botMode);
+        levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
+        MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");
     } else {
         engine.LoadScene("TitleScreen");
     }
     engine.Run(o.frames);
     if (bot && !bot->Report()) status = 3;
+    if (bot && replay && status == 0 && !replay->result.empty() &&
+        bot->ResultLine() != replay->result) {
+        std::fprintf(stderr, "keepstone: the replay ended otherwise than recorded:\n  %s\n",
+                     replay->result.c_str());
+        status = 4;
+    }
+    if (levelPlayer) MainGameProfile::SetOverride(nullptr);
     if (bonusBot && !bonusBot->Report()) status = 3;
     // The voices belong to the engine's audio, which goes with the engine.
     sound.reset();
@@ -298,6 +361,13 @@ int RunApp(int argc, char** argv) {
     if (o.version) {
         std::printf("Keepstone %s\n", KS_VERSION);
         return 0;
+    }
+    if (!o.recordFile.empty() && !o.bot && o.replayFile.empty())
+        std::fprintf(stderr, "keepstone: --record records the bot's runs only (with --bot)\n");
+    std::optional<Recording> replay;
+    if (!o.replayFile.empty()) {
+        replay = LoadReplay(o);
+        if (!replay) return 2;
     }
     if (o.solveBonus) return SolveBonus(o, argv[0]);
     if (o.seed) Random::Shared().Seed(*o.seed);
@@ -346,6 +416,7 @@ int RunApp(int argc, char** argv) {
         w.height = height;
         w.fullscreen = o.fullscreen.value_or(false);
         w.softwareRenderer = o.softwareRenderer;
+        w.artCacheFolder = ArtCache::DefaultFolder();
         backend = SdlBackend::Create(w, resources);
         if (!backend) {
             std::fprintf(stderr, "keepstone: cannot open a window (try --headless)\n");
@@ -371,7 +442,7 @@ int RunApp(int argc, char** argv) {
             engine.Run(o.frames);
             status = kFolderInUseStatus;
         } else {
-            status = PlayTheGame(engine, *backend, o);
+            status = PlayTheGame(engine, *backend, o, replay ? &*replay : nullptr);
         }
     }
     backend.reset();

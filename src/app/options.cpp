@@ -30,7 +30,9 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--frames", "N", "stop after N frames (through the normal quit path)"},
         {"--screenshot", "FILE", "save the last drawn frame as PNG when stopping"},
         {"--bot", "", "play one level by itself (with --headless) and print the result"},
-        {"--level", "N", "the bot's level (1 to 200, or 201 to 320 in the collector's campaign)"},
+        {"--level", "N",
+         "the bot's level (1 to 200, or 201 to 320 in the collector's campaign); without "
+         "--bot, that level opens for a fresh player whose progress is not kept"},
         {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
         {"--collectors-edition", "", "switch the collector's edition on for this run"},
         {"--solve-bonus", "N",
@@ -43,6 +45,11 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--save-every", "N",
          "write every player and the settings every N frames, with a \"save-begin\" and "
          "\"save-end\" line around each (for the save-safety test)"},
+        {"--record", "FILE",
+         "with --bot: write every action of the run with its frame and the seed to FILE (JSON "
+         "lines)"},
+        {"--replay", "FILE",
+         "play a recorded game again (with --headless) and print its result line"},
     };
     return table;
 }
@@ -174,10 +181,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return std::nullopt;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
+            o.levelGiven = true;
             if (!ParseNumber(v, o.botLevel) || o.botLevel < 1 || o.botLevel > 320) {
                 error = "--level needs a level from 1 to 320, not '" + v + "'";
                 return std::nullopt;
@@ -209,6 +221,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (!o.replayFile.empty() && (!o.headless || o.bot)) {
+        error = "--replay runs only with --headless, and without --bot";
+        return std::nullopt;
+    }
     if (o.bot && !o.headless) {
         error = "--bot runs only with --headless";
         return std::nullopt;
@@ -218,7 +234,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "bonus games 12 to 17 need --collectors-edition";
         return std::nullopt;
     }
-    if (o.bot && o.botLevel > 200 && !o.collectorsEdition) {
+    if (o.botLevel > 200 && !o.collectorsEdition) {
         error = "levels above 200 need --collectors-edition";
         return std::nullopt;
     }

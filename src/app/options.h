@@ -20,6 +20,7 @@ struct Options {
     // The player bot: plays one level headless and prints its result as one JSON line.
     bool bot = false;
     int botLevel = 1;
+    bool levelGiven = false;         // --level without --bot: that level opens for a fresh player
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
     // A bonus patience game: solved at once (--solve-bonus), played by the bot (--bot
@@ -29,6 +30,10 @@ struct Options {
     bool bonusMenu = false;       // --bonus-menu: the bonus games menu alone, to look at
     int64_t solveLimit = 200000;  // --limit: positions the solver may search
     int saveEvery = 0;            // frames between forced saves; 0: only the game's own
+    // Recorded games: every action of the run with its frame (JSON lines), and a replay
+    // of such a file (with --headless), which prints the bot's result line.
+    std::string recordFile;
+    std::string replayFile;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

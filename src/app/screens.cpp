@@ -1,6 +1,9 @@
 #include "app/screens.h"
 
 #include "bonus/screen/bo_sol_game.h"
+#include "castles/screen/castle_manager.h"
+#include "extras/ce_screen.h"
+#include "extras/ending_screen.h"
 #include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 
@@ -9,6 +12,9 @@ namespace ks {
 void RegisterScreens() {
     TitleScreenManager::Register();
     MainGameScreen::Register();
+    CastleManager::Register();
+    CEScreenManager::Register();
+    EndingScreenManager::Register();
     BoSolGame::Register();
 }
 

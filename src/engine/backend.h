@@ -18,7 +18,10 @@ class Camera;
 class Painter {
   public:
     virtual ~Painter() = default;
+    // Paints the list; a painter may repaint only what changed since its last paint.
     virtual void Paint(const DrawList& list, const Camera& camera) = 0;
+    // The next paint repaints everything (the target's pixels are no longer known).
+    virtual void Invalidate() {}
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
     // Size in pixels of a text drawn with `pixelSize` line height (wrapped at wrapPx if > 0).
     virtual Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) = 0;
@@ -38,6 +41,9 @@ class Backend {
     virtual float NextFrameTime() = 0;
     // Sleep until the next frame is due (a real window only).
     virtual void WaitForNextFrame() {}
+    // A still screen: sleep up to `seconds`, less when an event arrives (a real window
+    // only; headless runs never wait, so they stay the same frame for frame).
+    virtual void WaitForEventOrTimeout(double /*seconds*/) { WaitForNextFrame(); }
     // Paint when the picture changed (the engine calls it only then, or when `Expose` says).
     virtual void Present(const DrawList& list, const Camera& camera) = 0;
     // True when the window must be repainted even if nothing changed (exposed, resized).

@@ -37,6 +37,10 @@ struct Text {
     // World units (in the node's own space) one line may take, outline included; a longer
     // line is drawn smaller until it fits. 0 for no limit. Ignored for wrapped text.
     float fitWidth = 0;
+    // With fitWidth: a line that would have to shrink much may break into up to this many
+    // lines instead (all of them within fitHeight when that is set), whichever is larger.
+    int fitLines = 1;
+    float fitHeight = 0;
     float outline = 0;  // outline thickness as a fraction of size; 0 for none
     Color outlineColor = Color::Black();
     bool visible = true;

@@ -84,6 +84,8 @@ uint64_t DrawList::Hash() const {
             h.Value(t.align);
             h.Value(t.wrapWidth);
             h.Value(t.fitWidth);
+            h.Value(t.fitLines);
+            h.Value(t.fitHeight);
             h.Value(t.outline);
             h.Value(t.outlineColor);
         }

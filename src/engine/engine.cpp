@@ -121,24 +121,26 @@ void Engine::DoLoadScene() {
     forceRepaint_ = true;
 }
 
-void Engine::Draw() {
+bool Engine::Draw() {
     drawList_.Clear();
     uint32_t order = 0;
     if (scene_) CollectDrawItems(scene_->root(), drawList_, order);
     CollectDrawItems(persistent_, drawList_, order);
     SortDrawList(drawList_);
     const uint64_t hash = drawList_.Hash();
-    if (hash == lastHash_ && !forceRepaint_ && !backend_.NeedsRepaint()) return;
+    if (hash == lastHash_ && !forceRepaint_ && !backend_.NeedsRepaint()) return false;
     lastHash_ = hash;
     forceRepaint_ = false;
     backend_.Present(drawList_, camera());
     ++framesPainted_;
     onFramePainted();
+    return true;
 }
 
 void Engine::Step() {
     const float dt = backend_.NextFrameTime();
     time.deltaTime = dt;
+    pacer_.BeginFrame(time.time);
 
     input.BeginFrame();
     bool quitRequested = false;
@@ -158,13 +160,19 @@ void Engine::Step() {
     if (scene_) roots.push_back(&scene_->root());
     roots.push_back(&persistent_);
     pointer_.Dispatch(input, roots);
+    onInputDispatched();
 
     UpdateBehaviours(false, dt);
     UpdateBehaviours(true, dt);
     audio_->Update(dt);
     ProcessDestroys(dt);
+    const bool loaded = hasPendingScene_;
     if (hasPendingScene_) DoLoadScene();
-    Draw();
+    const bool painted = Draw();
+    // Nodes waiting to be removed are timers too.
+    for (const auto& d : destroys_)
+        if (d.node) RequestFrameIn(d.delay);
+    pacer_.EndFrame(painted, loaded || hasPendingScene_);
 
     time.time += dt;
     ++time.frameCount;
@@ -180,7 +188,12 @@ uint64_t Engine::Run(uint64_t maxFrames) {
         Step();
         ++frames;
         if (maxFrames && frames >= maxFrames) Quit();
-        if (!quitting_) backend_.WaitForNextFrame();
+        if (quitting_) break;
+        // A still screen sleeps until something is due or an event arrives.
+        if (const double sleep = pacer_.SleepBefore(time.time); sleep > 0)
+            backend_.WaitForEventOrTimeout(sleep);
+        else
+            backend_.WaitForNextFrame();
     }
     if (!quitSignalled_) {
         quitSignalled_ = true;

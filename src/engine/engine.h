@@ -4,6 +4,7 @@
 //
 // One frame: read events -> pointer events -> Update -> LateUpdate -> sound -> delayed
 // destroys -> a requested screen load -> draw (only when the picture changed).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/backend.h"
 #include "engine/draw_list.h"
+#include "engine/frame_pacer.h"
 #include "engine/input.h"
 #include "engine/pointer_dispatcher.h"
 #include "engine/resources.h"
@@ -59,6 +61,9 @@ class Engine {
     Signal<Scene&> onSceneLoaded;
     // Fired after a frame has been painted.
     Signal<> onFramePainted;
+    // Once per frame, after the pointer's events went out and before any behaviour updates:
+    // input that does not come through the pointer (queued player actions) is applied here.
+    Signal<> onInputDispatched;
 
     // Remove a node (and its children) at the end of the frame, or after `delay` seconds.
     void Destroy(Node* node, float delay = 0);
@@ -81,12 +86,20 @@ class Engine {
     uint64_t framesPainted() const { return framesPainted_; }
     const DrawList& lastDrawList() const { return drawList_; }
     void ForceRepaint() { forceRepaint_ = true; }
+    // A still screen lets the frame loop sleep; whatever changes without changing the
+    // picture (a sound fading, a timer about to fire) asks for a frame this way. 0 asks for
+    // the next frame at the display's rate. Frames after a sleep see the time that passed.
+    void RequestFrameIn(float seconds) {
+        pacer_.RequestFrameAt(time.time + static_cast<double>(std::max(0.f, seconds)));
+    }
+    const FramePacer& pacer() const { return pacer_; }
 
   private:
     void UpdateBehaviours(bool late, float dt);
     void ProcessDestroys(float dt);
     void DoLoadScene();
-    void Draw();
+    // True when the frame was painted.
+    bool Draw();
     void FreeNode(Node* node);
 
     Backend& backend_;
@@ -111,6 +124,7 @@ class Engine {
     bool forceRepaint_ = true;
     bool quitting_ = false, quitSignalled_ = false;
     uint64_t framesPainted_ = 0;
+    FramePacer pacer_;
     int lastWidth_ = 0, lastHeight_ = 0;
 };
 

@@ -24,6 +24,7 @@ enum class Key {
     TAB,
     SHIFT,  // either shift key
     F11,
+    S,
     H,
     Y,
     CTRL,  // either control key

@@ -116,7 +116,7 @@ void Board::CheckCoverOnce(bool animate) {
             continue;
         }
         c->ShowAfterCoverCheck(animate);
-        if (g && dynamic_cast<KeyCard*>(c)) g->isKeyUncovered = true;
+        if (g && dynamic_cast<KeyCard*>(c)) g->tutorial.isKeyUncovered = true;
     }
     for (size_t i = 0; i < cards.size(); ++i)
         if (result[i].covered) cards[i]->HideAfterCoverCheck(false);
@@ -201,6 +201,12 @@ Card* Board::GetSickleCard() const {
     for (Card* c : boardCards)
         if (dynamic_cast<SickleCard*>(c)) return c;
     return nullptr;
+}
+
+Vec2 Board::TableToBoard(Vec3 table) const {
+    Affine2 inv;
+    if (!node().transform.LocalMatrix().Inverse(inv)) return table.xy();
+    return inv.Apply(table.xy());
 }
 
 bool Board::isButterflyCardUncovered() const {

@@ -49,6 +49,8 @@ class Board : public Behaviour, public SingleInstance<Board> {
     bool isButterflyCardUncovered() const;
     void GetCardsImages();
     void Hide();
+    // A table position in the board's own space, where the records keep board cards.
+    Vec2 TableToBoard(Vec3 table) const;
     // Scale of the table for a window of that shape.
     static float ScaleForAspect(float widthOverHeight);
 

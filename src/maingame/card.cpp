@@ -10,6 +10,7 @@
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_sound.h"
+#include "maingame/player_actions.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/waste.h"
 
@@ -283,7 +284,13 @@ void Card::OnPointerExit(const PointerEvent&) {
 }
 
 void Card::OnPointerPress(const PointerEvent&) {
-    if (GameLogic* g = GameLogic::instance) g->OnCardPressed(*this);
+    GameLogic* g = GameLogic::instance;
+    if (!g) return;
+    const int index = PlayerActions::IndexOf(*this);
+    if (index >= 0 && g->state != GameState::REMOVE_SELECTED)
+        PlayerActions::Perform(PlayerAction::PressCard(index));
+    else
+        g->OnCardPressed(*this);
 }
 
 void Card::UpdateStandard(float dt) {

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "maingame/card.h"
+#include "maingame/game_logic.h"
 #include "maingame/main_game_features.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_sound.h"
@@ -177,6 +178,7 @@ bool Butterfly::OnMyCardPlayed() {
             }
         });
     }
+    if (GameLogic* g = GameLogic::instance) ++g->effects.butterflyJokers;
     MainGameFeatures::Get().AddJokerFromButterfly(from);
     MainGameSound::Play(MainGameSound::BUTTERFLY);
     return true;

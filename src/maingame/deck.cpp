@@ -8,6 +8,7 @@
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_sound.h"
 #include "maingame/main_game_ui.h"
+#include "maingame/player_actions.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/table.h"
 #include "maingame/table_effects.h"
@@ -139,7 +140,7 @@ void Deck::OnPointerExit(const PointerEvent&) {
 
 void Deck::OnPointerRelease(const PointerEvent& e) {
     if (!e.isOver) return;
-    if (GameLogic* g = GameLogic::instance) g->OnDeckPressed();
+    PlayerActions::Perform(PlayerAction::TurnStock());
 }
 
 }  // namespace ks

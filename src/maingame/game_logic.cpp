@@ -14,6 +14,7 @@
 #include "maingame/main_game_sound.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/maingame_constants.h"
+#include "maingame/player_actions.h"
 #include "maingame/resource.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/special_card.h"
@@ -30,7 +31,9 @@ GameLogic::GameLogic()
       MaxCardsFor2Stars(maingame::kMaxCardsFor2Stars),
       MaxCardsFor1Stars(maingame::kMaxCardsFor1Stars) {}
 
-GameLogic::~GameLogic() = default;
+GameLogic::~GameLogic() {
+    PlayerActions::OnScreenEnded();
+}
 
 Profile& GameLogic::profile() const {
     return MainGameProfile::Get();
@@ -117,6 +120,7 @@ int GameLogic::CardsLeftOnBoard() const {
 }
 
 void GameLogic::StartScreen() {
+    PlayerActions::OnScreenStarted();
     LoadCurrentLevel();
     SetState(GameState::BEGIN);
     MainGameFeatures::Get().PrepareShop();
@@ -165,14 +169,14 @@ void GameLogic::UpdateLabels() {
 void GameLogic::UpdateSpecialFlags() {
     if (!board) return;
     for (Card* c : board->boardCards) {
-        isChain = isChain || c->isChain();
-        isKey = isKey || dynamic_cast<KeyCard*>(c) != nullptr;
-        isBush = isBush || c->isBushCard();
-        isIce = isIce || c->isIcedCard();
-        isGroupSeal = isGroupSeal || c->isGroupSeal();
-        isColorSeal = isColorSeal || c->isColorSeal();
-        isRibbon = isRibbon || c->isRibbon();
-        isButterfly = isButterfly || c->isButterfly();
+        tutorial.isChain = tutorial.isChain || c->isChain();
+        tutorial.isKey = tutorial.isKey || dynamic_cast<KeyCard*>(c) != nullptr;
+        tutorial.isBush = tutorial.isBush || c->isBushCard();
+        tutorial.isIce = tutorial.isIce || c->isIcedCard();
+        tutorial.isGroupSeal = tutorial.isGroupSeal || c->isGroupSeal();
+        tutorial.isColorSeal = tutorial.isColorSeal || c->isColorSeal();
+        tutorial.isRibbon = tutorial.isRibbon || c->isRibbon();
+        tutorial.isButterfly = tutorial.isButterfly || c->isButterfly();
     }
 }
 
@@ -187,11 +191,45 @@ bool GameLogic::isOnlyOneCardCoveringEmerald() const {
     return ace != three;
 }
 
+namespace {
+
+// A save may come while cards fly (the window minimized, a quit): each card is recorded in
+// the pile where its flight ends, and a board card at the place where it lands.
+CardList LandedPile(const CardList& pile, const CardList& flying, const CardList& undoFlying) {
+    CardList out;
+    for (Card* c : pile)
+        if (!(c->isFlying() && c->listToRemoveFrom == &pile)) out.push_back(c);
+    for (const CardList* list : {&flying, &undoFlying})
+        for (Card* c : *list)
+            if (c->listToAddTo == &pile && std::find(out.begin(), out.end(), c) == out.end())
+                out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
 void GameLogic::RebuildLevelData() {
     if (!level) return;
-    auto fill = [](serial::List<std::shared_ptr<LevelCard>>& out, const CardList& cards) {
+    // An ice copy flying back by undo gives its ice back to its card when it lands.
+    std::vector<const Node*> icedAgain;
+    for (Card* c : flyingUndoCardsList)
+        if (Node* origin = c->isTemporaryIceCard.get(); origin && !c->listToAddTo)
+            icedAgain.push_back(origin);
+    auto fill = [&](serial::List<std::shared_ptr<LevelCard>>& out, const CardList& pile) {
+        const bool onBoard = board && &pile == &board->boardCards;
         out.clear();
-        for (Card* c : cards) out.push_back(c->ToLevelCard());
+        for (Card* c : LandedPile(pile, flyingCardsList, flyingUndoCardsList)) {
+            auto r = c->ToLevelCard();
+            if (board && c->isFlying() && (onBoard || c->state == CardState::FLY_IN)) {
+                const Vec2 at = board->TableToBoard(c->targetPosition);
+                r->x = at.x;
+                r->y = at.y;
+            }
+            if (onBoard &&
+                std::find(icedAgain.begin(), icedAgain.end(), &c->node()) != icedAgain.end())
+                r->coverType = CardCoverType::ICE;
+            out.push_back(r);
+        }
     };
     if (board) fill(level->cards, board->boardCards);
     if (deck) fill(level->deck, deck->deckCards);
@@ -279,7 +317,8 @@ void GameLogic::DropHardModeCards() {
 }
 
 void GameLogic::UpdateNormal() {
-    if (!board || !board->boardCards.empty() || isAnyCardFlying() || flyingPieces > 0) return;
+    if (!board || !board->boardCards.empty() || isAnyCardFlying() || effects.flyingPieces > 0)
+        return;
     if (level->currCombo > 4) {
         EndCombo();
         SetState(GameState::WAIT_TIME, 1.5f);
@@ -350,7 +389,7 @@ void GameLogic::Update(float dt) {
             }
             break;
         case GameState::SICKLE:
-            if (sickleEffects <= 0) {
+            if (effects.sickleEffects <= 0) {
                 SetState(GameState::NORMAL);
                 if (board) board->CheckCover(true);
             }

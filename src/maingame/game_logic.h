@@ -38,6 +38,23 @@ enum class GameState : std::int32_t {
     SICKLE = 13,
 };
 
+// Facts about the level that only the tutorial tips read.
+struct TutorialFlags {
+    bool isCardMissed = false, isCoinCollected = false, isRibbon = false, isChain = false,
+         isKey = false, isBush = false, isIce = false, isGroupSeal = false, isColorSeal = false,
+         isKeyUncovered = false, isHammerPlayed = false, isSicklePlayed = false,
+         isScissorsPlayed = false, isButterfly = false;
+};
+
+// Effects under way that the state machine and the counters wait for, and what they gave.
+struct EffectCounters {
+    int sickleEffects = 0;    // vanishing sickles and their trails
+    int flyingPieces = 0;     // coins and emeralds flying to their counters
+    int flyingCoinGold = 0;   // gold of the coins still in the air
+    int flyingEmeralds = 0;   // emeralds still in the air
+    int butterflyJokers = 0;  // jokers the butterflies of this screen gave
+};
+
 class GameLogic : public GameController, public SingleInstance<GameLogic> {
   public:
     GameLogic();
@@ -61,16 +78,8 @@ class GameLogic : public GameController, public SingleInstance<GameLogic> {
     bool isVictory = false;
     bool isGoShown = false;
     bool changeFlowToCollectors = false;
-    bool isCardMissed = false, isCoinCollected = false, isRibbon = false, isChain = false,
-         isKey = false, isBush = false, isIce = false, isGroupSeal = false, isColorSeal = false,
-         isKeyUncovered = false, isHammerPlayed = false, isSicklePlayed = false,
-         isScissorsPlayed = false, isButterfly = false;
-
-    // Effects the state machine waits for.
-    int sickleEffects = 0;   // vanishing sickles and their trails
-    int flyingPieces = 0;    // coins and emeralds flying to their counters
-    int flyingCoinGold = 0;  // gold of the coins still in the air
-    int flyingEmeralds = 0;  // emeralds still in the air
+    TutorialFlags tutorial;
+    EffectCounters effects;
     bool isPerfectEffectRunning = false;
     float winTime = 0;    // seconds in the win state
     float playTime = 0;   // seconds since the opening ended

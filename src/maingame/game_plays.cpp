@@ -88,7 +88,7 @@ void GameLogic::PlayCard(Card& c) {
 
 void GameLogic::CheckPlayableCardsAtDeck() {
     const CardList playable = board ? board->GetPlayableCards() : CardList{};
-    isCardMissed = !playable.empty();
+    tutorial.isCardMissed = !playable.empty();
     for (Card* c : playable) c->Shake();
 }
 
@@ -192,7 +192,7 @@ void GameLogic::CutRibbonsFromCards() {
     const CardList cards = board->boardCards;
     for (Card* c : cards)
         if (c->isRibbon()) c->RemoveRibbon();
-    isScissorsPlayed = true;
+    tutorial.isScissorsPlayed = true;
 }
 
 void GameLogic::UseUndo() {
@@ -203,7 +203,13 @@ void GameLogic::UseUndo() {
 
 void GameLogic::GoUndo() {
     if (isTipShowing() || state != GameState::NORMAL || isLocked || isScreenLocked()) return;
-    if (undo && undo->UndoMove()) MainGameSound::Play(MainGameSound::CLICK);
+    if (!undo) return;
+    if (undo->UndoMove()) {
+        MainGameSound::Play(MainGameSound::CLICK);
+    } else if (undo->isEmpty() && level->undos > 0) {
+        MainGameSound::Play(MainGameSound::BAD_MOVE);
+        if (ui) ui->ShowNothingToUndo();
+    }
 }
 
 void GameLogic::GoPause() {

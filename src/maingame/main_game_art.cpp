@@ -19,6 +19,24 @@ std::string StarPoints(double cx, double cy, double outer, double inner) {
 }
 }  // namespace
 
+ImageRef MainGameArt::FocusFrame() {
+    static ImageRef img = [] {
+        // 1.2 times a card of 130 x 182: a glow, a gold band, and a dark edge on the card.
+        svg::Document d(156, 218);
+        d.Add(svg::RoundRect(
+            4, 4, 148, 210, 18,
+            {{"fill", "none"}, {"stroke", "#ffb21e"}, {"stroke-width", "8"}, {"opacity", "0.55"}}));
+        d.Add(svg::RoundRect(8, 8, 140, 202, 15,
+                             {{"fill", "none"}, {"stroke", "#ffd84a"}, {"stroke-width", "7"}}));
+        d.Add(svg::RoundRect(9.5, 9.5, 137, 199, 14,
+                             {{"fill", "none"}, {"stroke", "#fff8d0"}, {"stroke-width", "2"}}));
+        d.Add(svg::RoundRect(12.5, 12.5, 131, 193, 11,
+                             {{"fill", "none"}, {"stroke", "#3a2208"}, {"stroke-width", "2.5"}}));
+        return Image::FromSvg("mg-focus", d.str());
+    }();
+    return img;
+}
+
 ImageRef MainGameArt::Plaque() {
     static ImageRef img = [] {
         svg::Document d(390, 155);

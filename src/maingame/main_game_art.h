@@ -14,6 +14,10 @@ struct MainGameArt {
     static ImageRef Vignette();
     // The plain backdrop of a campaign: sky, hills and a meadow (16:9).
     static ImageRef Backdrop(bool collectors);
+    // The keyboard's focus around a card: a bright double outline with a glow, drawn a
+    // little larger than the card (kFocusScale of its size).
+    static ImageRef FocusFrame();
+    static constexpr float kFocusScale = 1.2f;
 };
 
 }  // namespace ks

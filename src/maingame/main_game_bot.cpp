@@ -12,6 +12,7 @@
 #include "maingame/game_logic.h"
 #include "maingame/level_ops.h"
 #include "maingame/main_game_profile.h"
+#include "maingame/player_actions.h"
 #include "maingame/special_card.h"
 #include "maingame/waste.h"
 
@@ -40,9 +41,16 @@ MainGameBot::MainGameBot(HeadlessBackend& backend, Options options)
     result_.level = options.level;
     result_.mode = static_cast<int>(options.mode);
     result_.seed = options.seed;
+    if (options_.replay)
+        refusedToken_ =
+            PlayerActions::refused.Connect([this](const PlayerAction& a, uint64_t frame) {
+                Finish("frame " + std::to_string(frame) + ": " + a.Describe() + " was refused");
+            });
 }
 
-MainGameBot::~MainGameBot() = default;
+MainGameBot::~MainGameBot() {
+    if (refusedToken_) PlayerActions::refused.Disconnect(refusedToken_);
+}
 
 Profile MainGameBot::MakeProfile(const Options& o) {
     Profile p;
@@ -134,19 +142,48 @@ Card* MainGameBot::ChooseCard() const {
     return best;
 }
 
+// A pointer press lands two frames after the bot's choice (the pointer moves, then the
+// button goes down), a stock press three (the stock answers the release), and the bot waits
+// until the release has gone out. Actions keep that rhythm, so both ways play alike.
+constexpr uint64_t kPressDelay = 2, kReleaseDelay = 3;
+
 bool MainGameBot::PressCard(Card& c) {
-    Vec2 world;
-    if (!ReachablePoint(c, world)) return false;
-    backend_.Click(Engine::Get().camera().WorldToScreen(world));
+    if (options_.usePointer) {
+        Vec2 world;
+        if (!ReachablePoint(c, world)) return false;
+        backend_.Click(Engine::Get().camera().WorldToScreen(world));
+        return true;
+    }
+    const uint64_t now = PlayerActions::Frame();
+    PlayerActions::Schedule(PlayerAction::PressCard(PlayerActions::IndexOf(c)), now + kPressDelay,
+                            &c);
+    busyUntil_ = now + kReleaseDelay;
     return true;
 }
 
 void MainGameBot::PressStock() {
     Deck* d = Deck::instance;
     if (!d) return;
-    const Node& n = d->node();
-    const Vec2 centre = n.WorldMatrix().Apply(n.collider() ? n.collider()->center : Vec2{});
-    backend_.Click(Engine::Get().camera().WorldToScreen(centre));
+    if (options_.usePointer) {
+        const Node& n = d->node();
+        const Vec2 centre = n.WorldMatrix().Apply(n.collider() ? n.collider()->center : Vec2{});
+        backend_.Click(Engine::Get().camera().WorldToScreen(centre));
+        return;
+    }
+    const uint64_t now = PlayerActions::Frame();
+    PlayerActions::Schedule(PlayerAction::TurnStock(), now + kReleaseDelay);
+    busyUntil_ = now + kReleaseDelay;
+}
+
+bool MainGameBot::isBusy() const {
+    return options_.usePointer ? backend_.hasPendingInput() : PlayerActions::Frame() < busyUntil_;
+}
+
+void MainGameBot::Replay() {
+    if (replayScheduled_ || !options_.replay) return;
+    replayScheduled_ = true;
+    for (const RecordedAction& a : options_.replay->actions)
+        PlayerActions::Schedule(a.action, a.frame);
 }
 
 void MainGameBot::Finish(const std::string& error) {
@@ -220,7 +257,11 @@ void MainGameBot::Update(float) {
         Finish("too many redeals" + what);
         return;
     }
-    if (backend_.hasPendingInput() || g->state != GameState::NORMAL || g->isScreenLocked()) return;
+    if (options_.replay) {
+        Replay();
+        return;
+    }
+    if (isBusy() || g->state != GameState::NORMAL || g->isScreenLocked()) return;
     if (Card* c = ChooseCard()) {
         if (PressCard(*c)) {
             idleFrames_ = 0;

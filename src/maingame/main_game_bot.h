@@ -1,12 +1,14 @@
 #pragma once
-// A player that plays one level through the same pointer presses a person makes: it prefers
-// board cards that fit, plays tools once they are free, turns the stock when stuck and never
-// takes a move back. It lives among the run-wide objects and watches the main game.
+// A player that plays one level through the player's actions: it prefers board cards that
+// fit, plays tools once they are free, turns the stock when stuck and never takes a move
+// back. It lives among the run-wide objects and watches the main game. It can also press
+// through the pointer, as a person does, or replay a recorded game action by action.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/behaviour.h"
+#include "maingame/game_recording.h"
 #include "profile/records/profile.h"
 
 namespace ks {
@@ -40,9 +42,16 @@ class MainGameBot : public Behaviour {
         uint64_t seed = 0;
         uint64_t maxFrames = 60 * 60 * 30;  // half an hour of play is a hung level
         int maxRedeals = 40;
+        // Press through the pointer (clicks at screen points) instead of taking actions.
+        bool usePointer = false;
+        // Replay these actions at their frames instead of choosing; a refused one ends the
+        // run with an error naming its frame and the action.
+        const Recording* replay = nullptr;
     };
 
     MainGameBot(HeadlessBackend& backend, Options options);
+    MainGameBot(const MainGameBot&) = delete;
+    MainGameBot& operator=(const MainGameBot&) = delete;
     ~MainGameBot() override;
 
     // A fresh player on the bot's level and mode; the caller makes it current.
@@ -59,6 +68,8 @@ class MainGameBot : public Behaviour {
     bool PressCard(Card& c);
     void PressStock();
     void Finish(const std::string& error);
+    void Replay();
+    bool isBusy() const;
 
     HeadlessBackend& backend_;
     Options options_;
@@ -67,6 +78,9 @@ class MainGameBot : public Behaviour {
     int cashAtStart_ = -1;
     bool done_ = false;
     int idleFrames_ = 0;
+    uint64_t busyUntil_ = 0;  // the frame the last scheduled action has been taken by
+    bool replayScheduled_ = false;
+    int refusedToken_ = 0;
 };
 
 }  // namespace ks

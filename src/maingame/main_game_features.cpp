@@ -1,5 +1,7 @@
 #include "maingame/main_game_features.h"
 
+#include <iterator>
+
 #include "engine/engine.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
@@ -32,6 +34,15 @@ void MainGameFeatures::CollectWildCard(Card& card) {
 
 void MainGameFeatures::AddJokerFromButterfly(Vec3) {
     MainGameProfile::Get().wildCards.push_back(13);
+}
+
+void MainGameFeatures::TakeBackJokerFromButterfly() {
+    auto& held = MainGameProfile::Get().wildCards.items();
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        if (*it == 13) {
+            held.erase(std::next(it).base());
+            return;
+        }
 }
 
 void MainGameFeatures::OpenSummary(GameLogic& game, bool) {

@@ -59,6 +59,8 @@ class MainGameFeatures {
     virtual void CollectWildCard(Card& card);
     // A butterfly left with its card: a joker goes to the row.
     virtual void AddJokerFromButterfly(Vec3 fromTable);
+    // The play that freed the butterfly was taken back: its joker goes again.
+    virtual void TakeBackJokerFromButterfly();
     // The shop and the summary.
     virtual void PrepareShop() {}
     virtual void OpenSummary(GameLogic& game, bool isPerfect);

@@ -11,6 +11,7 @@
 #include "maingame/card_geometry.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
+#include "maingame/keyboard_play.h"
 #include "maingame/main_game_art.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_ui.h"
@@ -142,6 +143,7 @@ void MainGameScreen::Build(Scene& scene) {
     MainGameUI& ui = canvas.Add<MainGameUI>();
     Undo& undo = canvas.Add<Undo>();
     GameLogic& game = canvas.Add<GameLogic>();
+    canvas.Add<KeyboardPlay>();
     game.board = &board;
     game.deck = &deck;
     game.waste = &waste;

@@ -9,12 +9,15 @@
 #include "maingame/level_ops.h"
 #include "maingame/main_game_art.h"
 #include "maingame/main_game_profile.h"
+#include "maingame/player_actions.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/table_effects.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
 #include "profile/global_object.h"
 #include "profile/settings_pop_up.h"
+#include "texts/language.h"
+#include "texts/text_format.h"
 #include "ui/button.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
@@ -24,8 +27,13 @@
 
 namespace ks {
 
-MainGameUI::MainGameUI() : SingleInstance(this) {}
-MainGameUI::~MainGameUI() = default;
+MainGameUI::MainGameUI() : SingleInstance(this) {
+    // The labels built from texts follow a change of language at once.
+    languageListener_ = Language::AddListener([this] { UpdateLabels(); });
+}
+MainGameUI::~MainGameUI() {
+    Language::RemoveListener(languageListener_);
+}
 
 namespace {
 
@@ -48,6 +56,11 @@ void SetText(Node* n, const std::string& s) {
 std::string T(const char* key, const char* fallback) {
     std::string s = UiHooks::Text(key);
     return s.empty() || s == key || s == "(NO TAG)" ? std::string(fallback) : s;
+}
+
+// A label with a number, from a key that places it ("Cards: {0}").
+std::string T(const char* key, const char* fallback, int number) {
+    return FormatText(T(key, fallback), {std::to_string(number)});
 }
 
 }  // namespace
@@ -112,9 +125,8 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     comboMultiplier =
         &Label(combo, "ComboMultiplier", {0.05f, 0.02f, -0.01f}, 0.3f, 0x9ff3ff, TextAlign::LEFT);
 
-    undoButton = &Button::CreateIcon(table, "Undo", "undo", 0.95f, [] {
-        if (GameLogic::instance) GameLogic::instance->GoUndo();
-    });
+    undoButton = &Button::CreateIcon(table, "Undo", "undo", 0.95f,
+                                     [] { PlayerActions::Perform(PlayerAction::Undo()); });
     undoButton->node().SetLayer("UI");
     undoButton->node().transform.localPosition = {3.55f, -3.95f, -0.5f};
     // The count sits on a badge of its own on the button's rim.
@@ -160,17 +172,17 @@ void MainGameUI::UpdateLabels() {
     GameLogic* g = GameLogic::instance;
     const Profile& p = MainGameProfile::Get();
     const int number = MainGameProfile::CurrentLevelNumber(p);
-    SetText(levelLabel, T("LevelText", "Level") + " " + std::to_string(number));
+    SetText(levelLabel, T("LevelNumber", "Level {0}", number));
     if (g && g->level) {
         const Level& l = *g->level;
-        SetText(cardsLabel, T("Cards", "Cards") + ": " + std::to_string(l.cardsPlayed));
+        SetText(cardsLabel, T("CardsCount", "Cards: {0}", l.cardsPlayed));
         const ProfileFlow flow =
             MainGameProfile::isCollectors(p) ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
         const int collected = p.CountEmeraldsForLevel(flow, number);
-        SetText(emeraldsLabel, std::to_string(collected - g->flyingEmeralds) + "/" +
+        SetText(emeraldsLabel, std::to_string(collected - g->effects.flyingEmeralds) + "/" +
                                    std::to_string(l.emeraldsAtStart));
         const int flyingCash =
-            g->flyingCoinGold + (Deck::instance ? Deck::instance->cardsFlyingToCash : 0);
+            g->effects.flyingCoinGold + (Deck::instance ? Deck::instance->cardsFlyingToCash : 0);
         SetText(coinsLabel, std::to_string(p.cash - flyingCash));
         if (undoButton)
             if (Node* c = undoButton->node().Child("UndoCount"))
@@ -195,6 +207,13 @@ void MainGameUI::ShowGo() {
 
 bool MainGameUI::isGoShowing() const {
     return static_cast<bool>(goCaption_);
+}
+
+void MainGameUI::ShowNothingToUndo() {
+    if (!captions || !undoButton) return;
+    const Vec3 at = undoButton->node().transform.localPosition;
+    effects::Caption(*captions, T("UndoNothing", "Nothing to take back"),
+                     {at.x - 1.2f, at.y + 1.1f, -3}, 0.42f, 0xfff4d8, 1.4f);
 }
 
 void MainGameUI::ShowComboCaption() {
@@ -292,12 +311,12 @@ void MainGameUI::Update(float dt) {
             }
         }
     }
-    // Undo: usable while undos are left, the history has steps and the game is in play.
+    // Undo: usable while undos are left and the game is in play. With nothing to take back
+    // (a resumed level starts with no history) a press says so and spends nothing.
     if (undoButton) {
-        const bool on = l.undos > 0 && Undo::instance && !Undo::instance->isEmpty() &&
-                        g->state == GameState::NORMAL;
+        const bool on = l.undos > 0 && Undo::instance && g->state == GameState::NORMAL;
         undoButton->interactable = on && !isLocked();
-        if (Sprite* s = undoButton->node().sprite()) s->alpha = (on ? 1.f : 0.45f) * hudAlpha_;
+        SetUndoAlpha((on ? 1.f : 0.45f) * hudAlpha_);
     }
     // Move timer on the stock.
     if (timeCounter) {
@@ -315,8 +334,17 @@ void MainGameUI::Update(float dt) {
     }
     if (hudAlpha_ != hudTarget_) {
         hudAlpha_ += std::clamp(hudTarget_ - hudAlpha_, -dt, dt);
-        if (undoButton)
-            if (Sprite* s = undoButton->node().sprite()) s->alpha = hudAlpha_;
+        SetUndoAlpha(hudAlpha_);
+    }
+}
+
+void MainGameUI::SetUndoAlpha(float a) {
+    if (!undoButton) return;
+    if (Sprite* s = undoButton->node().sprite()) s->alpha = a;
+    if (Node* c = undoButton->node().Child("UndoCount")) {
+        if (Text* t = c->text()) t->alpha = a;
+        if (Sprite* badge = c->sprite()) badge->alpha = a;
+        c->SetActive(a > 0);
     }
 }
 

@@ -50,6 +50,8 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     void ShowGo();
     bool isGoShowing() const;
     void ShowComboCaption();
+    // A press on undo found no move to take back.
+    void ShowNothingToUndo();
     void ShowComboEffect(int combo, int gained);
     void ShowMaxMulti();
     void ShowPerfect();
@@ -66,6 +68,9 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     NodeRef goCaption_;
     float hudAlpha_ = 1, hudTarget_ = 1;
     int shownMultiSteps_ = -1, shownCombo_ = -1;
+    int languageListener_ = 0;
+    // The undo button and its count fade as one.
+    void SetUndoAlpha(float a);
 };
 
 }  // namespace ks

@@ -8,12 +8,22 @@ bool isSequenceOk(int wasteRank, int seq) {
            a == 13;
 }
 
-int CountStars(ProfileGameMode mode, int redeals, int objectsLeft, StarThresholds t) {
-    if (mode == ProfileGameMode::RELAXED) return redeals >= 0 && redeals <= 2 ? 3 - redeals : 0;
+namespace {
+int StarsForCardsLeft(int objectsLeft, StarThresholds t) {
     if (objectsLeft <= t.for3) return 3;
     if (objectsLeft <= t.for2) return 2;
     if (objectsLeft <= t.for1) return 1;
     return 0;
+}
+}  // namespace
+
+int CountStars(ProfileGameMode mode, int redeals, int objectsLeft, StarThresholds t) {
+    const int byCards = StarsForCardsLeft(objectsLeft, t);
+    if (mode != ProfileGameMode::RELAXED) return byCards;
+    // A relaxed hand that ended with cards left (no redeal could free one) is held to what
+    // those cards would give in the other modes.
+    const int byRedeals = redeals >= 0 && redeals <= 2 ? 3 - redeals : 0;
+    return byRedeals < byCards ? byRedeals : byCards;
 }
 
 bool isSealBrokenBy(int sealType, int color) {

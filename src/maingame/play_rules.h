@@ -13,7 +13,8 @@ struct StarThresholds {
     int for3 = 0, for2 = 0, for1 = 0;
 };
 
-// Relaxed mode counts redeals; the other modes count what is left on the board.
+// The other modes count what is left on the board; relaxed mode counts redeals, and gives no
+// more than the cards left would give in the other modes.
 int CountStars(ProfileGameMode mode, int redeals, int objectsLeft, StarThresholds t);
 
 // A seal of `sealType` (1 to 6) breaks when a card of suit `color` is played.

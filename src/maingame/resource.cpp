@@ -73,16 +73,16 @@ void Resource::Collect() {
     if (resType != 0) {
         MainGameProfile::AddEmerald(p, resId);
         if (g->level) ++g->level->collectedEmeralds;
-        ++g->flyingEmeralds;
+        ++g->effects.flyingEmeralds;
     } else {
         int gold = maingame::kGoldAmount;
         if (MainGameProfile::isPowerUp(p, 2)) gold += 4;
         if (MainGameProfile::isPowerUp(p, 13)) gold += 4;
         if (g->level) g->level->cashCollected += gold;
         MainGameProfile::AddCash(p, gold);
-        g->isCoinCollected = true;
+        g->tutorial.isCoinCollected = true;
         pieces = gold / maingame::kGoldAmount;
-        g->flyingCoinGold += gold;
+        g->effects.flyingCoinGold += gold;
     }
 
     // The pieces spin in place, then fly to their counter, shrinking at the end.
@@ -99,7 +99,7 @@ void Resource::Collect() {
         Node& piece =
             effects::Spawn(parent, "FlyingPiece", img, OutlineSize() * 1.15f, {from.x, from.y, -2});
         if (Sprite* sp = piece.sprite()) sp->visible = false;
-        ++g->flyingPieces;
+        ++g->effects.flyingPieces;
         const bool last = i == pieces;
         const int goldEach = emerald ? 0 : maingame::kGoldAmount;
         Tween& t = effects::Animate(
@@ -119,9 +119,9 @@ void Resource::Collect() {
             [emerald, goldEach, last] {
                 GameLogic* gl = GameLogic::instance;
                 if (!gl) return;
-                --gl->flyingPieces;
-                if (emerald && last) --gl->flyingEmeralds;
-                gl->flyingCoinGold -= goldEach;
+                --gl->effects.flyingPieces;
+                if (emerald && last) --gl->effects.flyingEmeralds;
+                gl->effects.flyingCoinGold -= goldEach;
                 MainGameSound::Play(MainGameSound::DING);
                 gl->UpdateLabels();
             },

@@ -71,9 +71,9 @@ void SpecialCard::ShowVanishing(float seconds, float turns, bool countAsSickle) 
     const Vec3 at = TablePosition();
     Node& v = effects::Spawn(EffectParent(node()), "Vanishing", ToolImage(), OutlineSize(),
                              {at.x, at.y, -1.5f}, node().transform.rotation, "flyingCards");
-    if (countAsSickle && g) ++g->sickleEffects;
+    if (countAsSickle && g) ++g->effects.sickleEffects;
     effects::Vanish(v, seconds, turns, 0.25f, [countAsSickle] {
-        if (countAsSickle && GameLogic::instance) --GameLogic::instance->sickleEffects;
+        if (countAsSickle && GameLogic::instance) --GameLogic::instance->effects.sickleEffects;
     });
 }
 
@@ -90,7 +90,7 @@ void SickleCard::OnSpecialPlay() {
     if (Undo::instance) Undo::instance->AddUndo_SicklePlayed(*this);
     RecordTool(*this);
     g->SetState(GameState::SICKLE);
-    g->isSicklePlayed = true;
+    g->tutorial.isSicklePlayed = true;
     const Vec3 from = TablePosition();
     const Camera& cam = Engine::Get().camera();
     const Vec3 corner{cam.position.x - cam.width() / 2, cam.position.y + cam.height / 2, -2};
@@ -103,7 +103,7 @@ void SickleCard::OnSpecialPlay() {
             // A glowing trail sweeps from the sickle through the top-left corner to the bush.
             Node& trail = effects::Spawn(EffectParent(node()), "SickleTrail", ToolImage(),
                                          OutlineSize() * 0.35f, {from.x, from.y, -2});
-            ++g->sickleEffects;
+            ++g->effects.sickleEffects;
             effects::Animate(
                 trail, maingame::kDebushTrailTime,
                 [from, corner, to](Node& n, float t) {
@@ -113,7 +113,7 @@ void SickleCard::OnSpecialPlay() {
                     n.transform.rotation = 720 * t;
                 },
                 [target] {
-                    if (GameLogic::instance) --GameLogic::instance->sickleEffects;
+                    if (GameLogic::instance) --GameLogic::instance->effects.sickleEffects;
                     Node* n = target.get();
                     if (Card* card = n ? n->Get<Card>() : nullptr) card->RemoveBush(nullptr);
                 });
@@ -136,7 +136,7 @@ void HammerCard::OnSpecialPlay() {
     if (!g) return;
     RecordTool(*this);
     if (Undo::instance) Undo::instance->AddUndo_HammerPlayed(*this);
-    g->isHammerPlayed = true;
+    g->tutorial.isHammerPlayed = true;
     if (Board::instance) {
         const CardList cards = Board::instance->boardCards;
         for (Card* c : cards)

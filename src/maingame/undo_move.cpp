@@ -1,10 +1,13 @@
 #include "maingame/undo_move.h"
 
+#include <algorithm>
+
 #include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/card_cover.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
+#include "maingame/main_game_features.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/special_card.h"
 #include "maingame/waste.h"
@@ -76,6 +79,9 @@ void UndoMove::RemLevelData(const Level& level) {
     cardsPlayed = level.cardsPlayed;
     currCombo = level.currCombo;
     decksFliped = level.decksFliped;
+    currMulti = level.currMulti;
+    combosMade = level.combosMade;
+    if (GameLogic* g = GameLogic::instance) butterflyJokers = g->effects.butterflyJokers;
 }
 
 void UndoMove::CopyLevelData() {
@@ -88,6 +94,12 @@ void UndoMove::CopyLevelData() {
     l.cardsPlayed = cardsPlayed;
     l.currCombo = currCombo;
     l.decksFliped = decksFliped;
+    l.currMulti = currMulti;
+    l.combosMade = combosMade;
+    while (g->effects.butterflyJokers > butterflyJokers) {
+        --g->effects.butterflyJokers;
+        MainGameFeatures::Get().TakeBackJokerFromButterfly();
+    }
     g->UpdateLabels();
 }
 
@@ -179,6 +191,7 @@ void UndoKeyCard::SetCard(Card& cc) {
 void UndoKeyCard::SetLock(Card& lock) {
     lockPosition = lock.node().transform.localPosition;
     lockRotation = lock.node().transform.rotation;
+    openedLock = NodeRef(&lock.node());
 }
 
 void UndoKeyCard::OnRun() {
@@ -186,7 +199,11 @@ void UndoKeyCard::OnRun() {
     Board* b = Board::instance;
     if (!a || !b) return;
     // The lock goes only when the key has turned; taken back earlier, it is still there.
-    if (!b->FindLockCard()) {
+    // Another lock on the board is no sign of this one.
+    const Node* ln = openedLock.get();
+    const bool lockOnBoard = ln && std::any_of(b->boardCards.begin(), b->boardCards.end(),
+                                               [ln](const Card* k) { return &k->node() == ln; });
+    if (!lockOnBoard) {
         Card& lock = a->CreateLockCard({lockPosition.x, lockPosition.y, 0},
                                        static_cast<int>(lockRotation), b->node());
         BringBack(lock);

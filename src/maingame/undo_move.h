@@ -39,6 +39,10 @@ class UndoMove {
     std::vector<UndoMoveCard> cardsData;
     int removeSelected = 0, removeRandom = 0, shuffles = 0, cardsPlayed = 0, currCombo = 0,
         decksFliped = 0;
+    // What the move may pay: the multiplier steps and the combos closed by a stock card, and
+    // the jokers that butterflies gave. Taking the move back takes these back too, so that
+    // playing it again never pays twice.
+    int currMulti = 0, combosMade = 0, butterflyJokers = 0;
 
     virtual void SetCard(Card& cc);
     virtual bool isMyCard(const Card* car) const { return c.card() == car; }
@@ -94,10 +98,12 @@ class UndoKeyCard : public UndoMove {
   public:
     Vec3 lockPosition, keyPosition;
     float lockRotation = 0, keyRotation = 0;
+    NodeRef openedLock;  // the lock this key opens
     void SetCard(Card& cc) override;
     void SetLock(Card& lock);
     bool usesPoints() const override { return false; }
     void OnRun() override;
+    void OnFree() override { openedLock = {}; }
 };
 
 class UndoRemoveSelected : public UndoMove {

@@ -22,6 +22,7 @@ class RecordEncoder {
         writer_.bytes().reserve(1 << 16);
         writer_.Header(1);
         const std::int32_t rootId = NextId();
+        lastLookup_ = rootId;
         WriteRecord(root, rootId);
         while (head_ < queue_.size()) {
             const Pending p = queue_[head_++];
@@ -56,9 +57,20 @@ class RecordEncoder {
 
     std::int32_t NextId() { return nextId_++; }
 
+    // The .NET writer numbers objects from one counter that every lookup of an object
+    // advances: also the lookup of an object that has its number already (a shared record,
+    // the one empty array all empty lists of a type share, a repeated string), unless it is
+    // the object looked up just before. The numbers it skips so are skipped here too, so a
+    // stream of ours carries the numbers .NET would give the same objects.
+    void LookedUpAgain(std::int32_t id) {
+        if (id != lastLookup_) NextId();
+        lastLookup_ = id;
+    }
+
     std::int32_t Library() {
         if (libraryId_ == 0) {
             libraryId_ = NextId();
+            lastLookup_ = libraryId_;
             writer_.Library(libraryId_, kRecordLibrary);
         }
         return libraryId_;
@@ -85,6 +97,7 @@ class RecordEncoder {
     // Gives the object an id and queues it to be written.
     std::int32_t Queue(const void* object, WriteFn write) {
         const std::int32_t id = NextId();
+        lastLookup_ = id;
         queue_.push_back({object, write, id});
         return id;
     }
@@ -92,7 +105,10 @@ class RecordEncoder {
     // The same for an object that may be met again: it keeps the id it got first.
     std::int32_t Schedule(Key key, const void* object, WriteFn write) {
         auto [it, isNew] = ids_.emplace(key, 0);
-        if (isNew) it->second = Queue(object, write);
+        if (isNew)
+            it->second = Queue(object, write);
+        else
+            LookedUpAgain(it->second);
         return it->second;
     }
 
@@ -190,8 +206,10 @@ class RecordEncoder {
         auto [it, isNew] = strings_.emplace(std::string_view(*s), 0);
         if (isNew) {
             it->second = NextId();
+            lastLookup_ = it->second;
             writer_.ObjectString(it->second, *s);
         } else {
+            LookedUpAgain(it->second);
             writer_.Reference(it->second);
         }
     }
@@ -236,6 +254,7 @@ class RecordEncoder {
     NrbfWriter writer_;
     std::int32_t nextId_ = 1;
     std::int32_t libraryId_ = 0;
+    std::int32_t lastLookup_ = 0;
     std::unordered_map<Key, std::int32_t, KeyHash> ids_;
     std::unordered_map<const ClassShape*, std::int32_t> metadata_;
     std::unordered_map<std::string_view, std::int32_t> strings_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/random.h"
 
 namespace ks {
@@ -148,6 +149,27 @@ void SoundManager::Update(float dt) {
     for (auto& c : normalChannels) c.Update(dt, sound);
     summaryChannel->Update(dt, sound);
     ambientChannel->Update(dt, time_, globalAmbientVolume * globalSFXVolume);
+    RequestFramesWhileFading();
+}
+
+void SoundManager::RequestFramesWhileFading() const {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    // A fade changes no picture, so a still screen would otherwise let it step slowly.
+    auto music = [&](const MusicChannel& m) {
+        if (m.volumePer != m.volumeDPer || m.extraMutePer != m.extraMuteDPer)
+            engine->RequestFrameIn(0);
+        if (m.extraMuteDPer == 0)
+            engine->RequestFrameIn(
+                static_cast<float>(m.extraMuteStartTime + m.extraMuteTimer - time_));
+    };
+    for (const auto& m : musicChannels) music(m);
+    music(*ambientChannel);
+    auto voice = [&](const SoundChannel& c) {
+        if (c.volumePer > c.dVolume) engine->RequestFrameIn(0);
+    };
+    for (const auto& c : normalChannels) voice(c);
+    voice(*summaryChannel);
 }
 
 void SoundManager::PlaySound(const ClipRef& clip, bool priority, float volume) {

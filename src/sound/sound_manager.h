@@ -98,6 +98,8 @@ class SoundManager : public SingleInstance<SoundManager> {
   private:
     float SoundVolume() const;
     bool isLocked(const ClipRef& clip) const;
+    // Keeps the frame loop awake while a voice fades, and wakes it when a duck ends.
+    void RequestFramesWhileFading() const;
 
     const SoundVolumes* volumes_ = nullptr;
     double time_ = 0;

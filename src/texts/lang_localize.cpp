@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/node.h"
+#include "texts/text_format.h"
 #include "texts/text_manager.h"
 #include "texts/text_tag.h"
 
@@ -24,8 +25,7 @@ std::string LangLocalize::TextFor(std::string_view key) {
     if (key == kVersionKey) return versionText;
     if (key == kLevelKey) {
         const int level = currentLevelNumber ? currentLevelNumber() : 0;
-        return std::string(TrimWhitespace(TextManager::GetText("LevelText"))) + " " +
-               std::to_string(level);
+        return FormatText(TextManager::GetText("LevelNumber"), {std::to_string(level)});
     }
     return TextManager::GetText(key);
 }

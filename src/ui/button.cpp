@@ -45,9 +45,11 @@ Button& Button::Create(Node& parent, const std::string& name, const std::string&
     Node& text = n.AddChild("label");
     text.transform.localPosition = {0, size.y * 0.03f, -0.003f};
     Text& t = text.AddText(label, size.y * 0.42f, Font::SANS_BOLD);
-    // A long label (a long word in another language) is drawn smaller rather than over the
-    // button's edge; the rounded ends keep a little room free.
+    // A long label (a long word in another language) takes two lines, or is drawn smaller,
+    // rather than running over the button's edge; the rounded ends keep a little room free.
     t.fitWidth = std::max(size.x * 0.6f, size.x - 0.5f * size.y);
+    t.fitLines = 2;
+    t.fitHeight = size.y * 0.82f;
     t.color = look == ButtonLook::SECONDARY ? Color::Hex(0x3d2610) : Color::Hex(0xfffaf0);
     t.outline = look == ButtonLook::SECONDARY ? 0.f : 0.06f;
     t.outlineColor = Color::Hex(0x1c2a12, 0.8f);

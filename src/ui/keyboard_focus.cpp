@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 namespace ks {
 
 namespace {
+
+// Controls whose centres are this close in height read as one row.
+constexpr float kRowHeight = 0.3f;
 
 Focusable* FocusableOf(const Node& n) {
     for (const auto& b : n.behaviours())
@@ -37,11 +41,21 @@ std::vector<Node*> Controls(Node& owner) {
         for (const auto& c : n.children()) self(self, *c);
     };
     walk(walk, owner);
+    // Top to bottom; controls within a row's height of the row's first one share its row.
     std::stable_sort(found.begin(), found.end(), [](const Node* a, const Node* b) {
-        const Vec3 pa = a->WorldPosition(), pb = b->WorldPosition();
-        if (std::fabs(pa.y - pb.y) > 0.3f) return pa.y > pb.y;
-        return pa.x < pb.x;
+        return a->WorldPosition().y > b->WorldPosition().y;
     });
+    for (size_t first = 0; first < found.size();) {
+        const float top = found[first]->WorldPosition().y;
+        size_t end = first + 1;
+        while (end < found.size() && top - found[end]->WorldPosition().y <= kRowHeight) ++end;
+        std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first),
+                         found.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Node* a, const Node* b) {
+                             return a->WorldPosition().x < b->WorldPosition().x;
+                         });
+        first = end;
+    }
     return found;
 }
 

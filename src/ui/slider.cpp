@@ -52,7 +52,10 @@ float Slider::ValueAt(Vec2 world) const {
     Affine2 inv;
     if (!node().WorldMatrix().Inverse(inv) || width_ <= 0) return value;
     const Vec2 local = inv.Apply(world);
-    return Clamp01((local.x + width_ / 2) / width_);
+    // The last pixel of either end is that end: a volume pulled all the way left is off.
+    constexpr float kEnd = 0.01f;
+    const float v = Clamp01((local.x + width_ / 2) / width_);
+    return v <= kEnd ? 0.f : (v >= 1 - kEnd ? 1.f : v);
 }
 
 void Slider::MoveTo(Vec2 world) {

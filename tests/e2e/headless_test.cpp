@@ -34,6 +34,8 @@ TEST(Headless, CommandLineMistakesAreReported) {
         {{"--frames", "ten"}, 2, "positive number"},
         {{"--seed", "-1"}, 2, "whole number"},
         {{"--bogus"}, 2, "unknown option"},
+        {{"--help"}, 0, "--save-every"},
+        {{"--save-every", "0"}, 2, "positive number of frames"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv{kGame};

@@ -15,27 +15,28 @@ namespace {
 // A virtual X display for the test's lifetime.
 class Xvfb {
   public:
+    // Xvfb picks a free display itself and writes its number to a pipe once it listens, so
+    // tests that start displays at the same moment never race for one.
     explicit Xvfb(const std::string& screen = "1280x720x24") {
-        for (int n = 150; n < 250; ++n) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-                std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            display_ = ":" + std::to_string(n);
-            pid_ = fork();
-            if (pid_ == 0) {
-                const int null = open("/dev/null", O_WRONLY);
-                dup2(null, 1);
-                dup2(null, 2);
-                execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(),
-                       "-nolisten", "tcp", static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            for (int i = 0; i < 100; ++i) {
-                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
         }
+        close(fds[1]);
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
     }
     ~Xvfb() {
         if (pid_ > 0) {
@@ -43,7 +44,7 @@ class Xvfb {
             waitpid(pid_, nullptr, 0);
         }
     }
-    bool ok() const { return pid_ > 0 && kill(pid_, 0) == 0; }
+    bool ok() const { return pid_ > 0 && !display_.empty() && kill(pid_, 0) == 0; }
     const std::string& display() const { return display_; }
 
   private:

@@ -30,7 +30,8 @@ TEST(OptionTable, EveryOptionItListsIsOneTheParserTakes) {
                                                         {"N", "5"},
                                                         {"WxH", "800x600"},
                                                         {"FILE", "shot.png"},
-                                                        {"M", "2"}};
+                                                        {"M", "2"},
+                                                        {"NODES", "1000"}};
     for (const OptionHelp& o : OptionTable()) {
         // Headless, as the bot's options need it.
         std::vector<std::string> args = {"--headless", o.name};

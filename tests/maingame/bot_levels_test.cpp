@@ -26,7 +26,7 @@ constexpr int kStride = 1;
 constexpr int kStride = 1;
 #endif
 
-BotResult PlayLevel(int level, ProfileGameMode mode, uint64_t seed) {
+BotResult PlayLevel(int level, ProfileGameMode mode, uint64_t seed, bool usePointer = false) {
     HeadlessEngine h;
     MainGameScreen::Register();
     Constants::isCE = level > 200;
@@ -35,6 +35,7 @@ BotResult PlayLevel(int level, ProfileGameMode mode, uint64_t seed) {
     o.level = level;
     o.mode = mode;
     o.seed = seed;
+    o.usePointer = usePointer;
     Profile p = MainGameBot::MakeProfile(o);
     MainGameProfile::SetOverride(&p);
     MainGameBot& bot = h.engine.persistent().AddChild("Bot").Add<MainGameBot>(h.backend, o);
@@ -77,6 +78,21 @@ TEST(BotLevels, EveryLevelEndsInEveryMode) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("bot: %d levels played in %.1f s\n", played, secs);
     EXPECT_GT(played, 0);
+}
+
+TEST(BotLevels, ClicksOnTheScreenPlayAsTheActionsDo) {
+    // The pointer's way in: the same choices made as clicks at screen points give the same
+    // game, frame for frame.
+    for (int level : {3, 40, 150, 240}) {
+        if (!Packaged(level)) continue;
+        for (ProfileGameMode mode : {ProfileGameMode::NORMAL, ProfileGameMode::RELAXED}) {
+            const uint64_t seed = 500u + static_cast<uint64_t>(level);
+            const BotResult byActions = PlayLevel(level, mode, seed);
+            const BotResult byPointer = PlayLevel(level, mode, seed, true);
+            EXPECT_TRUE(byPointer.error.empty()) << byPointer.ToJson();
+            EXPECT_EQ(byPointer.ToJson(), byActions.ToJson());
+        }
+    }
 }
 
 TEST(BotLevels, TheSameSeedPlaysTheSameGame) {

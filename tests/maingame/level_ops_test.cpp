@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -107,6 +108,30 @@ TEST(Deal, FixedDealsFollowTheirTables) {
     EXPECT_EQ(std::make_pair(l.cards[0]->seq, l.cards[0]->color), std::make_pair(0, 2));
     EXPECT_EQ(std::make_pair(l.cards[2]->seq, l.cards[2]->color), std::make_pair(9, 0));
     EXPECT_EQ(std::make_pair(l.deck[0]->seq, l.deck[0]->color), std::make_pair(7, 3));
+}
+
+TEST(Deal, LevelOnesFixedDealGivesEveryCardItsValue) {
+    // The deal of the first level, entry by entry: rank, then suit.
+    const std::string seqs =
+        "12 5 8 3 10 11 2 9 6 10 4 3 11 9 7 8 2 12 5 6 10 12 5 4 2 3 9 7 6 8 "
+        "3 8 7 6 2 10 12 11 5 4 11 10 9";
+    const std::string colors =
+        "2 0 2 0 0 0 0 0 0 0 3 1 1 0 3 1 1 1 1 1 1 2 2 2 0 2 2 2 3 0 3 3 1 2 3 2 3 2 3 1 3 3 1";
+    // 30 board cards and a stock of 13 left after the Aces, 2s and four more are taken out.
+    Level l;
+    for (int i = 0; i < 30; ++i) l.cards.push_back(C(0, 5));
+    for (int i = 0; i < 3; ++i) l.deck.push_back(C(1, i % 2));
+    for (int i = 0; i < 17; ++i) l.deck.push_back(C(1, 7));
+    FixLevel_1(l);
+    ASSERT_EQ(l.cards.size() + l.deck.size(), 43u);
+    std::string gotSeqs, gotColors;
+    for (const auto* pile : {&l.cards, &l.deck})
+        for (const auto& c : *pile) {
+            gotSeqs += (gotSeqs.empty() ? "" : " ") + std::to_string(c->seq);
+            gotColors += (gotColors.empty() ? "" : " ") + std::to_string(c->color);
+        }
+    EXPECT_EQ(gotSeqs, seqs);
+    EXPECT_EQ(gotColors, colors);
 }
 
 TEST(Resources, CollectedPiecesAreDroppedEmeraldsCounted) {

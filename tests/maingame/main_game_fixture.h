@@ -12,6 +12,7 @@
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_screen.h"
+#include "maingame/player_actions.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
 #include "profile/records/profile.h"
@@ -90,8 +91,8 @@ class MainGameTest : public ::testing::Test {
     void Settle() {
         RunUntil(
             [&] {
-                return !game().isAnyCardFlying() && game().sickleEffects == 0 &&
-                       game().flyingPieces == 0;
+                return !game().isAnyCardFlying() && game().effects.sickleEffects == 0 &&
+                       game().effects.flyingPieces == 0;
             },
             600);
         h->Frames(1);
@@ -104,7 +105,10 @@ class MainGameTest : public ::testing::Test {
     Level& level() { return *game().level; }
     Card& BoardCard(size_t i) { return *board().boardCards.at(i); }
     int WasteRank() { return waste().GetLastCardSequence(); }
-    void Press(Card& c) { game().OnCardPressed(c); }
+    // A press on a board card, as the player's action the pointer and the keys take.
+    void Press(Card& c) {
+        PlayerActions::Perform(PlayerAction::PressCard(PlayerActions::IndexOf(c)));
+    }
 };
 
 }  // namespace ks::test

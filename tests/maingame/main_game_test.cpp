@@ -1,6 +1,9 @@
 // The game's rules on small boards, played on the real screen headless.
 #include "main_game_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "maingame/card_cover.h"
 #include "maingame/level_ops.h"
 #include "maingame/special_card.h"
@@ -167,6 +170,9 @@ TEST_F(MainGameTest, RelaxedModeEndsTheHandWhenNoRedealCouldHelp) {
     game().OnDeckPressed();
     EXPECT_EQ(level().redeals, 0);
     EXPECT_EQ(game().state, GameState::WIN_NORMAL);
+    const ProfileLevel* pl = profile.GetProfileLevel(50, ProfileFlow::STANDARD);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(pl->stars, 2) << "no more than the two cards left give in the other modes";
 }
 
 TEST_F(MainGameTest, RelaxedStarsCountRedeals) {
@@ -379,7 +385,7 @@ TEST_F(MainGameTest, ScissorsCutARibbonFromEveryCardEvenCoveredOnes) {
     Press(BoardCard(3));
     EXPECT_EQ(t->CountRibbons(), 1) << "the last ribbon added goes first";
     EXPECT_EQ(o->CountRibbons(), 0);
-    EXPECT_TRUE(game().isScissorsPlayed);
+    EXPECT_TRUE(game().tutorial.isScissorsPlayed);
     EXPECT_EQ(profile.ribbonsPlayed, 2);
 }
 
@@ -425,6 +431,90 @@ TEST_F(MainGameTest, ACoinIsCollectedOnceUncoveredButNotDuringTheOpening) {
     h->Frames(2);
     EXPECT_EQ(profile.cash, cash + 4);
     EXPECT_EQ(level().cashCollected, 4);
+}
+
+struct CoinCase {
+    const char* name;
+    std::vector<int> powerUps;
+    int gold;
+};
+void PrintTo(const CoinCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.gold << " gold)";
+}
+
+class CoinGold : public MainGameTest, public ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(CoinGold, EachGoldPowerUpAddsFourToACoin) {
+    Level l;
+    l.cards.push_back(Piece(0, 5001, 4, 2));  // free: collected once the game starts
+    l.cards.push_back(Plain(0, 9, -4, 2));
+    Stock(l, {4});
+    for (int id : GetParam().powerUps) profile.powerUps.push_back(id);
+    const int cash = profile.cash;
+    Start(std::move(l));
+    h->Frames(2);
+    EXPECT_EQ(profile.cash - cash, GetParam().gold);
+    EXPECT_EQ(level().cashCollected, GetParam().gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUps, CoinGold,
+                         ::testing::Values(CoinCase{"None", {}, 4}, CoinCase{"Id2", {2}, 8},
+                                           CoinCase{"Id13", {13}, 8},
+                                           CoinCase{"Both", {2, 13}, 12}),
+                         [](const ::testing::TestParamInfo<CoinCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// Saves what the table holds now and starts the screen again on it, as a resumed game.
+class ResumeTest : public MainGameTest {
+  protected:
+    void Resume() {
+        game().RebuildLevelData();
+        profile.standardLevel = std::make_shared<Level>(level());
+        h->engine.LoadScene("MainGame");
+        h->Frames(1);
+        ASSERT_TRUE(RunUntil([&] { return game().state == GameState::NORMAL; }, 600));
+    }
+};
+
+TEST_F(ResumeTest, AButterflyIsSavedWithItsCard) {
+    Level l;
+    auto winged = Plain(2, 9, 0, 2);
+    winged->coverType = CardCoverType::BUTTERFLY;
+    winged->isButterfly = true;
+    l.cards.push_back(winged);
+    Stock(l, {4});
+    Start(std::move(l));
+    ASSERT_TRUE(BoardCard(0).isButterfly());
+    game().RebuildLevelData();
+    EXPECT_TRUE(level().cards[0]->isButterfly);
+    EXPECT_EQ(level().cards[0]->coverType, CardCoverType::BUTTERFLY);
+    Resume();
+    EXPECT_TRUE(BoardCard(0).isButterfly()) << "the butterfly is still on the card when resumed";
+}
+
+TEST_F(ResumeTest, ABrokenSealStaysBrokenWhenAnotherOfItsTypeIsLeft) {
+    // Two clover seals on one card; a clover play breaks one, and only that slot is cleared.
+    Level l;
+    auto sealed = Plain(1, 9, 4, 2);
+    sealed->maxSeals = 2;
+    sealed->seals[0] = 2;
+    sealed->seals[1] = 2;
+    sealed->sealsPoint[0] = 1;
+    sealed->sealsPoint[1] = 3;
+    l.cards.push_back(sealed);
+    l.cards.push_back(Plain(0, 5, -6, 2));
+    l.cards.push_back(Plain(3, 11, -2, 2));
+    Stock(l, {4});
+    Start(std::move(l));
+    Press(BoardCard(1));
+    Settle();
+    ASSERT_EQ(BoardCard(0).CountSeals(), 1);
+    game().RebuildLevelData();
+    const auto& seals = level().cards[0]->seals;
+    EXPECT_EQ(std::count(seals.begin(), seals.end(), 2), 1) << "one seal is left to save";
+    Resume();
+    EXPECT_EQ(BoardCard(0).CountSeals(), 1);
 }
 
 }  // namespace

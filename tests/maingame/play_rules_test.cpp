@@ -32,17 +32,27 @@ TEST(PlayRule, RanksOneApartWithKingAndAceWrappingAndTheJoker) {
         EXPECT_EQ(isSequenceOk(c.waste, c.seq), c.ok) << "waste " << c.waste << " card " << c.seq;
 }
 
-TEST(Stars, RelaxedCountsRedealsOtherModesCountCardsLeft) {
+TEST(Stars, RelaxedCountsRedealsCappedByCardsLeftOtherModesCountCardsLeft) {
     const StarThresholds t{0, 3, 8};
     struct Case {
         ProfileGameMode mode;
         int redeals, left, stars;
     };
     const Case cases[] = {
-        {ProfileGameMode::RELAXED, 0, 20, 3}, {ProfileGameMode::RELAXED, 1, 0, 2},
-        {ProfileGameMode::RELAXED, 2, 0, 1},  {ProfileGameMode::RELAXED, 3, 0, 0},
-        {ProfileGameMode::NORMAL, 5, 0, 3},   {ProfileGameMode::NORMAL, 0, 3, 2},
-        {ProfileGameMode::TIMED, 0, 4, 1},    {ProfileGameMode::HARD, 0, 8, 1},
+        {ProfileGameMode::RELAXED, 0, 0, 3},
+        {ProfileGameMode::RELAXED, 1, 0, 2},
+        {ProfileGameMode::RELAXED, 2, 0, 1},
+        {ProfileGameMode::RELAXED, 3, 0, 0},
+        // The hand ended with cards left: the lower of the two counts.
+        {ProfileGameMode::RELAXED, 0, 20, 0},
+        {ProfileGameMode::RELAXED, 0, 3, 2},
+        {ProfileGameMode::RELAXED, 1, 3, 2},
+        {ProfileGameMode::RELAXED, 2, 3, 1},
+        {ProfileGameMode::RELAXED, 0, 5, 1},
+        {ProfileGameMode::NORMAL, 5, 0, 3},
+        {ProfileGameMode::NORMAL, 0, 3, 2},
+        {ProfileGameMode::TIMED, 0, 4, 1},
+        {ProfileGameMode::HARD, 0, 8, 1},
         {ProfileGameMode::HARD, 0, 9, 0},
     };
     for (const Case& c : cases)

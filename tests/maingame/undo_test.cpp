@@ -1,6 +1,8 @@
 // Taking moves back: every kind of step restores the counters, the covers and the cards.
 #include "main_game_fixture.h"
 
+#include <algorithm>
+
 #include "maingame/card_cover.h"
 #include "maingame/special_card.h"
 
@@ -83,7 +85,76 @@ TEST_F(UndoTest, AStockCardGoesBackFaceDownAndTheRunIsRestored) {
     EXPECT_EQ(deck().GetLastCard()->seq, 8);
     EXPECT_FALSE(deck().GetLastCard()->isFront);
     EXPECT_EQ(level().currCombo, 5);
-    EXPECT_EQ(level().currMulti, 1) << "the multiplier keeps its rise";
+    EXPECT_EQ(level().currMulti, 0) << "the multiplier's rise is taken back with the card";
+    EXPECT_EQ(level().combosMade, 0);
+}
+
+TEST_F(UndoTest, TurningTheStockAgainAfterAnUndoClosesTheRunOnlyOnce) {
+    // Undo, stock, undo, stock: the run of five pays one step, however often it is closed.
+    Level l;
+    for (int i = 0; i < 5; ++i)
+        l.cards.push_back(Plain(0, i + 1, -6.f + 1.5f * static_cast<float>(i), 2));
+    l.cards.push_back(Plain(0, 11, 4, 2));
+    Stock(l, {9, 8, 0});
+    StartWithUndos(std::move(l), 3);
+    for (int i = 0; i < 5; ++i) Press(BoardCard(0));
+    Settle();
+    for (int round = 0; round < 3; ++round) {
+        game().OnDeckPressed();
+        Settle();
+        EXPECT_EQ(level().currMulti, 1) << "round " << round;
+        EXPECT_EQ(level().combosMade, 1) << "round " << round;
+        if (round < 2) {
+            ASSERT_TRUE(TakeBack());
+        }
+    }
+}
+
+TEST_F(UndoTest, TakingBackTheButterflysPlayTakesBackItsJoker) {
+    Level l;
+    auto winged = Plain(2, 5, 0, 2);
+    winged->coverType = CardCoverType::BUTTERFLY;
+    winged->isButterfly = true;
+    l.cards.push_back(winged);
+    l.cards.push_back(Plain(2, 9, 4, 2));
+    Stock(l, {4});
+    StartWithUndos(std::move(l), 2);
+    const auto jokers = [&] {
+        return std::count(profile.wildCards.begin(), profile.wildCards.end(), 13);
+    };
+    ASSERT_EQ(jokers(), 0);
+    Card* c = &BoardCard(0);
+    for (int round = 0; round < 2; ++round) {
+        Press(*c);
+        Settle();
+        EXPECT_EQ(jokers(), 1) << "round " << round;
+        ASSERT_TRUE(TakeBack());
+        EXPECT_EQ(jokers(), 0) << "round " << round;
+        EXPECT_TRUE(c->isButterfly());
+    }
+}
+
+TEST_F(UndoTest, AKeyTakenBackBringsBackItsLockWhileAnotherLockIsOnTheBoard) {
+    Level l;
+    l.cards.push_back(Special<LevelLockCard>(0, 2));
+    l.cards.push_back(Special<LevelLockCard>(6, 2));
+    l.cards.push_back(Special<LevelKeyCard>(-4, 2));
+    l.cards.push_back(Special<LevelKeyCard>(-7, 2));
+    l.cards.push_back(Plain(0, 2, 3, -2));
+    Stock(l, {4});
+    StartWithUndos(std::move(l), 1);
+    Press(BoardCard(2));
+    Seconds(2.5f);
+    ASSERT_EQ(board().boardCards.size(), 3u) << "one lock and one key are gone";
+    ASSERT_TRUE(TakeBack());
+    int locks = 0, keys = 0;
+    for (Card* k : board().boardCards) {
+        locks += dynamic_cast<LockCard*>(k) ? 1 : 0;
+        keys += dynamic_cast<KeyCard*>(k) ? 1 : 0;
+    }
+    EXPECT_EQ(locks, 2);
+    EXPECT_EQ(keys, 2);
+    EXPECT_EQ(board().boardCards.size(), 5u);
 }
 
 TEST_F(UndoTest, AnIcePlayTakenBackLeavesTheCardIcedAndNoCopy) {

@@ -61,7 +61,12 @@ TEST_P(SaveFailureScreenshot, NoticeOverTheTitleScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SaveFailureScreenshot,
                          ::testing::Values(Shot{"en", 1920, 1080}, Shot{"pl", 800, 600},
-                                           Shot{"fr", 800, 600}, Shot{"de", 1920, 1080}));
+                                           Shot{"fr", 800, 600}, Shot{"de", 1920, 1080}),
+                         [](const auto& run) {
+                             return std::string(std::get<0>(run.param)) + "_" +
+                                    std::to_string(std::get<1>(run.param)) + "x" +
+                                    std::to_string(std::get<2>(run.param));
+                         });
 
 }  // namespace
 }  // namespace ks

@@ -119,6 +119,21 @@ TEST_F(PopUpRun, OpeningShowsTheSettingsAndTheMusicSliderWritesAtOnce) {
     EXPECT_NEAR(onDisk.musicVolume, 0.8f, 0.02f);
 }
 
+TEST_F(PopUpRun, ASliderAtEitherEndStoresExactlyThatEnd) {
+    g().musicVolume = 0.5f;
+    Open();
+    // The pointer lands on a pixel, a hair inside the track's ends.
+    for (float t : {0.f, 0.003f, 0.0009f}) {
+        ClickAt(AlongSlider(*pop().musicSlider, 0.5f));
+        ClickAt(AlongSlider(*pop().musicSlider, t));
+        EXPECT_EQ(g().musicVolume, 0.f) << "at " << t;
+    }
+    ClickAt(AlongSlider(*pop().musicSlider, 0.998f));
+    EXPECT_EQ(g().musicVolume, 1.f);
+    ClickAt(AlongSlider(*pop().musicSlider, 0.03f));
+    EXPECT_NEAR(g().musicVolume, 0.03f, 0.01f) << "near the end, but not at it";
+}
+
 TEST_F(PopUpRun, SwitchesFlipTheirSettings) {
     Open();
     ASSERT_TRUE(g().isTutorial);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +36,26 @@ const fs::path kOwn = fs::path(KS_SOURCE_DIR) / "tests" / "records" / "fixtures"
 serial::Bytes ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bytes around an offset, in hex, the one at the offset in brackets.
+std::string Around(const serial::Bytes& b, long at) {
+    std::string out;
+    char buf[4];
+    for (long i = std::max(0L, at - 16); i < std::min<long>(static_cast<long>(b.size()), at + 16);
+         ++i) {
+        std::snprintf(buf, sizeof buf, "%02x", b[static_cast<size_t>(i)]);
+        out += (i == at ? "[" : "") + std::string(buf) + (i == at ? "] " : " ");
+    }
+    return out;
+}
+
+// The first offset where two streams differ, or -1.
+long FirstDifference(const serial::Bytes& a, const serial::Bytes& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(n);
 }
 
 // Where two streams differ other than in the numbers they give their objects: both hold the
@@ -104,17 +123,6 @@ std::string DifferenceUpToObjectIds(const serial::Bytes& mine, const serial::Byt
     return {};
 }
 
-// How many object numbers differ between the two streams.
-int RenumberedObjects(const serial::Bytes& mine, const serial::Bytes& theirs) {
-    serial::Document a, b;
-    if (!serial::ReadNrbf(mine, a, nullptr, {}) || !serial::ReadNrbf(theirs, b, nullptr, {}))
-        return -1;
-    int n = 0;
-    for (size_t i = 0; i < std::min(a.objects.size(), b.objects.size()); ++i)
-        n += a.objects[i].id != b.objects[i].id ? 1 : 0;
-    return n;
-}
-
 // Every library id that a member type or a class array names is one the stream defines.
 // Returns how many such names the stream holds.
 int ExpectDefinedLibraries(const serial::Bytes& bytes) {
@@ -139,22 +147,19 @@ struct Fixture {
 };
 
 template <class T>
-std::function<void(const serial::Bytes&)> Decoded(int renumbered,
-                                                  std::function<void(const T&)> fields) {
-    return [fields, renumbered](const serial::Bytes& bytes) {
+std::function<void(const serial::Bytes&)> Decoded(std::function<void(const T&)> fields) {
+    return [fields](const serial::Bytes& bytes) {
         T record;
         std::string error;
         ASSERT_TRUE(serial::Decode(bytes, record, &error)) << error;
         fields(record);
         const serial::Bytes again = serial::Encode(record);
-        // The same size and the same records. Only the numbers of some objects differ: the
-        // .NET writer now and then takes a number that no record of the stream carries
-        // (profile-small skips 34, the level in progress 32 and 48, the best times 42), so
-        // every object after such a gap has a number one higher than ours. `renumbered`
-        // counts those objects.
-        EXPECT_EQ(again.size(), bytes.size());
+        // Byte for byte what .NET wrote, object numbers included (its numbering skips a
+        // number at each repeated lookup of an object, and so does ours). Where it would
+        // not, the record-by-record comparison says what else differs.
+        const long at = FirstDifference(again, bytes);
+        EXPECT_EQ(at, -1) << "ours: " << Around(again, at) << "\n.NET: " << Around(bytes, at);
         EXPECT_EQ(DifferenceUpToObjectIds(again, bytes), "");
-        EXPECT_EQ(again == bytes ? 0 : RenumberedObjects(again, bytes), renumbered);
         ExpectDefinedLibraries(again);
     };
 }
@@ -162,82 +167,71 @@ std::function<void(const serial::Bytes&)> Decoded(int renumbered,
 TEST(DotNetStreams, DecodeToTheirFieldsAndEncodeToTheSameBytes) {
     if (!fs::exists(kDotNet)) GTEST_SKIP() << "no shared .NET streams here";
     const Fixture fixtures[] = {
-        {"settings-en.dat", Decoded<SettingsSave>(0,
-                                                  [](const SettingsSave& s) {
-                                                      EXPECT_EQ(s.langPrefix,
-                                                                std::optional<std::string>("en"));
-                                                      EXPECT_FLOAT_EQ(s.musicVolume, 0.5f);
-                                                      EXPECT_TRUE(s.isAutoPlay);
-                                                      EXPECT_FALSE(s.isFullscreen);
-                                                  })},
-        {"profile-small.dat",
-         Decoded<Profile>(14,
-                          [](const Profile& p) {
-                              EXPECT_EQ(p.profileName, std::optional<std::string>("Tester"));
-                              EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAP_SCREEN);
-                              EXPECT_EQ(p.currStandardLevel, 3);
-                              EXPECT_EQ(p.cash, 123);
-                              EXPECT_EQ(p.collectedEmeralds.items(), (std::vector<int>{-1, 101}));
-                              ASSERT_EQ(p.standardFlowLevels.size(), 2u);
-                              const ProfileLevel& one = *p.standardFlowLevels.items()[0];
-                              EXPECT_EQ(one.level, 1);
-                              EXPECT_TRUE(one.isUnlocked && one.isPlayed);
-                              EXPECT_EQ(one.stars, 3);
-                              EXPECT_EQ(p.standardFlowLevels.items()[1]->level, 2);
-                              ASSERT_EQ(p.standardCastles.size(), 1u);
-                              EXPECT_EQ(p.standardCastles.items()[0]->castleId, 1);
-                              EXPECT_EQ(p.standardCastles.items()[0]->objectsBuild.items(),
-                                        std::vector<int>{1});
-                              EXPECT_FLOAT_EQ(p.timePlayedMin, 7);
-                              EXPECT_EQ(p.stars, 3);
-                          })},
-        {"profile-level-in-progress.dat",
-         Decoded<Profile>(24,
-                          [](const Profile& p) {
-                              EXPECT_EQ(p.profileName, std::optional<std::string>("L"));
-                              EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAIN_GAME);
-                              EXPECT_EQ(p.currStandardLevel, 7);
-                              ASSERT_NE(p.standardLevel, nullptr);
-                              const Level& l = *p.standardLevel;
-                              ASSERT_EQ(l.cards.size(), 3u);
-                              const auto* res =
-                                  dynamic_cast<const LevelRes*>(l.cards.items()[0].get());
-                              ASSERT_NE(res, nullptr);
-                              EXPECT_EQ(res->type, 1);
-                              EXPECT_EQ(res->resId, 702);
-                              EXPECT_FLOAT_EQ(res->x, 1.5f);
-                              const auto* key =
-                                  dynamic_cast<const LevelKeyCard*>(l.cards.items()[1].get());
-                              ASSERT_NE(key, nullptr);
-                              EXPECT_EQ(key->rotation, 12);
-                              const LevelCard& card = *l.cards.items()[2];
-                              EXPECT_EQ(card.color, 2);
-                              EXPECT_EQ(card.seq, 11);
-                              EXPECT_EQ(card.coverType, CardCoverType::BUSH);
-                              EXPECT_EQ(card.seals.items()[1], 3);
-                              // The shared references stay shared.
-                              ASSERT_EQ(l.deck.size(), 1u);
-                              EXPECT_EQ(l.deck.items()[0].get(), l.cards.items()[2].get());
-                              ASSERT_EQ(l.allEmeralds.size(), 1u);
-                              EXPECT_EQ(l.allEmeralds.items()[0].get(), l.cards.items()[0].get());
-                              EXPECT_TRUE(l.isLevelPlayed);
-                              EXPECT_EQ(l.undos, 4);
-                          })},
+        {"settings-en.dat", Decoded<SettingsSave>([](const SettingsSave& s) {
+             EXPECT_EQ(s.langPrefix, std::optional<std::string>("en"));
+             EXPECT_FLOAT_EQ(s.musicVolume, 0.5f);
+             EXPECT_TRUE(s.isAutoPlay);
+             EXPECT_FALSE(s.isFullscreen);
+         })},
+        {"profile-small.dat", Decoded<Profile>([](const Profile& p) {
+             EXPECT_EQ(p.profileName, std::optional<std::string>("Tester"));
+             EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAP_SCREEN);
+             EXPECT_EQ(p.currStandardLevel, 3);
+             EXPECT_EQ(p.cash, 123);
+             EXPECT_EQ(p.collectedEmeralds.items(), (std::vector<int>{-1, 101}));
+             ASSERT_EQ(p.standardFlowLevels.size(), 2u);
+             const ProfileLevel& one = *p.standardFlowLevels.items()[0];
+             EXPECT_EQ(one.level, 1);
+             EXPECT_TRUE(one.isUnlocked && one.isPlayed);
+             EXPECT_EQ(one.stars, 3);
+             EXPECT_EQ(p.standardFlowLevels.items()[1]->level, 2);
+             ASSERT_EQ(p.standardCastles.size(), 1u);
+             EXPECT_EQ(p.standardCastles.items()[0]->castleId, 1);
+             EXPECT_EQ(p.standardCastles.items()[0]->objectsBuild.items(), std::vector<int>{1});
+             EXPECT_FLOAT_EQ(p.timePlayedMin, 7);
+             EXPECT_EQ(p.stars, 3);
+         })},
+        {"profile-level-in-progress.dat", Decoded<Profile>([](const Profile& p) {
+             EXPECT_EQ(p.profileName, std::optional<std::string>("L"));
+             EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAIN_GAME);
+             EXPECT_EQ(p.currStandardLevel, 7);
+             ASSERT_NE(p.standardLevel, nullptr);
+             const Level& l = *p.standardLevel;
+             ASSERT_EQ(l.cards.size(), 3u);
+             const auto* res = dynamic_cast<const LevelRes*>(l.cards.items()[0].get());
+             ASSERT_NE(res, nullptr);
+             EXPECT_EQ(res->type, 1);
+             EXPECT_EQ(res->resId, 702);
+             EXPECT_FLOAT_EQ(res->x, 1.5f);
+             const auto* key = dynamic_cast<const LevelKeyCard*>(l.cards.items()[1].get());
+             ASSERT_NE(key, nullptr);
+             EXPECT_EQ(key->rotation, 12);
+             const LevelCard& card = *l.cards.items()[2];
+             EXPECT_EQ(card.color, 2);
+             EXPECT_EQ(card.seq, 11);
+             EXPECT_EQ(card.coverType, CardCoverType::BUSH);
+             EXPECT_EQ(card.seals.items()[1], 3);
+             // The shared references stay shared.
+             ASSERT_EQ(l.deck.size(), 1u);
+             EXPECT_EQ(l.deck.items()[0].get(), l.cards.items()[2].get());
+             ASSERT_EQ(l.allEmeralds.size(), 1u);
+             EXPECT_EQ(l.allEmeralds.items()[0].get(), l.cards.items()[0].get());
+             EXPECT_TRUE(l.isLevelPlayed);
+             EXPECT_EQ(l.undos, 4);
+         })},
         {"highscores-one-record.dat",
-         Decoded<BonusHighscoreContainer>(
-             3,
-             [](const BonusHighscoreContainer& c) {
-                 ASSERT_EQ(c.solitaires.size(), 18u);
-                 const auto& records = c.solitaires.items()[3]->records;
-                 ASSERT_EQ(records.size(), 1u);
-                 EXPECT_EQ(records.items()[0]->time, std::optional<std::string>("01:02"));
-                 EXPECT_EQ(records.items()[0]->profileName, std::optional<std::string>("P"));
-                 EXPECT_FLOAT_EQ(records.items()[0]->timer, 62);
-                 for (size_t i = 0; i < 18; ++i) {
-                     if (i == 3) continue;
-                     EXPECT_EQ(c.solitaires.items()[i]->records.size(), 0u) << i;
-                 }
-             })},
+         Decoded<BonusHighscoreContainer>([](const BonusHighscoreContainer& c) {
+             ASSERT_EQ(c.solitaires.size(), 18u);
+             const auto& records = c.solitaires.items()[3]->records;
+             ASSERT_EQ(records.size(), 1u);
+             EXPECT_EQ(records.items()[0]->time, std::optional<std::string>("01:02"));
+             EXPECT_EQ(records.items()[0]->profileName, std::optional<std::string>("P"));
+             EXPECT_FLOAT_EQ(records.items()[0]->timer, 62);
+             for (size_t i = 0; i < 18; ++i) {
+                 if (i == 3) continue;
+                 EXPECT_EQ(c.solitaires.items()[i]->records.size(), 0u) << i;
+             }
+         })},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.file);

@@ -1,6 +1,7 @@
 // Every text of every screen the game has, in every language, at the smallest and a large
 // window, lies inside the box it is drawn on (its button, plaque or panel) and inside the
-// window, measured with the fonts the window draws with. The screens are walked node by node,
+// window, measured with the fonts the window draws with; and every pop-up keeps its pieces
+// within its own step of the pop-up stack. The screens are walked node by node,
 // with every pop-up they hold opened in turn, so a new screen is covered by its line in
 // kScreens.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "maingame/main_game_ui.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
+#include "ui/darker.h"
 #include "ui/info_pop_up.h"
 
 namespace ks {
@@ -34,6 +36,10 @@ const ScreenCase kScreens[] = {
     {"TitleScreen", "first start", true, nullptr},
     {"MainGame", "", false, nullptr},
     {"MainGame", "result", false, [] { MainGameUI::instance->ShowResult(3, true); }},
+    {"CastleScreen", "", false, nullptr},
+    {"CEScreen", "", false, nullptr},
+    {"EndingScreen", "", false, nullptr},
+    {"CEEndingScreen", "", false, nullptr},
     {"BonusSolitaires", "", false, nullptr},
 };
 
@@ -133,6 +139,24 @@ class LabelsFit : public ::testing::TestWithParam<std::tuple<std::pair<int, int>
         walk(walk, root);
     }
 
+    // A pop-up's pieces lie within one step of the stack in front of it (and not behind it),
+    // so the darkening behind the next pop-up never falls between them.
+    void CheckDepths(PopUp& p, const std::string& where) {
+        const float at = p.node().WorldDepth();
+        const float front = at - (0.01f - 2 * Darker::kGap), back = at + Darker::kGap / 2;
+        auto walk = [&](auto&& self, const Node& n) -> void {
+            if (!n.isActiveSelf()) return;
+            const float d = n.WorldDepth();
+            if ((n.sprite() || n.text()) && (d < front || d > back))
+                faults.push_back(where + " + " + p.node().name + ": " + PathOf(n) + " at depth " +
+                                 std::to_string(d - at) + " from its pop-up, outside (" +
+                                 std::to_string(front - at) + ", " + std::to_string(back - at) +
+                                 ")");
+            for (const auto& c : n.children()) self(self, *c);
+        };
+        walk(walk, p.node());
+    }
+
     void CheckWithPopUps(test::GameScreens& run, const std::string& where) {
         Check(run, run.root(), where);
         std::vector<PopUp*> popUps;
@@ -145,12 +169,14 @@ class LabelsFit : public ::testing::TestWithParam<std::tuple<std::pair<int, int>
                         InfoPopUp::instance->SetData(key, true, cancel, nullptr, nullptr);
                         ASSERT_TRUE(run.Open(*p)) << key;
                         Check(run, run.root(), where + " + question " + key);
+                        CheckDepths(*p, where);
                         run.Close(*p);
                     }
                 continue;
             }
             ASSERT_TRUE(run.Open(*p)) << p->node().name;
             Check(run, run.root(), where + " + " + p->node().name);
+            CheckDepths(*p, where);
             run.Close(*p);
         }
     }

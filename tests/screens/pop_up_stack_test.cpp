@@ -172,5 +172,18 @@ TEST(PopUpLayers, EscapeOnTheFirstStartLanguageChooserDoesNotAskToQuit) {
     EXPECT_TRUE(InfoPopUp::instance->isWorking());
 }
 
+// At the end of a level the head-up display fades; the undo count and its badge go with the
+// button.
+TEST(PopUpLayers, TheUndoCountFadesWithItsButton) {
+    test::GameScreens run(1920, 1080, "en");
+    run.Load("MainGame");
+    Node* count = MainGameUI::instance->undoButton->node().Child("UndoCount");
+    ASSERT_NE(count, nullptr);
+    EXPECT_FALSE(DrawnAt(*run.engine, *count).empty());
+    MainGameUI::instance->HideEverything();
+    run.Frames(90);
+    EXPECT_TRUE(DrawnAt(*run.engine, *count).empty()) << "the count stays after its button";
+}
+
 }  // namespace
 }  // namespace ks

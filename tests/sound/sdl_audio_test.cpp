@@ -115,6 +115,24 @@ TEST_F(SdlAudioTest, AShortClipEndsByItselfAndVoicesPlayTogether) {
     EXPECT_TRUE(a->isPlaying());
 }
 
+// Music no voice has held for a while lets go of its samples; played again, it is decoded
+// again and plays as before.
+TEST_F(SdlAudioTest, ReleasedMusicPlaysAgain) {
+    const ClipRef music = audio->LoadClip("Music/level4");
+    ASSERT_NE(music, nullptr);
+    auto voice = audio->CreateVoice();
+    voice->Play(music, 1.f, true);
+    Wait(0.4);
+    ASSERT_GT(voice->position(), 0.1f);
+    voice->Stop();
+    for (int i = 0; i < 10; ++i) audio->Update(1.f);  // ten seconds of frames
+    voice->Play(music, 1.f, true);
+    EXPECT_TRUE(voice->isPlaying());
+    Wait(0.4);
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_GT(voice->position(), 0.1f);
+}
+
 TEST_F(SdlAudioTest, TheSoundManagerRunsOnRealVoices) {
     SoundManager sm(*audio);
     ASSERT_NE(sm.titleMusic.clip, nullptr);
@@ -130,6 +148,40 @@ TEST_F(SdlAudioTest, TheSoundManagerRunsOnRealVoices) {
     EXPECT_FLOAT_EQ(music.volumePer, 1.f);
     EXPECT_GT(music.source->position(), 0.2f);
     EXPECT_FALSE(sm.isMusicEnd());
+}
+
+// The device opens on a thread of its own; a machine where it cannot be opened at all gets
+// voices that keep time silently, including those told to play before that was known.
+TEST(SdlAudioWithoutDevice, VoicesKeepTimeSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto audio = MakeSdlAudio(Resources(KS_BUILD_DATA_DIR));
+    ASSERT_NE(audio, nullptr);
+    const ClipRef click = audio->LoadClip("Sounds/click");
+    const ClipRef music = audio->LoadClip("Music/level1");
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(music, nullptr);
+    EXPECT_GT(music->duration(), 30.f);  // read from the file, without a device
+    auto early = audio->CreateVoice();
+    early->Play(music, 0.5f, true);
+    early->Pause();
+    EXPECT_TRUE(early->isPaused());
+    // Until the outcome is known, then well after it.
+    for (int i = 0; i < 60; ++i) {
+        audio->Update(1.f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(early->isPaused());
+    EXPECT_EQ(early->clip(), music);
+    EXPECT_FLOAT_EQ(early->volume(), 0.5f);
+    early->Resume();
+    auto late = audio->CreateVoice();
+    late->Play(click, 1.f, false);
+    EXPECT_TRUE(late->isPlaying());
+    for (int i = 0; i < 30; ++i) audio->Update(1.f / 60);  // half a second of frames
+    EXPECT_TRUE(early->isPlaying());
+    EXPECT_NEAR(early->position(), 0.5f, 0.02f);
+    EXPECT_FALSE(late->isPlaying());  // the click is shorter than half a second
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(LangLocalizeTest, SpecialKeysGiveVersionAndLevel) {
         other.Add<LangLocalize>();
     });
     EXPECT_EQ(Label("version")->text()->text, "1.2.3");
-    // "Level " is trimmed before the number is added.
+    // The number takes the place the language gives it.
     EXPECT_EQ(Label("level")->text()->text, "Level 12");
     level = 13;
     Label("level")->Get<LangLocalize>()->UpdateLevelLabel();

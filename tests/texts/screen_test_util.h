@@ -26,13 +26,13 @@ struct TextScreens {
                    "en|English|English\nde|Deutsch|German\nfr|Français|French\n");
         data.Write("local/Texts-Desktop_en.bytes",
                    "{Play} Play now\n{LanguageTitle} Language\n{ChooseLanguage} Choose\n"
-                   "{Confirm} Confirm\n{LevelText} Level \n");
+                   "{Confirm} Confirm\n{LevelText} Level \n{LevelNumber} Level {0}\n");
         data.Write("local/Texts-Desktop_de.bytes",
                    "{Play} Jetzt spielen\n{LanguageTitle} Sprache\n{ChooseLanguage} Wähle\n"
-                   "{Confirm} Bestätigen\n{LevelText} Level\n");
+                   "{Confirm} Bestätigen\n{LevelText} Level\n{LevelNumber} Level {0}\n");
         data.Write("local/Texts-Desktop_fr.bytes",
                    "{Play} Jouer\n{LanguageTitle} Langue\n{ChooseLanguage} Choisis\n"
-                   "{Confirm} Valider\n{LevelText} Niveau\n");
+                   "{Confirm} Valider\n{LevelText} Niveau\n{LevelNumber} Niveau {0}\n");
         TextManager::resources = &engine.resources();
         UiHooks::Shared().text = [](std::string_view key) { return TextManager::GetText(key); };
         UiHooks::Shared().click = [this] { ++clicks; };

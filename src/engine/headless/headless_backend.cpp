@@ -22,6 +22,7 @@ void HeadlessBackend::Present(const DrawList& list, const Camera& camera) {
 
 bool HeadlessBackend::SaveScreenshot(const std::string& pngPath) {
     if (!painter_ || !lastList_ || !lastCamera_) return false;
+    painter_->Invalidate();
     painter_->Paint(*lastList_, *lastCamera_);
     return painter_->SaveScreenshot(pngPath);
 }

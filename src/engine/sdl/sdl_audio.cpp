@@ -1,7 +1,7 @@
 #include "engine/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,41 +23,241 @@ namespace ks {
 
 namespace {
 
-// Keeps the device open while any audio object, voice or clip is still alive.
+// Decoded sound: 16-bit samples at the device's rate and layout.
+struct Pcm {
+    std::vector<int16_t> samples;
+};
+using PcmRef = std::shared_ptr<const Pcm>;
+
+// The open device and its mixer: each channel plays one decoded clip at a volume, once or
+// looped, and counts the samples it has played. The device's thread mixes in the callback;
+// every other access holds the device's lock.
 class Device {
   public:
+    static constexpr int kMaxVolume = 128;
+
     Device(int rate, int channels, int bytesPerSample)
         : bytesPerSecond(static_cast<double>(rate) * channels * bytesPerSample),
           frameBytes(channels * bytesPerSample) {}
     ~Device() {
-        Mix_CloseAudio();
-        Mix_Quit();
+        if (id_) SDL_CloseAudioDevice(id_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
+    // Opens the default device; SDL converts our format to the hardware's.
+    bool Open() {
+        SDL_AudioSpec want{};
+        want.freq = kSdlAudioRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kSdlAudioChannels;
+        want.samples = 1024;
+        want.callback = &Device::Mix;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!id_) return false;
+        SDL_PauseAudioDevice(id_, 0);
+        return true;
+    }
+
     // Each voice holds one mixer channel for its whole life.
     int TakeChannel() {
-        int ch;
+        Lock lock(id_);
         if (!freeChannels_.empty()) {
-            ch = freeChannels_.back();
+            const int ch = freeChannels_.back();
             freeChannels_.pop_back();
-        } else {
-            ch = channelCount_++;
-            Mix_AllocateChannels(channelCount_);
+            return ch;
         }
-        return ch;
+        channels_.emplace_back();
+        return static_cast<int>(channels_.size()) - 1;
     }
-    void GiveBack(int ch) { freeChannels_.push_back(ch); }
+    void GiveBack(int ch) {
+        Halt(ch);
+        Lock lock(id_);
+        freeChannels_.push_back(ch);
+    }
+
+    void Play(int ch, PcmRef pcm, bool loop) {
+        PcmRef old;
+        Lock lock(id_);
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        old = std::move(c.pcm);  // freed outside the device's thread
+        c.pcm = std::move(pcm);
+        c.pos = 0;
+        c.played = 0;
+        c.loop = loop;
+        c.paused = c.done = false;
+    }
+    void Halt(int ch) {
+        PcmRef old;
+        Lock lock(id_);
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        old = std::move(c.pcm);
+        c.pcm = nullptr;
+        c.pos = c.played = 0;
+        c.paused = c.done = false;
+    }
+    void SetPaused(int ch, bool paused) {
+        Lock lock(id_);
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        if (c.pcm || !paused) c.paused = paused;
+    }
+    void SetVolume(int ch, int volume) {
+        Lock lock(id_);
+        channels_[static_cast<size_t>(ch)].volume = std::clamp(volume, 0, kMaxVolume);
+    }
+    // Playing or paused (not yet at the end of a clip played once).
+    bool isActive(int ch) {
+        Lock lock(id_);
+        const Channel& c = channels_[static_cast<size_t>(ch)];
+        return c.pcm && !c.done;
+    }
+    bool isPaused(int ch) {
+        Lock lock(id_);
+        const Channel& c = channels_[static_cast<size_t>(ch)];
+        return c.pcm && !c.done && c.paused;
+    }
+    // Samples played since the clip started, and the clip's length in samples.
+    std::pair<uint64_t, uint64_t> Progress(int ch) {
+        Lock lock(id_);
+        const Channel& c = channels_[static_cast<size_t>(ch)];
+        return {c.played, c.pcm ? c.pcm->samples.size() : 0};
+    }
 
     const double bytesPerSecond;
     const int frameBytes;
 
   private:
-    int channelCount_ = 0;
+    struct Lock {
+        SDL_AudioDeviceID id;
+        explicit Lock(SDL_AudioDeviceID d) : id(d) { SDL_LockAudioDevice(id); }
+        ~Lock() { SDL_UnlockAudioDevice(id); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+    };
+    struct Channel {
+        PcmRef pcm;
+        size_t pos = 0;
+        uint64_t played = 0;
+        int volume = 0;
+        bool loop = false, paused = false, done = false;
+    };
+
+    // The device's thread: adds every playing channel into the buffer.
+    static void Mix(void* self, Uint8* stream, int len) {
+        static_cast<Device*>(self)->MixInto(reinterpret_cast<int16_t*>(stream),
+                                            static_cast<size_t>(len) / sizeof(int16_t));
+    }
+    void MixInto(int16_t* out, size_t n) {
+        if (sum_.size() < n) sum_.resize(n);
+        std::fill(sum_.begin(), sum_.begin() + static_cast<std::ptrdiff_t>(n), 0);
+        for (Channel& c : channels_) {
+            if (!c.pcm || c.paused || c.done) continue;
+            const auto& src = c.pcm->samples;
+            if (src.empty()) {
+                c.done = true;
+                continue;
+            }
+            for (size_t i = 0; i < n; ++i) {
+                sum_[i] += src[c.pos] * c.volume / kMaxVolume;
+                ++c.played;
+                if (++c.pos == src.size()) {
+                    c.pos = 0;
+                    if (!c.loop) {
+                        c.done = true;
+                        break;
+                    }
+                }
+            }
+        }
+        for (size_t i = 0; i < n; ++i)
+            out[i] = static_cast<int16_t>(std::clamp(sum_[i], -32768, 32767));
+    }
+
+    SDL_AudioDeviceID id_ = 0;
+    std::vector<Channel> channels_;
     std::vector<int> freeChannels_;
+    std::vector<int32_t> sum_;
 };
+
+// Converts interleaved 16-bit samples to the device's rate and layout.
+std::vector<int16_t> Convert(const std::vector<int16_t>& in, int rate, int channels) {
+    if (rate == kSdlAudioRate && channels == kSdlAudioChannels) return in;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate,
+                                                 AUDIO_S16SYS, kSdlAudioChannels, kSdlAudioRate);
+    std::vector<int16_t> out;
+    if (!stream) return out;
+    if (SDL_AudioStreamPut(stream, in.data(), static_cast<int>(in.size() * sizeof(int16_t))) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
+        const int got =
+            SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t)));
+        out.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return out;
+}
+
+// Decodes a whole Ogg Vorbis file, or a WAV file, to the device's format; null on failure
+// (with the reason in `error`).
+std::shared_ptr<Pcm> DecodeFile(const std::filesystem::path& path, std::string& error) {
+    auto pcm = std::make_shared<Pcm>();
+    OggVorbis_File vf;
+    if (ov_fopen(path.string().c_str(), &vf) == 0) {
+        const vorbis_info* info = ov_info(&vf, -1);
+        const int rate = info ? static_cast<int>(info->rate) : 0,
+                  channels = info ? info->channels : 0;
+        std::vector<int16_t> raw;
+        if (const ogg_int64_t total = ov_pcm_total(&vf, -1); total > 0)
+            raw.reserve(static_cast<size_t>(total) * static_cast<size_t>(std::max(channels, 1)));
+        char buf[8192];
+        int section = 0;
+        long got;
+        const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+        while ((got = ov_read(&vf, buf, sizeof buf, bigEndian, 2, 1, &section)) > 0) {
+            const size_t at = raw.size();
+            raw.resize(at + static_cast<size_t>(got) / sizeof(int16_t));
+            std::memcpy(raw.data() + at, buf, static_cast<size_t>(got) & ~size_t{1});
+        }
+        ov_clear(&vf);
+        if (got < 0 || rate <= 0 || channels <= 0) {
+            error = "damaged Ogg Vorbis data";
+            return nullptr;
+        }
+        pcm->samples = Convert(raw, rate, channels);
+        return pcm;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.string().c_str(), &spec, &data, &length)) {
+        error = "neither Ogg Vorbis nor WAV";
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    std::vector<int16_t> raw;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
+                          spec.freq) >= 0) {
+        std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+        std::memcpy(work.data(), data, length);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+            const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+            raw.resize(bytes / sizeof(int16_t));
+            std::memcpy(raw.data(), work.data(), raw.size() * sizeof(int16_t));
+        }
+    }
+    SDL_FreeWAV(data);
+    pcm->samples = Convert(raw, spec.freq, spec.channels);
+    if (pcm->samples.empty()) {
+        error = "cannot convert the WAV data";
+        return nullptr;
+    }
+    return pcm;
+}
 
 // Reads the length of an Ogg Vorbis file from its headers without decoding it: the sample
 // rate from the identification packet, the sample count from the granule position of the
@@ -100,39 +300,49 @@ float OggSeconds(const std::filesystem::path& path) {
 // starting the game never waits for the music; until then only its length is known.
 class SdlClip : public AudioClip {
   public:
-    // `decoded`, when given, is the clip already decoded (it is then owned by the clip).
-    SdlClip(std::string name, float duration, std::filesystem::path path,
-            std::shared_ptr<Device> device, Mix_Chunk* decoded = nullptr)
-        : AudioClip(std::move(name), duration),
-          path_(std::move(path)),
-          device_(std::move(device)),
-          chunk_(decoded) {}
-    ~SdlClip() override {
-        if (Mix_Chunk* c = chunk_.load()) Mix_FreeChunk(c);
-    }
-    SdlClip(const SdlClip&) = delete;
-    SdlClip& operator=(const SdlClip&) = delete;
+    // `decoded`, when given, is the clip already decoded.
+    SdlClip(std::string name, float duration, std::filesystem::path path, PcmRef decoded = nullptr)
+        : AudioClip(std::move(name), duration), path_(std::move(path)), pcm_(std::move(decoded)) {}
 
     // Null until decoded.
-    Mix_Chunk* chunk() const { return chunk_.load(std::memory_order_acquire); }
+    PcmRef pcm() const {
+        std::lock_guard lock(mutex_);
+        return pcm_;
+    }
     bool failed() const { return failed_.load(std::memory_order_acquire); }
+    // Bytes of decoded samples held.
+    size_t bytes() const {
+        std::lock_guard lock(mutex_);
+        return pcm_ ? pcm_->samples.size() * sizeof(int16_t) : 0;
+    }
+    // Lets go of the decoded samples; a voice playing them keeps its own hold.
+    void Release() const {
+        PcmRef old;
+        std::lock_guard lock(mutex_);
+        old = std::move(pcm_);
+        pcm_ = nullptr;
+    }
 
     // Runs on the decoder's thread.
     void Decode() const {
-        if (chunk() || failed()) return;
-        if (Mix_Chunk* c = Mix_LoadWAV(path_.string().c_str())) {
-            chunk_.store(c, std::memory_order_release);
+        if (pcm() || failed()) return;
+        std::string error;
+        if (auto decoded = DecodeFile(path_, error)) {
+            std::lock_guard lock(mutex_);
+            pcm_ = std::move(decoded);
         } else {
-            Log("audio: cannot decode " + path_.string() + ": " + Mix_GetError());
+            Log("audio: cannot decode " + path_.string() + ": " + error);
             failed_.store(true, std::memory_order_release);
         }
     }
-    mutable bool queued = false;  // guarded by the decoder's lock
+    mutable bool queued = false;                    // guarded by the decoder's lock
+    mutable double lastUsed = 0;                    // main thread: when a voice last held it
+    static constexpr size_t kKeepBytes = 1u << 20;  // shorter clips stay decoded
 
   private:
     std::filesystem::path path_;
-    std::shared_ptr<Device> device_;
-    mutable std::atomic<Mix_Chunk*> chunk_;
+    mutable std::mutex mutex_;
+    mutable PcmRef pcm_;
     mutable std::atomic<bool> failed_{false};
 };
 using SdlClipRef = std::shared_ptr<const SdlClip>;
@@ -162,6 +372,12 @@ class Decoder {
         wake_.notify_one();
     }
 
+    // A released clip is decoded again the next time it is asked for.
+    void Forget(const SdlClip& clip) {
+        std::lock_guard lock(mutex_);
+        clip.queued = false;
+    }
+
   private:
     void Run() {
         std::unique_lock lock(mutex_);
@@ -184,42 +400,81 @@ class Decoder {
     std::thread thread_;
 };
 
-// Counts the bytes the mixer takes from the channel, which gives the position exactly, even
-// across loops; the mixer calls it on its own thread.
-void CountBytes(int, void*, int len, void* udata) {
-    static_cast<std::atomic<uint64_t>*>(udata)->fetch_add(static_cast<uint64_t>(len),
-                                                          std::memory_order_relaxed);
-}
-
 class SdlVoice;
 
-// What the voices share: the device, the decoder, and the list of voices waiting for a clip.
-struct AudioCore {
+// Opens the sound device on a thread of its own, so the first frame never waits for it: a
+// sound system can take a while to answer, and one without a sound card makes SDL wait
+// about a tenth of a second for its device watcher when the audio is shut down again.
+class DeviceOpener {
+  public:
+    enum class State { OPENING, OPEN, FAILED };
+    DeviceOpener() : thread_([this] { Open(); }) {}
+    ~DeviceOpener() { Finish(); }
+    DeviceOpener(const DeviceOpener&) = delete;
+    DeviceOpener& operator=(const DeviceOpener&) = delete;
+
+    State state() const { return state_.load(std::memory_order_acquire); }
+    // Waits until the device is open or has failed.
+    void Finish() {
+        if (thread_.joinable()) thread_.join();
+    }
+    // Set once the state is OPEN.
     std::shared_ptr<Device> device;
+
+  private:
+    void Open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log(std::string("audio: no audio system: ") + SDL_GetError());
+            state_.store(State::FAILED, std::memory_order_release);
+            return;
+        }
+        auto opened = std::make_shared<Device>(kSdlAudioRate, kSdlAudioChannels, 2);
+        if (!opened->Open()) {
+            Log(std::string("audio: no audio device: ") + SDL_GetError());
+            opened.reset();  // shuts the audio system down again, here and not in a frame
+            state_.store(State::FAILED, std::memory_order_release);
+            return;
+        }
+        device = std::move(opened);
+        state_.store(State::OPEN, std::memory_order_release);
+    }
+
+    std::atomic<State> state_{State::OPENING};
+    std::thread thread_;
+};
+
+// What the voices share: the device (once open), the decoder, the voices, and the silent
+// audio that stands in when no device could be opened.
+struct AudioCore {
+    // Declared first, so it goes last: the decoder and the voices still use the device.
+    DeviceOpener opener;
+    std::shared_ptr<Device> device;  // null until the opener is done and succeeded
+    bool settled = false;            // the opener's outcome has been handed to the voices
+    std::unique_ptr<Audio> silent;   // set when the device failed
     Decoder decoder;
     std::vector<SdlVoice*> voices;
 };
 
-// A voice asked to play a clip that is still being decoded counts as playing from position 0
-// and starts on the first update after the clip is ready.
+// A voice asked to play a clip that is still being decoded, or before the device is open,
+// counts as playing from position 0 and starts on the first update after both are ready.
+// When the device cannot be opened at all, the voice hands what it was told to a silent
+// voice, which keeps time as if it played.
 class SdlVoice : public Voice {
   public:
-    explicit SdlVoice(std::shared_ptr<AudioCore> core)
-        : core_(std::move(core)), channel_(core_->device->TakeChannel()) {
-        Mix_Volume(channel_, 0);
+    explicit SdlVoice(std::shared_ptr<AudioCore> core) : core_(std::move(core)) {
         core_->voices.push_back(this);
+        if (core_->settled) Settle();
     }
     ~SdlVoice() override {
         auto& voices = core_->voices;
         voices.erase(std::find(voices.begin(), voices.end(), this));
-        Mix_HaltChannel(channel_);
-        Mix_UnregisterAllEffects(channel_);
-        core_->device->GiveBack(channel_);
+        if (channel_ >= 0) core_->device->GiveBack(channel_);
     }
     SdlVoice(const SdlVoice&) = delete;
     SdlVoice& operator=(const SdlVoice&) = delete;
 
     void Play(const ClipRef& clip, float volume, bool loop) override {
+        if (silent_) return silent_->Play(clip, volume, loop);
         Halt();
         clip_ = clip;
         loop_ = loop;
@@ -229,88 +484,122 @@ class SdlVoice : public Voice {
             clip_ = nullptr;
             return;
         }
-        if (sdlClip->chunk()) {
+        if (channel_ >= 0 && sdlClip->pcm()) {
             Start();
         } else {
             waiting_ = true;
-            core_->decoder.Request(sdlClip);
+            if (channel_ >= 0) core_->decoder.Request(sdlClip);
         }
     }
     void SetVolume(float volume) override {
+        if (silent_) return silent_->SetVolume(volume);
         volume_ = volume;
         const float v = std::clamp(volume, 0.f, 1.f);
-        Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+        if (channel_ >= 0)
+            core_->device->SetVolume(channel_,
+                                     static_cast<int>(std::lround(v * Device::kMaxVolume)));
     }
     void Pause() override {
+        if (silent_) return silent_->Pause();
         if (waiting_) {
             waitPaused_ = true;
-        } else if (Mix_Playing(channel_)) {
-            Mix_Pause(channel_);
+        } else if (channel_ >= 0) {
+            core_->device->SetPaused(channel_, true);
         }
     }
     void Resume() override {
+        if (silent_) return silent_->Resume();
         waitPaused_ = false;
-        Mix_Resume(channel_);
+        if (channel_ >= 0) core_->device->SetPaused(channel_, false);
     }
-    void Stop() override { Halt(); }
+    void Stop() override {
+        if (silent_) return silent_->Stop();
+        Halt();
+    }
     bool isPlaying() const override {
+        if (silent_) return silent_->isPlaying();
         if (waiting_) return !waitPaused_;
-        return clip_ && Mix_Playing(channel_) && !Mix_Paused(channel_);
+        return clip_ && channel_ >= 0 && core_->device->isActive(channel_) &&
+               !core_->device->isPaused(channel_);
     }
     bool isPaused() const override {
+        if (silent_) return silent_->isPaused();
         if (waiting_) return waitPaused_;
-        return clip_ && Mix_Playing(channel_) && Mix_Paused(channel_);
+        return clip_ && channel_ >= 0 && core_->device->isPaused(channel_);
     }
     float position() const override {
-        const auto* sdlClip = dynamic_cast<const SdlClip*>(clip_.get());
-        if (waiting_ || !sdlClip || !Mix_Playing(channel_)) return 0;
-        uint64_t bytes = bytes_.load(std::memory_order_relaxed);
-        const uint64_t length = sdlClip->chunk()->alen;
+        if (silent_) return silent_->position();
+        if (waiting_ || !clip_ || channel_ < 0 || !core_->device->isActive(channel_)) return 0;
+        auto [played, length] = core_->device->Progress(channel_);
         if (length == 0) return 0;
-        bytes = loop_ ? bytes % length : std::min(bytes, length);
-        return static_cast<float>(static_cast<double>(bytes) / core_->device->bytesPerSecond);
+        played = loop_ ? played % length : std::min(played, length);
+        return static_cast<float>(static_cast<double>(played * sizeof(int16_t)) /
+                                  core_->device->bytesPerSecond);
     }
-    float volume() const override { return volume_; }
-    bool isLooping() const override { return loop_; }
-    const ClipRef& clip() const override { return clip_; }
+    float volume() const override { return silent_ ? silent_->volume() : volume_; }
+    bool isLooping() const override { return silent_ ? silent_->isLooping() : loop_; }
+    const ClipRef& clip() const override { return silent_ ? silent_->clip() : clip_; }
+    // The clip whose samples the voice needs: the one playing, paused or waiting.
+    ClipRef heldClip() const {
+        if (silent_ || !clip_) return nullptr;
+        if (waiting_ || (channel_ >= 0 && core_->device->isActive(channel_))) return clip_;
+        return nullptr;
+    }
+
+    // Once the device is open: the voice takes its mixer channel; a voice that was told to
+    // play meanwhile asks for its clip. When it failed: the voice goes on silently.
+    void Settle() {
+        if (core_->device) {
+            channel_ = core_->device->TakeChannel();
+            SetVolume(volume_);
+            if (waiting_) {
+                if (auto c = std::dynamic_pointer_cast<const SdlClip>(clip_))
+                    core_->decoder.Request(c);
+            }
+            return;
+        }
+        silent_ = core_->silent->CreateVoice();
+        if (waiting_) {
+            silent_->Play(clip_, volume_, loop_);
+            if (waitPaused_) silent_->Pause();
+        } else {
+            silent_->SetVolume(volume_);
+        }
+        waiting_ = waitPaused_ = false;
+        clip_ = nullptr;
+    }
 
     // Starts a waiting voice once its clip is decoded, or gives up when it cannot be.
     void Poll() {
-        if (!waiting_) return;
+        if (!waiting_ || channel_ < 0) return;
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
         if (sdlClip->failed()) {
             waiting_ = waitPaused_ = false;
             clip_ = nullptr;
-        } else if (sdlClip->chunk()) {
+        } else if (sdlClip->pcm()) {
             const bool paused = waitPaused_;
             Start();
-            if (paused && clip_) Mix_Pause(channel_);
+            if (paused && clip_) core_->device->SetPaused(channel_, true);
         }
     }
 
   private:
     void Halt() {
         waiting_ = waitPaused_ = false;
-        Mix_HaltChannel(channel_);
-        Mix_UnregisterAllEffects(channel_);
-        bytes_.store(0);
+        if (channel_ >= 0) core_->device->Halt(channel_);
     }
     void Start() {
         waiting_ = waitPaused_ = false;
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
-        // The counter goes on before the channel starts so no mixed byte goes uncounted.
-        bytes_.store(0);
-        Mix_RegisterEffect(channel_, CountBytes, nullptr, &bytes_);
-        if (Mix_PlayChannel(channel_, sdlClip->chunk(), loop_ ? -1 : 0) < 0) {
-            Log(std::string("audio: cannot play ") + clip_->name() + ": " + Mix_GetError());
-            Mix_UnregisterAllEffects(channel_);
-            clip_ = nullptr;
-        }
+        if (PcmRef pcm = sdlClip->pcm())
+            core_->device->Play(channel_, std::move(pcm), loop_);
+        else
+            clip_ = nullptr;  // released meanwhile; cannot happen while the voice holds it
     }
 
     std::shared_ptr<AudioCore> core_;  // voices may outlive the audio object
-    int channel_;
-    std::atomic<uint64_t> bytes_{0};
+    int channel_ = -1;                 // the mixer channel, once the device is open
+    std::unique_ptr<Voice> silent_;    // when no device could be opened
     ClipRef clip_;
     float volume_ = 0;
     bool loop_ = false;
@@ -319,10 +608,8 @@ class SdlVoice : public Voice {
 
 class SdlAudio : public Audio {
   public:
-    SdlAudio(Resources resources, std::shared_ptr<Device> device)
-        : resources_(std::move(resources)), core_(std::make_shared<AudioCore>()) {
-        core_->device = std::move(device);
-    }
+    explicit SdlAudio(Resources resources)
+        : resources_(std::move(resources)), core_(std::make_shared<AudioCore>()) {}
 
     ClipRef LoadClip(std::string_view name) override {
         const std::string key(name);
@@ -332,15 +619,18 @@ class SdlAudio : public Audio {
         if (!path) path = resources_.Find(key);
         if (path) {
             if (const float seconds = OggSeconds(*path); seconds > 0) {
-                clip = std::make_shared<SdlClip>(key, seconds, *path, core_->device);
-            } else if (Mix_Chunk* c = Mix_LoadWAV(path->string().c_str())) {
-                // Not a file whose length its headers give: decode it now to learn it.
-                const auto& d = *core_->device;
-                const double frames = c->alen / static_cast<uint32_t>(d.frameBytes);
-                const auto length = static_cast<float>(frames * d.frameBytes / d.bytesPerSecond);
-                clip = std::make_shared<SdlClip>(key, length, *path, core_->device, c);
+                clip = std::make_shared<SdlClip>(key, seconds, *path);
             } else {
-                Log("audio: cannot decode " + path->string() + ": " + Mix_GetError());
+                // Not a file whose length its headers give: decode it now to learn it.
+                std::string error;
+                if (auto pcm = DecodeFile(*path, error)) {
+                    const auto length = static_cast<float>(
+                        static_cast<double>(pcm->samples.size() / kSdlAudioChannels) /
+                        kSdlAudioRate);
+                    clip = std::make_shared<SdlClip>(key, length, *path, std::move(pcm));
+                } else {
+                    Log("audio: cannot decode " + path->string() + ": " + error);
+                }
             }
         }
         // A missing clip is remembered too, so it is looked for only once.
@@ -348,36 +638,55 @@ class SdlAudio : public Audio {
         return clip;
     }
     std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<SdlVoice>(core_); }
-    void Update(float) override {
+    void Update(float dt) override {
+        Settle(false);
+        if (core_->silent) core_->silent->Update(dt);
         for (SdlVoice* v : core_->voices) v->Poll();
+        now_ += dt;
+        ReleaseUnused();
     }
 
   private:
+    // Hands the opener's outcome to the voices once it is known (waiting for it if `wait`).
+    void Settle(bool wait) {
+        if (core_->settled) return;
+        if (wait) core_->opener.Finish();
+        if (core_->opener.state() == DeviceOpener::State::OPENING) return;
+        core_->opener.Finish();
+        core_->device = core_->opener.device;
+        if (!core_->device) core_->silent = MakeSilentAudio();
+        core_->settled = true;
+        for (SdlVoice* v : core_->voices) v->Settle();
+    }
+
+    // Long clips (music) that no voice has held for a while let go of their samples; they
+    // are decoded again, on the decoder's thread, when next played.
+    void ReleaseUnused() {
+        constexpr double kCheckEvery = 1, kUnusedFor = 5;
+        if (now_ - lastCheck_ < kCheckEvery) return;
+        lastCheck_ = now_;
+        for (SdlVoice* v : core_->voices)
+            if (auto* c = dynamic_cast<const SdlClip*>(v->heldClip().get())) c->lastUsed = now_;
+        for (auto& [name, clip] : clips_) {
+            const auto* c = dynamic_cast<const SdlClip*>(clip.get());
+            if (!c || now_ - c->lastUsed < kUnusedFor || c->bytes() <= SdlClip::kKeepBytes)
+                continue;
+            c->Release();
+            core_->decoder.Forget(*c);
+        }
+    }
+
     Resources resources_;
     std::shared_ptr<AudioCore> core_;
     std::map<std::string, ClipRef> clips_;
+    double now_ = 0, lastCheck_ = 0;
 };
 
 }  // namespace
 
 // Only one SDL audio may be alive at a time: its voices share the mixer's channel numbers.
 std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log(std::string("audio: no audio system: ") + SDL_GetError());
-        return nullptr;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    // No format changes allowed: SDL converts to the hardware, so clips decode to our rate.
-    if (Mix_OpenAudioDevice(kSdlAudioRate, AUDIO_S16SYS, kSdlAudioChannels, 1024, nullptr, 0) !=
-        0) {
-        Log(std::string("audio: no audio device: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    Mix_AllocateChannels(0);
-    auto device = std::make_shared<Device>(kSdlAudioRate, kSdlAudioChannels, 2);
-    return std::make_unique<SdlAudio>(resources, std::move(device));
+    return std::make_unique<SdlAudio>(resources);
 }
 
 }  // namespace ks

@@ -1,7 +1,10 @@
 #pragma once
-// Sound on SDL_mixer: each voice owns one mixer channel, and every clip is decoded once into
-// memory, so looping, pausing and exact positions need no streaming. Decoding happens on a
+// Sound on SDL's audio device with a mixer of our own: each voice owns one mixer channel, and
+// a clip (Ogg Vorbis through libvorbisfile, or WAV) is decoded into memory when first played,
+// so looping, pausing and exact positions need no streaming; music no voice has held for a
+// few seconds lets go of its samples. Decoding happens on a
 // thread of its own the first time a clip is played; the voice starts at the next update.
+// The device itself is opened on another thread, so nothing waits for it either.
 #include <memory>
 
 #include "engine/audio.h"
@@ -14,7 +17,9 @@ namespace ks {
 inline constexpr int kSdlAudioRate = 22050;
 inline constexpr int kSdlAudioChannels = 1;
 
-// Null when no audio device can be opened; the caller then uses the silent audio.
+// Returns at once and opens the device meanwhile; voices told to play before it is open
+// start once it is. When no device can be opened, the voices keep time silently, as the
+// silent audio's do.
 std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources);
 
 }  // namespace ks

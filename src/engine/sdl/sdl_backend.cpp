@@ -8,14 +8,18 @@
 #include <string>
 
 #include "engine/app_events.h"
+#include "engine/art_cache.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_painter.h"
+#include "engine/sdl/svg_rasterizer.h"
 #include "engine/sdl/window_fit.h"
 
 namespace ks {
 
 namespace {
+
+constexpr float kLongestFrame = 0.1f;
 
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -28,6 +32,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
             return true;
         case SDLK_z:
             key = Key::Z;
+            return true;
+        case SDLK_s:
+            key = Key::S;
             return true;
         case SDLK_BACKSPACE:
             key = Key::BACKSPACE;
@@ -143,6 +150,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
     b->painter_ = std::make_unique<SdlPainter>(b->renderer_, resources);
+    if (!options.artCacheFolder.empty()) {
+        b->artCache_ = std::make_unique<ArtCache>(options.artCacheFolder, RasterizerName());
+        b->painter_->SetArtCache(b->artCache_.get());
+    }
     // SDL turns text entry on by default; only name fields want it.
     SDL_StopTextInput();
     b->UpdateSize();
@@ -284,9 +295,11 @@ float SdlBackend::NextFrameTime() {
                                   static_cast<double>(SDL_GetPerformanceFrequency()));
     lastTick_ = now;
     frameStart_ = now;
-    // A stall (a dragged window, a debugger) must not make everything jump.
-    if (dt > 0.1f) dt = 0.1f;
+    // A stall (a dragged window, a debugger) must not make everything jump; after a sleep
+    // of a still screen the frame sees the whole time slept.
+    if (dt > longestFrame_) dt = longestFrame_;
     if (dt < 0) dt = 0;
+    longestFrame_ = kLongestFrame;
     return dt;
 }
 
@@ -297,9 +310,20 @@ void SdlBackend::WaitForNextFrame() {
     if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
+void SdlBackend::WaitForEventOrTimeout(double seconds) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+    const double left = seconds - elapsed;
+    longestFrame_ = static_cast<float>(std::max(seconds, 0.0)) + kLongestFrame;
+    // Waits without taking the event; the next frame reads it.
+    if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+}
+
 void SdlBackend::Present(const DrawList& list, const Camera& camera) {
     lastList_ = &list;
     lastCamera_ = &camera;
+    // Exposed, resized or shown again: the window's pixels are not what was painted last.
+    if (repaint_) painter_->Invalidate();
     repaint_ = false;
     painter_->Paint(list, camera);
     SDL_RenderPresent(renderer_);
@@ -312,6 +336,7 @@ bool SdlBackend::NeedsRepaint() {
 bool SdlBackend::SaveScreenshot(const std::string& pngPath) {
     if (!lastList_ || !lastCamera_) return false;
     // The back buffer is undefined after a present, so paint once more before reading.
+    painter_->Invalidate();
     painter_->Paint(*lastList_, *lastCamera_);
     return painter_->SaveScreenshot(pngPath);
 }

@@ -2,6 +2,7 @@
 // A real window: resizable, high-DPI aware, F11 for full screen, a hardware renderer with
 // a software fallback, and frames paced to 60 per second. Nothing is repainted while the
 // picture stays the same, so a still screen costs almost nothing.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ struct SDL_Cursor;
 
 namespace ks {
 
+class ArtCache;
 class SdlPainter;
 
 struct WindowOptions {
@@ -21,6 +23,8 @@ struct WindowOptions {
     bool fullscreen = false;
     bool softwareRenderer = false;
     std::string title = "Keepstone";
+    // Where pictures that take long to draw are kept between runs (empty: not kept).
+    std::filesystem::path artCacheFolder;
 };
 
 class SdlBackend : public Backend {
@@ -35,6 +39,7 @@ class SdlBackend : public Backend {
     int windowHeight() const override { return drawH_; }
     float NextFrameTime() override;
     void WaitForNextFrame() override;
+    void WaitForEventOrTimeout(double seconds) override;
     void Present(const DrawList& list, const Camera& camera) override;
     bool NeedsRepaint() override;
     bool SaveScreenshot(const std::string& pngPath) override;
@@ -56,11 +61,13 @@ class SdlBackend : public Backend {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<ArtCache> artCache_;
     std::unique_ptr<SdlPainter> painter_;
     SDL_Cursor* cursor_ = nullptr;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     bool fullscreen_ = false, repaint_ = true;
     uint64_t lastTick_ = 0, frameStart_ = 0;
+    float longestFrame_ = 0.1f;  // the longest frame time the next frame may see
     const DrawList* lastList_ = nullptr;
     const Camera* lastCamera_ = nullptr;
     std::string rendererName_;

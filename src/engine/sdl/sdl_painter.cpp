@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/art_cache.h"
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "engine/image.h"
@@ -16,9 +17,13 @@ namespace ks {
 
 namespace {
 
-constexpr size_t kCacheBudget = 160u << 20;  // bytes of cached pixels before old ones go
+constexpr size_t kCacheBudget = 96u << 20;  // bytes of cached pixels before old ones go
+constexpr uint64_t kUnusedPaints = 180;     // paints a picture may go unused and be kept
+constexpr uint64_t kUnusedCheckEvery = 60;
 constexpr int kMaxTexture = 4096;
-constexpr uint64_t kSettleMs = 250;  // a picture whose size held this long is drawn exactly
+constexpr uint64_t kSettleMs = 250;
+constexpr double kCacheAfterMs = 1.0;  // pictures that take this long to draw are kept  // a
+                                       // picture whose size held this long is drawn exactly
 // DejaVu's line height is about 1.164 times its point size.
 constexpr float kLineToPoint = 1.f / 1.164f;
 
@@ -75,6 +80,12 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const Resources& resources)
     : renderer_(renderer), resources_(resources) {
     if (!TTF_WasInit()) TTF_Init();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The software renderer draws into memory that keeps its pixels from frame to frame, so
+    // only what changed needs painting; a graphics card's buffers are undefined after each
+    // present and are painted whole.
+    SDL_RendererInfo info;
+    keepsPixels_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlPainter::~SdlPainter() {
@@ -144,7 +155,19 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
         } else if (auto t = resources_.ReadText(image.resourceName())) {
             svgText = *t;
         }
-        RgbaImage img = RasterizeSvg(svgText, width, height);
+        RgbaImage img;
+        if (artCache_ && artCache_->Load(svgText, width, height, img.pixels)) {
+            img.width = width;
+            img.height = height;
+        } else {
+            const uint64_t start = SDL_GetPerformanceCounter();
+            img = RasterizeSvg(svgText, width, height);
+            const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+            // Quick pictures are drawn again next time; reading them back would cost as much.
+            if (artCache_ && !img.empty() && ms >= kCacheAfterMs)
+                artCache_->Store(svgText, width, height, img.pixels);
+        }
         if (img.empty()) Log("image: cannot draw " + image.key());
         e.texture = img.empty() ? nullptr : TextureFromRgba(renderer_, img);
         e.width = width;
@@ -159,9 +182,10 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
 
 SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int wrapPx) {
     const int outlinePx = TextOutlinePixels(text, pixelSize);
-    std::string key = "t" + std::to_string(static_cast<int>(text.font)) + ":" +
-                      std::to_string(pixelSize) + ":" + std::to_string(wrapPx) + ":" +
-                      std::to_string(outlinePx) + ":" + text.text;
+    std::string key =
+        "t" + std::to_string(static_cast<int>(text.font)) + ":" + std::to_string(pixelSize) + ":" +
+        std::to_string(wrapPx) + ":" + std::to_string(outlinePx) + ":" +
+        std::to_string(wrapPx > 0 ? static_cast<int>(text.align) : 0) + ":" + text.text;
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture ? &it->second : nullptr;
@@ -173,6 +197,10 @@ SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int 
     TTF_Font* font = FontFor(text.font, point);
     if (font) {
         const SDL_Color white{255, 255, 255, 255};
+        // Broken lines line up as the text does: centred, or on its left or right edge.
+        TTF_SetFontWrappedAlign(font, text.align == TextAlign::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : text.align == TextAlign::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                       : TTF_WRAPPED_ALIGN_CENTER);
         auto render = [&](int outline, SDL_Color c) {
             TTF_SetFontOutline(font, outline);
             SDL_Surface* s = wrapPx > 0
@@ -245,7 +273,16 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0
         const Vec2 centre = world.Apply({(x0 + x1) / 2, (y0 + y1) / 2});
         const Vec2 c = camera.WorldToScreen(centre);
         const float w = (x1 - x0) * sx * ppu, h = (y1 - y0) * sy * ppu;
-        const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+        SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+        // A picture made at the box's size is copied at its own whole pixels: the software
+        // renderer cuts a box to whole pixels and would otherwise squeeze the picture by
+        // one, blurring it and costing a stretch instead of a copy.
+        if (int tw = 0, th = 0; tex && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
+                                std::fabs(w - static_cast<float>(tw)) < 1.f &&
+                                std::fabs(h - static_cast<float>(th)) < 1.f) {
+            dst.w = static_cast<float>(tw);
+            dst.h = static_cast<float>(th);
+        }
         if (!tex) {
             if (std::fabs(angle) < 0.01f) {
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -286,17 +323,21 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void SdlPainter::DrawSprite(const DrawItem& item, const Camera& camera) {
+bool SdlPainter::PrepareSprite(const DrawItem& item, const Camera& camera, Prepared& p) {
     const Sprite& s = *item.sprite;
-    const float x0 = -s.pivot.x * s.size.x, x1 = (1 - s.pivot.x) * s.size.x;
-    const float y0 = -s.pivot.y * s.size.y, y1 = (1 - s.pivot.y) * s.size.y;
-    const SDL_Color color = ToSdl(s.color, s.alpha);
-    SDL_Texture* tex = nullptr;
+    p.x0 = -s.pivot.x * s.size.x;
+    p.x1 = (1 - s.pivot.x) * s.size.x;
+    p.y0 = -s.pivot.y * s.size.y;
+    p.y1 = (1 - s.pivot.y) * s.size.y;
+    p.color = ToSdl(s.color, s.alpha);
+    p.flipX = s.flipX;
+    p.flipY = s.flipY;
+    p.tex = nullptr;
     if (s.image) {
         const float ppu = camera.pixelsPerUnit();
         const float w = item.world.ScaleX() * s.size.x * ppu,
                     h = item.world.ScaleY() * s.size.y * ppu;
-        if (w < 0.5f || h < 0.5f) return;
+        if (w < 0.5f || h < 0.5f) return false;
         // A picture drawn at its exact size is a plain copy, the fastest thing a renderer
         // does. One that is growing or shrinking uses sizes in steps instead, so it is not
         // rasterized again every frame, and gets its exact size once it has settled.
@@ -316,27 +357,49 @@ void SdlPainter::DrawSprite(const DrawItem& item, const Camera& camera) {
         Entry* e = resizing
                        ? ImageTexture(*s.image, Bucket(w), Bucket(h))
                        : ImageTexture(*s.image, std::min(W, kMaxTexture), std::min(H, kMaxTexture));
-        if (!e) return;
-        tex = e->texture;
+        if (!e) return false;
+        p.tex = e->texture;
     }
-    Quad(tex, item.world, x0, y0, x1, y1, camera, color, s.flipX, s.flipY);
+    return true;
 }
 
-void SdlPainter::DrawText(const DrawItem& item, const Camera& camera) {
+bool SdlPainter::PrepareText(const DrawItem& item, const Camera& camera, Prepared& p) {
     const Text& t = *item.text;
     const float scale = item.world.ScaleY();
     const float ppu = camera.pixelsPerUnit() * (scale > 0 ? scale : 1);
-    const int px = FitTextPixels(t, ppu, *this);
-    if (px < 2) return;
-    const int wrapPx = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * ppu)) : 0;
+    TextFit fit{static_cast<int>(std::lround(t.size * ppu)), 0};
+    if (t.fitWidth > 0 && t.wrapWidth <= 0) {
+        // Fitting measures the text, sometimes at several sizes: once per text and size.
+        const std::string key = std::to_string(static_cast<int>(t.font)) + ":" +
+                                std::to_string(ppu) + ":" + std::to_string(t.size) + ":" +
+                                std::to_string(t.fitWidth) + ":" + std::to_string(t.fitLines) +
+                                ":" + std::to_string(t.fitHeight) + ":" +
+                                std::to_string(t.outline) + ":" + t.text;
+        auto it = fits_.find(key);
+        if (it == fits_.end()) {
+            if (fits_.size() > 4000) fits_.clear();
+            it = fits_.emplace(key, FitText(t, ppu, *this)).first;
+        }
+        fit = it->second;
+    }
+    const int px = fit.pixelSize;
+    if (px < 2) return false;
+    const int wrapPx =
+        t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * ppu)) : fit.wrapPx;
     Entry* e = TextTexture(t, px, wrapPx);
-    if (!e) return;
+    if (!e) return false;
     const float w = static_cast<float>(e->width) / ppu, h = static_cast<float>(e->height) / ppu;
     float x0 = -w / 2;
     if (t.align == TextAlign::LEFT) x0 = 0;
     if (t.align == TextAlign::RIGHT) x0 = -w;
-    Quad(e->texture, item.world, x0, -h / 2, x0 + w, h / 2, camera, ToSdl(t.color, t.alpha), false,
-         false);
+    p.tex = e->texture;
+    p.x0 = x0;
+    p.x1 = x0 + w;
+    p.y0 = -h / 2;
+    p.y1 = h / 2;
+    p.color = ToSdl(t.color, t.alpha);
+    p.flipX = p.flipY = false;
+    return true;
 }
 
 namespace {
@@ -355,25 +418,144 @@ bool CoversWindow(const DrawItem& item, const Camera& camera) {
     return a.x <= 0 && a.y <= 0 && b.x >= static_cast<float>(camera.pixelWidth()) &&
            b.y >= static_cast<float>(camera.pixelHeight());
 }
+
+// The pixels a quad may touch: its corners on screen, and a margin for the smoothing of
+// edges and the rounding of a turned picture's size.
+PixelRect QuadBounds(const Affine2& world, float x0, float y0, float x1, float y1,
+                     const Camera& camera) {
+    float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (const Vec2& c : corners) {
+        const Vec2 s = camera.WorldToScreen(world.Apply(c));
+        lx = std::min(lx, s.x);
+        ly = std::min(ly, s.y);
+        hx = std::max(hx, s.x);
+        hy = std::max(hy, s.y);
+    }
+    constexpr float kMargin = 3;
+    auto clampInt = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+    return {clampInt(std::floor(lx - kMargin)), clampInt(std::floor(ly - kMargin)),
+            clampInt(std::ceil(hx + kMargin)), clampInt(std::ceil(hy + kMargin))};
+}
+
+uint64_t HashPrepared(const void* tex, const Affine2& w, const float (&box)[4], SDL_Color color,
+                      bool flipX, bool flipY) {
+    uint64_t h = 1469598103934665603ull;
+    auto bytes = [&](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    };
+    bytes(&tex, sizeof tex);
+    bytes(&w, sizeof w);
+    bytes(box, sizeof box);
+    bytes(&color, sizeof color);
+    const unsigned char flips = static_cast<unsigned char>((flipX ? 1 : 0) | (flipY ? 2 : 0));
+    bytes(&flips, 1);
+    return h;
+}
 }  // namespace
+
+bool SdlPainter::ClipSensitive(const Prepared& p, const Camera& camera) const {
+    if (!p.tex || p.flipX || p.flipY) return false;
+    const Affine2& world = p.world;
+    const float sx = world.ScaleX(), sy = world.ScaleY();
+    const bool noShear =
+        std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
+    if (!noShear || sx <= 0 || sy <= 0 || world.Determinant() < 0) return false;
+    if (std::fabs(std::atan2(world.b, world.a) * 180.f / 3.14159265f) >= 0.01f) return false;
+    // An upright copy: the software renderer stretches it when the whole pixels of its box
+    // differ from the picture's, and a stretch that is cut by a clip samples differently.
+    const float ppu = camera.pixelsPerUnit();
+    const float w = (p.x1 - p.x0) * sx * ppu, h = (p.y1 - p.y0) * sy * ppu;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
+    if (std::fabs(w - static_cast<float>(tw)) < 1.f && std::fabs(h - static_cast<float>(th)) < 1.f)
+        return false;  // copied at its own size (see Quad)
+    return static_cast<int>(w) != tw || static_cast<int>(h) != th;
+}
 
 void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     ++frame_;
+    bool whole = !keepsPixels_ || !partialAllowed_ || invalidated_ ||
+                 camera.pixelWidth() != lastW_ || camera.pixelHeight() != lastH_;
     if (WantsRepaint()) settleTicks_ = 0;  // this paint draws the settled pictures sharp
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
     size_t first = 0;
     for (size_t i = list.items.size(); i-- > 0;)
         if (CoversWindow(list.items[i], camera)) {
             first = i;
             break;
         }
+    prepared_.clear();
+    painted_.swap(lastPainted_);
+    painted_.clear();
     for (size_t i = first; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
-        if (item.kind == DrawItem::Kind::SPRITE)
-            DrawSprite(item, camera);
-        else
-            DrawText(item, camera);
+        Prepared p;
+        p.world = item.world;
+        const bool ok = item.kind == DrawItem::Kind::SPRITE ? PrepareSprite(item, camera, p)
+                                                            : PrepareText(item, camera, p);
+        if (!ok) continue;
+        p.bounds = QuadBounds(p.world, p.x0, p.y0, p.x1, p.y1, camera);
+        const float box[4] = {p.x0, p.y0, p.x1, p.y1};
+        const void* id = item.kind == DrawItem::Kind::SPRITE ? static_cast<const void*>(item.sprite)
+                                                             : static_cast<const void*>(item.text);
+        painted_.push_back(
+            {id, p.bounds, HashPrepared(p.tex, p.world, box, p.color, p.flipX, p.flipY)});
+        prepared_.push_back(p);
+    }
+    lastW_ = camera.pixelWidth();
+    lastH_ = camera.pixelHeight();
+    invalidated_ = false;
+    lastDamage_.clear();
+    if (!whole) {
+        lastDamage_ = FindDamage(lastPainted_, painted_, lastW_, lastH_);
+        // A stretched picture that a damaged rectangle cuts is repainted whole, and with it
+        // whatever lies over it there.
+        std::vector<bool> sensitive(prepared_.size());
+        for (size_t i = 0; i < prepared_.size(); ++i)
+            sensitive[i] = ClipSensitive(prepared_[i], camera);
+        const PixelRect window{0, 0, lastW_, lastH_};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (PixelRect& r : lastDamage_)
+                for (size_t i = 0; i < prepared_.size(); ++i) {
+                    const PixelRect b = prepared_[i].bounds.Intersection(window);
+                    if (sensitive[i] && b.Intersects(r) && r.Union(b) != r) {
+                        r = r.Union(b);
+                        grew = true;
+                    }
+                }
+            if (grew) {
+                std::vector<PaintedItem> none, rects;
+                for (const PixelRect& r : lastDamage_) rects.push_back({&r, r, 0});
+                lastDamage_ = FindDamage(none, rects, lastW_, lastH_);
+            }
+        }
+        long long area = 0;
+        for (const auto& r : lastDamage_) area += r.area();
+        // Past about half the window, one clear and one pass are cheaper than clipping.
+        whole = area * 2 > static_cast<long long>(lastW_) * lastH_;
+    }
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    if (whole) {
+        lastDamage_ = {PixelRect{0, 0, lastW_, lastH_}};
+        SDL_RenderClear(renderer_);
+        for (const Prepared& p : prepared_)
+            Quad(p.tex, p.world, p.x0, p.y0, p.x1, p.y1, camera, p.color, p.flipX, p.flipY);
+    } else {
+        for (const PixelRect& r : lastDamage_) {
+            const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+            SDL_RenderFillRect(renderer_, &clip);
+            for (const Prepared& p : prepared_)
+                if (p.bounds.Intersects(r))
+                    Quad(p.tex, p.world, p.x0, p.y0, p.x1, p.y1, camera, p.color, p.flipX, p.flipY);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
     Trim();
 }
@@ -385,6 +567,20 @@ bool SdlPainter::WantsRepaint() const {
 void SdlPainter::Trim() {
     if (frame_ % 600 == 0)
         std::erase_if(tracks_, [&](const auto& kv) { return kv.second.seenFrame + 60 < frame_; });
+    // Pictures and texts not painted for a while (a caption that has gone, a card at the
+    // sizes it passed through in flight) are let go; those that take long to draw come
+    // back from the picture cache.
+    if (frame_ % kUnusedCheckEvery == 0) {
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.lastFrame + kUnusedPaints < frame_) {
+                cachedBytes_ -= it->second.bytes;
+                SDL_DestroyTexture(it->second.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     if (cachedBytes_ <= kCacheBudget) return;
     std::vector<std::pair<uint64_t, std::string>> old;
     for (auto& [k, e] : textures_)

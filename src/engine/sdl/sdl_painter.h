@@ -11,13 +11,17 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend.h"
+#include "engine/damage.h"
 #include "engine/draw_list.h"
 #include "engine/resources.h"
+#include "engine/text_fit.h"
 
 namespace ks {
 
+class ArtCache;
 class Image;
 
 class SdlPainter : public Painter {
@@ -25,7 +29,13 @@ class SdlPainter : public Painter {
     SdlPainter(SDL_Renderer* renderer, const Resources& resources);
     ~SdlPainter() override;
 
+    // Paints what changed since the last paint (or everything, when asked or needed).
     void Paint(const DrawList& list, const Camera& camera) override;
+    void Invalidate() override { invalidated_ = true; }
+    // The rectangles the last paint repainted (the whole window when it painted all).
+    const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
+    // Off to paint every frame whole (for comparing the two ways in tests and benchmarks).
+    void SetPartialPaint(bool on) { partialAllowed_ = on; }
     bool SaveScreenshot(const std::string& pngPath) override;
     Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override;
 
@@ -36,6 +46,8 @@ class SdlPainter : public Painter {
     // True once pictures that were resizing have settled and can be drawn sharp again.
     bool WantsRepaint() const;
     void SetClearColor(SDL_Color c) { clear_ = c; }
+    // Pictures that take long to draw are kept there and taken from there (null: none).
+    void SetArtCache(ArtCache* cache) { artCache_ = cache; }
 
   private:
     struct Entry {
@@ -47,8 +59,18 @@ class SdlPainter : public Painter {
     Entry* ImageTexture(const Image& image, int width, int height);
     Entry* TextTexture(const Text& text, int pixelSize, int wrapPx);
     TTF_Font* FontFor(Font font, int pointSize);
-    void DrawSprite(const DrawItem& item, const Camera& camera);
-    void DrawText(const DrawItem& item, const Camera& camera);
+    // What one item paints: its picture (null for a plain rectangle), box, colour and place.
+    struct Prepared {
+        SDL_Texture* tex = nullptr;
+        Affine2 world;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        SDL_Color color{};
+        bool flipX = false, flipY = false;
+        PixelRect bounds;
+    };
+    bool PrepareSprite(const DrawItem& item, const Camera& camera, Prepared& p);
+    bool PrepareText(const DrawItem& item, const Camera& camera, Prepared& p);
+    bool ClipSensitive(const Prepared& p, const Camera& camera) const;
     void Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1, float y1,
               const Camera& camera, SDL_Color color, bool flipX, bool flipY);
     void Trim();
@@ -56,6 +78,7 @@ class SdlPainter : public Painter {
     SDL_Renderer* renderer_;
     const Resources& resources_;
     std::unordered_map<std::string, Entry> textures_;
+    std::unordered_map<std::string, TextFit> fits_;  // how each fitted text is drawn
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, SDL_Surface*> resourceImages_;
     // Drawn size of each sprite, to tell a resizing picture from a still one.
@@ -68,6 +91,13 @@ class SdlPainter : public Painter {
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;
     SDL_Color clear_{18, 24, 22, 255};
+    ArtCache* artCache_ = nullptr;
+    // What the last paint left on the target, to find what the next one must change.
+    bool keepsPixels_ = false, partialAllowed_ = true, invalidated_ = true;
+    int lastW_ = 0, lastH_ = 0;
+    std::vector<Prepared> prepared_;
+    std::vector<PaintedItem> painted_, lastPainted_;
+    std::vector<PixelRect> lastDamage_;
 };
 
 // A painter that draws into an off-screen surface of the given size (no window needed).
@@ -85,6 +115,8 @@ class OffscreenPainter : public Painter {
     Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override {
         return painter_->MeasureText(text, font, pixelSize, wrapPx);
     }
+    void Invalidate() override { painter_->Invalidate(); }
+    SdlPainter& painter() { return *painter_; }
 
   private:
     OffscreenPainter() = default;

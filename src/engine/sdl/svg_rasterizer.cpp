@@ -106,6 +106,12 @@ RgbaImage RasterizeSvg(std::string_view svg, int width, int height) {
     return out;
 }
 
+std::string RasterizerName() {
+    return "librsvg " + std::to_string(LIBRSVG_MAJOR_VERSION) + "." +
+           std::to_string(LIBRSVG_MINOR_VERSION) + "." + std::to_string(LIBRSVG_MICRO_VERSION) +
+           ", cairo " + cairo_version_string();
+}
+
 bool WritePng(const RgbaImage& image, const std::string& path) {
     if (image.empty()) return false;
     cairo_surface_t* surface =

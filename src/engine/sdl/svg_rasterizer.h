@@ -20,6 +20,10 @@ RgbaImage RasterizeSvg(std::string_view svg, int width, int height);
 // The document's own size in user units (its width/height or viewBox), or 0x0 when unknown.
 bool SvgIntrinsicSize(std::string_view svg, double& width, double& height);
 
+// What draws the pictures, with its version ("librsvg 2.54.7, cairo 1.16.0"): pictures
+// kept from another version are drawn again.
+std::string RasterizerName();
+
 // Writes an RGBA image as PNG. Returns false on failure.
 bool WritePng(const RgbaImage& image, const std::string& path);
 

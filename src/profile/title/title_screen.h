@@ -1,11 +1,20 @@
 #pragma once
-// The first screen: the game's name over the valley backdrop, and the way out.
+// The "TitleScreen", the game's main menu: the game's name over the chosen castle, the
+// current player, play (continue, or a new game in a chosen mode), the game mode, the
+// players, the settings, the credits, the background, the collector's extras, and the way
+// out.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/scene.h"
 #include "engine/single_instance.h"
 #include "ui/game_controller.h"
 
 namespace ks {
 
+class Button;
+class ModeButton;
 class UIContainer;
 
 class TitleScreenManager : public GameController, public SingleInstance<TitleScreenManager> {
@@ -16,21 +25,42 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
     static void Register();
     static void Build(Scene& scene);
 
+    // Filled by the bonus games menu when it comes: opens its window over this screen. Until
+    // then the bonus games button stays hidden.
+    static inline std::function<void(UIContainer& screen)> openBonusGames;
+
     UIContainer* container = nullptr;
     Node* playerTitle = nullptr;
+    Node* playerTitle2 = nullptr;  // the same line in the players pop-up
+    Button* buttonPlay = nullptr;
+    ModeButton* modeButton = nullptr;
+    Node* menuRow = nullptr;  // the row of secondary buttons under play
+    std::vector<Button*> menuButtons;
 
-    // Play: the standard campaign's current level (the map comes with its own screen).
+    // Play: the standard campaign; continue when it can, else pick a mode for a new game.
     void GoPlay();
+    void GoPlayers();
     void GoSettings();
-    // The exit button: asks "SureToLeave" first.
+    void GoCredits();
+    void GoBackground();
+    void GoCEScreen();
+    void GoBonusGames();
+    // The exit button (and Escape): asks "SureToLeave" first.
     void GoExit();
+    // A new game in the profile's mode, on the map.
+    void GoNewGame();
     // The widest the player line may be, in world units (it fits an 800x600 window).
     static constexpr float kPlayerLineWidth = 9.f;
-    // The player line: "Players" and the current player's name.
+    // The player line: "Players" and the current player's name; the mode button shows
+    // while there is a game to continue.
     void UpdatePlayerName();
 
     void Start() override;
     void Update(float dt) override;
+
+  private:
+    void LayOutMenu();
+    bool isInputBlocked() const;
 };
 
 }  // namespace ks

@@ -1,0 +1,59 @@
+#pragma once
+// When the frame loop runs the next frame. While the picture changes, frames follow each
+// other at the display's rate. Once a few frames in a row have painted nothing, the loop
+// sleeps until the next wake-up something asked for, an event, or a short longest wait,
+// whichever comes first, so a still screen costs next to nothing. Times are seconds of the
+// run's clock; the frames after a sleep see the real time that passed.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace ks {
+
+class FramePacer {
+  public:
+    // Frames that must paint nothing before the loop sleeps.
+    static constexpr int kStillFramesBeforeSleep = 3;
+    // The longest sleep: what an unannounced timer (a counter in a state machine) may be
+    // late by, at most.
+    static constexpr double kLongestSleep = 0.1;
+
+    // A frame starts at `now`: wake-ups that are due are done with.
+    void BeginFrame(double now) {
+        while (!wakes_.empty() && wakes_.front() <= now) {
+            std::pop_heap(wakes_.begin(), wakes_.end(), std::greater<>());
+            wakes_.pop_back();
+        }
+    }
+    // Something wants a frame at `when` (at the display's rate when it is not later than
+    // the frame being run).
+    void RequestFrameAt(double when) {
+        // Callers that ask every frame for the same moment keep one entry.
+        if (std::find(wakes_.begin(), wakes_.end(), when) != wakes_.end()) return;
+        if (wakes_.size() >= kMostWakes) return;  // the longest sleep still bounds the wait
+        wakes_.push_back(when);
+        std::push_heap(wakes_.begin(), wakes_.end(), std::greater<>());
+    }
+    // The frame ended; `painted` says whether it changed the picture, `busy` whether work
+    // is waiting that needs frames (a screen to load).
+    void EndFrame(bool painted, bool busy) {
+        stillFrames_ = painted || busy ? 0 : stillFrames_ + 1;
+    }
+    // Seconds the loop may sleep before the next frame (an event wakes it sooner), or 0 for
+    // the next frame at the display's rate.
+    double SleepBefore(double now) const {
+        if (stillFrames_ < kStillFramesBeforeSleep) return 0;
+        if (wakes_.empty()) return kLongestSleep;
+        const double until = wakes_.front() - now;
+        if (until <= 0) return 0;
+        return until < kLongestSleep ? until : kLongestSleep;
+    }
+    int stillFrames() const { return stillFrames_; }
+
+  private:
+    static constexpr size_t kMostWakes = 256;
+    std::vector<double> wakes_;  // a min-heap of the moments asked for
+    int stillFrames_ = 0;
+};
+
+}  // namespace ks

@@ -1,0 +1,152 @@
+#include "extras/ce_screen.h"
+
+#include "art/campaign/campaign_art.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "extras/extras_common.h"
+#include "profile/global_object.h"
+#include "profile/profile_manager.h"
+#include "sound/sound_manager.h"
+#include "texts/lang_localize.h"
+#include "ui/button.h"
+#include "ui/darker.h"
+#include "ui/info_pop_up.h"
+#include "ui/screen_anchor.h"
+#include "ui/ui_container.h"
+#include "ui/ui_hooks.h"
+
+namespace ks {
+
+CEScreenManager::CEScreenManager() : SingleInstance(this) {}
+CEScreenManager::~CEScreenManager() = default;
+
+void CEScreenManager::Register() {
+    SceneRegistry::Shared().Register("CEScreen", &CEScreenManager::Build);
+}
+
+namespace {
+constexpr Vec2 kPlaySize{5.4f, 1.15f};
+
+Button& MenuButton(Node& parent, const char* name, const char* key, Vec2 size, ButtonLook look,
+                   void (CEScreenManager::*action)()) {
+    Button& b = Button::Create(parent, name, UiHooks::Text(key), size, look, [action] {
+        if (CEScreenManager* m = CEScreenManager::instance) (m->*action)();
+    });
+    b.label()->Add<LangLocalize>(key);
+    return b;
+}
+}  // namespace
+
+void CEScreenManager::Build(Scene& scene) {
+    Node& root = scene.root();
+    ExtrasCommon::AddFinishedCastle(root, 8, 0.25f);
+
+    Node& canvas = root.AddChild("Canvas");
+    canvas.SetLayer("UI");
+    UIContainer& container = canvas.Add<UIContainer>();
+    CEScreenManager& m = canvas.Add<CEScreenManager>();
+    m.container = &container;
+    container.gameControllers.push_back(&m);
+
+    Node& title = canvas.AddChild("Title");
+    title.Add<ScreenAnchor>(0, 1, Vec2{0, -1.3f});
+    title.AddSprite(Image::FromSvg("ce-title-plate", art::PlateBackSvg(900, 140)), {9.f, 1.4f});
+    Node& heading = title.AddChild("text");
+    heading.transform.localPosition.z = -0.001f;
+    Text& t = heading.AddText(UiHooks::Text("CETitle"), 0.8f, Font::SERIF_BOLD);
+    t.color = Color::Hex(0xffe7a8);
+    t.outline = 0.06f;
+    t.outlineColor = Color::Hex(0x3a2410);
+    t.fitWidth = 8.2f;
+    heading.Add<LangLocalize>("CETitle");
+
+    Node& menu = canvas.AddChild("Menu");
+    menu.Add<ScreenAnchor>(0, -1, Vec2{0, 2.6f});
+    m.buttonPlay = &MenuButton(menu, "Play", "CEPlay", kPlaySize, ButtonLook::PRIMARY,
+                               &CEScreenManager::GoPlay);
+    m.bonusGamesPlace = &MenuButton(menu, "BonusGames", "TitleBonusGames", {3.4f, 0.85f},
+                                    ButtonLook::SECONDARY, &CEScreenManager::GoBonusGames)
+                             .node();
+    m.bonusGamesPlace->transform.localPosition = {-1.85f, -1.35f, 0};
+    m.shopPlace = &MenuButton(menu, "Shop", "Shop", {3.4f, 0.85f}, ButtonLook::SECONDARY,
+                              &CEScreenManager::GoShop)
+                       .node();
+    m.shopPlace->transform.localPosition = {1.85f, -1.35f, 0};
+
+    Button& back = Button::CreateIcon(canvas, "Back", "back", 1.1f, [] {
+        if (CEScreenManager::instance) CEScreenManager::instance->GoBack();
+    });
+    back.node().Add<ScreenAnchor>(-1, 1, Vec2{0.85f, -0.85f});
+
+    container.darker = &Darker::Create(canvas, -0.005f);
+    InfoPopUp::Create(canvas, container);
+}
+
+void CEScreenManager::Start() {
+    if (SoundManager* sound = SoundManager::instance) {
+        if (Music* music = sound->FindMusic("titleMusic")) sound->PlayMusic(*music);
+        sound->PlayAmbient(0);
+    }
+}
+
+bool CEScreenManager::isInputBlocked() const {
+    return GlobalObject::isFading() || (container && container->isAnyPopUp());
+}
+
+void CEScreenManager::Update(float) {
+    // The places of what is not there yet stay hidden.
+    if (bonusGamesPlace) bonusGamesPlace->SetActive(static_cast<bool>(openBonusGames));
+    if (shopPlace) shopPlace->SetActive(static_cast<bool>(openShop));
+    if (buttonPlay) {
+        const std::string key = Profile::canContinueCollectors() ? "ContinueGame" : "CEPlay";
+        const std::string text = UiHooks::Text(key);
+        if (buttonPlay->label()->text()->text != text) buttonPlay->SetLabel(text);
+        if (LangLocalize* l = buttonPlay->label()->Get<LangLocalize>()) l->textTag = key;
+    }
+    if (isInputBlocked()) return;
+    if (GlobalObject::showBonusGamesWindowOnMainMenu && openBonusGames) {
+        GlobalObject::showBonusGamesWindowOnMainMenu = false;
+        openBonusGames(*container);
+    }
+    if (Engine::Get().input.isKeyReleased(Key::ESCAPE)) GoBack();
+}
+
+void CEScreenManager::GoPlay() {
+    Profile* p = ProfileManager::profile;
+    GlobalObject* g = GlobalObject::instance;
+    if (isInputBlocked() || !p || !g) return;
+    UiHooks::Click();
+    p->flowType = ProfileFlow::COLLECTORS;
+    switch (p->currCollectorsScreen) {
+        case ProfileScreen::CASTLE_SCREEN:
+            g->ChangeScene("CastleScreen");
+            return;
+        case ProfileScreen::MAIN_GAME:
+            g->ChangeScene("MainGame");
+            return;
+        default:
+            ExtrasCommon::EnterCollectorsCampaign(*p);
+            g->ChangeScene("CEMap");
+            return;
+    }
+}
+
+void CEScreenManager::GoBonusGames() {
+    if (isInputBlocked() || !openBonusGames) return;
+    UiHooks::Click();
+    openBonusGames(*container);
+}
+
+void CEScreenManager::GoShop() {
+    if (isInputBlocked() || !openShop) return;
+    UiHooks::Click();
+    openShop(*container);
+}
+
+void CEScreenManager::GoBack() {
+    if (isInputBlocked()) return;
+    UiHooks::Click();
+    if (GlobalObject* g = GlobalObject::instance) g->ChangeScene("TitleScreen");
+}
+
+}  // namespace ks

@@ -1,0 +1,49 @@
+#pragma once
+// The "CEScreen", the collector's extras: the door to the collector's campaign (play, or
+// continue where it was left), the places of the bonus games menu and the shop (shown once
+// they are offered), and the way back to the title.
+#include <functional>
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/single_instance.h"
+#include "ui/game_controller.h"
+
+namespace ks {
+
+class Button;
+class UIContainer;
+
+class CEScreenManager : public GameController, public SingleInstance<CEScreenManager> {
+  public:
+    CEScreenManager();
+    ~CEScreenManager() override;
+
+    static void Register();
+    static void Build(Scene& scene);
+
+    // Filled by the bonus games menu and the shop when they come; until then their places
+    // on this screen stay hidden.
+    static inline std::function<void(UIContainer& screen)> openBonusGames;
+    static inline std::function<void(UIContainer& screen)> openShop;
+
+    UIContainer* container = nullptr;
+    Button* buttonPlay = nullptr;
+    Node* bonusGamesPlace = nullptr;
+    Node* shopPlace = nullptr;
+
+    // The collector's campaign: its castle screen or level when it was left there, else
+    // its map (level 201 unlocked on the way).
+    void GoPlay();
+    void GoBonusGames();
+    void GoShop();
+    void GoBack();
+
+    void Start() override;
+    void Update(float dt) override;
+
+  private:
+    bool isInputBlocked() const;
+};
+
+}  // namespace ks

@@ -1,0 +1,53 @@
+#pragma once
+// The players pop-up: one slot per possible player, the current one marked; picking a
+// slot makes that player current; add, rename and delete open the name pop-up or the
+// confirmation.
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/single_instance.h"
+#include "profile/title/title_pop_ups.h"
+
+namespace ks {
+
+class Button;
+
+class PlayerButton : public Behaviour {
+  public:
+    int index = 0;
+    Node* playerName = nullptr;
+    Node* pickedImage = nullptr;
+    Node* plate = nullptr;
+    Node* currentPlate = nullptr;
+    void OnPointerRelease(const PointerEvent& e) override;
+};
+
+class PlayersPopUp : public TitlePopUp, public SingleInstance<PlayersPopUp> {
+  public:
+    // The most players the game keeps.
+    static constexpr int kSlots = 6;
+
+    PlayersPopUp();
+    ~PlayersPopUp() override;
+    static PlayersPopUp& Create(Node& parent, UIContainer& root);
+
+    std::vector<PlayerButton*> playerButtons;
+    Button* addPlayerButton = nullptr;
+    Button* renamePlayerButton = nullptr;
+    Button* removePlayerButton = nullptr;
+
+    // Shows the players and which buttons can be used.
+    void RefreshList();
+    void RefreshButtons();
+    void Pick(int index);
+    void GoAdd();
+    void GoRename();
+    void GoDelete();
+    void GoClose();
+
+    void OnShow() override { RefreshList(); }
+    void OnUnlocked() override { RefreshButtons(); }
+    void UpdateStandard() override;
+};
+
+}  // namespace ks

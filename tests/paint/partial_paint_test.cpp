@@ -1,0 +1,94 @@
+// Painting only what changed must leave exactly the pixels that painting everything would:
+// a level in play (its playable cards pulse) with a card flying and turning over the board,
+// painted both ways frame after frame and compared pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/sdl/sdl_painter.h"
+#include "engine_test_util.h"
+#include "maingame/card_geometry.h"
+#include "maingame/main_game_bot.h"
+#include "maingame/main_game_profile.h"
+#include "maingame/main_game_screen.h"
+
+namespace ks {
+namespace {
+
+std::vector<uint8_t> Pixels(SdlPainter& p, int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    EXPECT_EQ(
+        SDL_RenderReadPixels(p.renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4), 0);
+    return px;
+}
+
+// The first pixel where two pictures differ, or -1.
+long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return static_cast<long>(i / 4);
+    return -1;
+}
+
+TEST(PartialPaint, LeavesTheSamePixelsAsPaintingEverything) {
+    constexpr int W = 1280, H = 720;
+    test::TempDir dir;
+    const Resources res(KS_BUILD_DATA_DIR);
+    auto partial = OffscreenPainter::Create(W, H, res);
+    auto whole = OffscreenPainter::Create(W, H, res);
+    ASSERT_TRUE(partial && whole);
+    whole->painter().SetPartialPaint(false);
+    HeadlessBackend backend(W, H, partial.get());
+    backend.SetPaintEveryFrame(true);
+    Engine engine(backend, res, Storage(dir.path));
+    MainGameScreen::Register();
+    MainGameBot::Options o;
+    o.level = 1;
+    Profile profile = MainGameBot::MakeProfile(o);
+    MainGameProfile::SetOverride(&profile);
+    engine.LoadScene("MainGame");
+    // The opening plays, painted both ways; then the pictures that were growing or
+    // shrinking settle (by the clock) and are drawn at their exact size.
+    auto step = [&] {
+        const int before = backend.presents();
+        engine.Step();
+        if (backend.presents() == before) return false;
+        whole->Paint(engine.lastDrawList(), engine.camera());
+        return true;
+    };
+    for (int i = 0; i < 400; ++i) step();
+    SDL_Delay(300);
+    engine.ForceRepaint();
+    step();
+
+    ImageRef face;
+    for (const DrawItem& it : engine.lastDrawList().items)
+        if (it.sprite && it.sprite->image &&
+            it.sprite->image->key().find("-face-") != std::string::npos)
+            face = it.sprite->image;
+    ASSERT_TRUE(face);
+    Node& flyer = engine.scene()->root().AddChild("flyer");
+    flyer.SetLayer("flyingCards");
+    flyer.AddSprite(face, {card_geometry::kCardWidth, card_geometry::kCardHeight});
+
+    int partialFrames = 0;
+    for (int f = 0; f < 90; ++f) {
+        const float t = static_cast<float>(f) / 30.f;
+        flyer.transform.localPosition = {std::sin(t) * 6.f, std::cos(t * 0.7f) * 3.f, 0};
+        flyer.transform.rotation = t * 50.f;
+        flyer.SetActive(f % 40 < 35);  // it also leaves the screen now and then
+        if (!step()) continue;
+        const auto& damage = partial->painter().lastDamage();
+        if (damage.size() != 1 || damage[0].area() < static_cast<long long>(W) * H) ++partialFrames;
+        if (f % 3) continue;
+        const long at =
+            FirstDifference(Pixels(partial->painter(), W, H), Pixels(whole->painter(), W, H));
+        ASSERT_EQ(at, -1) << "frame " << f << ": first difference at x " << at % W << ", y "
+                          << at / W;
+    }
+    EXPECT_GT(partialFrames, 40) << "most frames should repaint only a part of the window";
+    MainGameProfile::SetOverride(nullptr);
+}
+
+}  // namespace
+}  // namespace ks
