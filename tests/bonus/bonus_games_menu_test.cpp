@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "bonus/bonus_games_pop_up.h"
+#include "bonus/bonus_highscores.h"
+#include "bonus/screen/bo_sol_bot.h"
 #include "bonus/screen/bo_sol_game.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/random.h"
 #include "engine_test_util.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
+#include "serial/record_codec.h"
 #include "ui/button.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
@@ -132,6 +136,29 @@ TEST_F(MenuRun, CollectorsMenuListsTheCollectorsGames) {
     BonusGameButton& b = *ButtonOf(m, 14);
     EXPECT_EQ(b.icon->sprite()->image->key(), BonusGamesPopUp::Icon(14)->key());
     EXPECT_NE(BonusGamesPopUp::Icon(14)->svg(), BonusGamesPopUp::Icon(2)->svg());
+}
+
+// With the timer off a win pays and counts but keeps no best time.
+TEST_F(MenuRun, WinWithTheTimerOffAddsNoBestTime) {
+    GlobalObject::instance->isBonusSolitaireTimer = false;
+    Profile& p = *ProfileManager::profile;
+    p.currBonusSolitaireLogic = 2;  // Spider: the bot wins seed 1 quickly
+    const int cash = p.cash;
+    Random::Shared().Seed(1);
+    BoSolBot& bot = engine.persistent().AddChild("Bot").Add<BoSolBot>(2, 1, &backend);
+    bot.nodeLimit = 100000;
+    engine.LoadScene("BonusSolitaires");
+    for (int i = 0; i < 60 * 60 * 5 && !bot.isDone(); ++i) Frames(1);
+    ASSERT_TRUE(bot.result().won) << bot.result().ToJson();
+    EXPECT_EQ(p.bonusGamesWon, 1);
+    EXPECT_EQ(p.cash, cash + 20);
+    auto bytes = engine.storage().Read(BonusHighscores::kFile);
+    ASSERT_TRUE(bytes);
+    BonusHighscoreContainer c;
+    ASSERT_TRUE(serial::Decode(*bytes, c));
+    EXPECT_TRUE(c.solitaires[2]->records.empty());
+    engine.Destroy(&bot.node());
+    Frames(1);
 }
 
 }  // namespace
