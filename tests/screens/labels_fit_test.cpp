@@ -61,7 +61,8 @@ const ScreenCase kScreens[] = {
 const char* const kQuestions[] = {
     "SureToLeave",          "SureToGoToMap",   "SettingsSureToReplay", "SureToGoExtras",
     "AreYouSureToStartNew", "SureToDelete",    "SureToReplay",         "CELocked",
-    "NotAllCastles",        "NotAllCastlesCE",
+    "NotAllCastles",        "NotAllCastlesCE", "AreYouSureToStartNewMini", "AreYouSureBackMini",
+    "MiniResetAreYouSure",  "TimerOffInfo",    "TimerOnInfo",
 };
 
 const char* const kLanguages[] = {"en", "de", "fr", "es", "pl"};
