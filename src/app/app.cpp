@@ -258,6 +258,7 @@ class BonusBotRun {
                     .AddChild("BonusBot")
                     .Add<BoSolBot>(*o.bonus, o.seed.value_or(0), &backend);
         bot_->onFinished = [&engine](const BoSolBotResult&) { engine.Quit(); };
+        if (!o.screenshot.empty()) bot_->finishDelayFrames = 150;
     }
     bool Report() const {
         BoSolBotResult r = bot_->result();

@@ -46,7 +46,7 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--solve-bonus", "N",
          "solve a deal of bonus game N (0 to 17; 12 to 17 with --collectors-edition) and print "
          "the result as one JSON line"},
-        {"--limit", "NODES", "positions the bonus solver may search (default 200000)"},
+        {"--limit", "N", "positions the bonus solver may search (default 200000)"},
         {"--bonus", "N", "open bonus game N; with --bot the bot plays one deal of it"},
         {"--bonus-menu", "",
          "show the bonus games menu alone (the collector's games with --collectors-edition)"},

@@ -59,9 +59,21 @@ const ScreenCase kScreens[] = {
 
 // The questions the confirmation pop-up asks on these screens.
 const char* const kQuestions[] = {
-    "SureToLeave",          "SureToGoToMap",   "SettingsSureToReplay", "SureToGoExtras",
-    "AreYouSureToStartNew", "SureToDelete",    "SureToReplay",         "CELocked",
-    "NotAllCastles",        "NotAllCastlesCE",
+    "SureToLeave",
+    "SureToGoToMap",
+    "SettingsSureToReplay",
+    "SureToGoExtras",
+    "AreYouSureToStartNew",
+    "SureToDelete",
+    "SureToReplay",
+    "CELocked",
+    "NotAllCastles",
+    "NotAllCastlesCE",
+    "AreYouSureToStartNewMini",
+    "AreYouSureBackMini",
+    "MiniResetAreYouSure",
+    "TimerOffInfo",
+    "TimerOnInfo",
 };
 
 const char* const kLanguages[] = {"en", "de", "fr", "es", "pl"};
