@@ -1,6 +1,8 @@
 #include "maingame/main_game_bot.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
@@ -13,6 +15,7 @@
 #include "maingame/level_ops.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/player_actions.h"
+#include "maingame/resource.h"
 #include "maingame/special_card.h"
 #include "maingame/waste.h"
 
@@ -91,17 +94,71 @@ bool ReachablePoint(const Card& c, Vec2& world) {
     return false;
 }
 
-// How many cards lie only under this one: playing it frees them.
-int FreedBy(const Card& c, const CardList& board) {
-    int n = 0;
-    for (const Card* o : board)
-        if (o->isCovered && o->cardsCollided.size() == 1 && o->cardsCollided[0] == &c) ++n;
-    return n;
-}
+// Looks ahead over the face-up board: the best run of plays that starts with `first` on a
+// waste of rank `waste`, scored by the cards it plays and the covered cards it turns over.
+// Cards that would turn over are face down, so the run only goes on over cards in sight.
+class RunPlanner {
+  public:
+    explicit RunPlanner(const CardList& board) : board_(board) {
+        for (Card* c : board_)
+            if (!c->isCovered && c->isStandardCard() && c->isCardAllowedToBeHover())
+                open_.push_back(c);
+    }
+
+    int Score(Card* first) {
+        played_.clear();
+        budget_ = 20000;
+        return Search(first);
+    }
+
+  private:
+    bool isPlayed(const Card* c) const {
+        return std::find(played_.begin(), played_.end(), c) != played_.end();
+    }
+
+    // What turns over once `c` is played too: covered cards and pieces whose every cover is
+    // among the played ones. An emerald weighs most, since the castles are paid with them.
+    int FreedAfter(const Card* c) const {
+        int value = 0;
+        for (const Card* o : board_) {
+            if (!o->isCovered) continue;
+            bool onC = false, free = true;
+            for (const Card* top : o->cardsCollided) {
+                if (top == c) onC = true;
+                else if (!isPlayed(top)) free = false;
+            }
+            if (!onC || !free) continue;
+            const auto* piece = dynamic_cast<const Resource*>(o);
+            value += !piece ? kFreed : (piece->resType == 1 ? kFreedEmerald : kFreedCoin);
+        }
+        return value;
+    }
+
+    int Search(Card* c) {
+        const int here = kPlayed + FreedAfter(c);
+        played_.push_back(c);
+        int best = 0;
+        if (--budget_ > 0)
+            for (Card* o : open_)
+                if (!isPlayed(o) && ks::isSequenceOk(c->seq, o->seq))
+                    best = std::max(best, Search(o));
+        played_.pop_back();
+        return here + best;
+    }
+
+    static constexpr int kPlayed = 10, kFreed = 6, kFreedCoin = 8, kFreedEmerald = 30;
+    const CardList& board_;
+    std::vector<Card*> open_;
+    std::vector<const Card*> played_;
+    int budget_ = 0;
+};
 
 }  // namespace
 
 Card* MainGameBot::ChooseCard() const {
+    // A tool that opens a cover comes first, then a wild card, then a tool with nothing left
+    // to open (it costs no waste card and may turn cards over), then the best run.
+    constexpr int kTool = 1000000, kWild = 500000, kSpareTool = 100000;
     Board* b = Board::instance;
     GameLogic* g = GameLogic::instance;
     if (!b || !g) return nullptr;
@@ -110,29 +167,24 @@ Card* MainGameBot::ChooseCard() const {
         anyBush = anyBush || c->isBushCard();
         anyChain = anyChain || c->isChain();
     }
+    RunPlanner planner(b->boardCards);
     Card* best = nullptr;
     int bestScore = -1;
     for (Card* c : b->boardCards) {
         if (c->isResource() || !c->isCardAllowedToBeHover()) continue;
         int score = -1;
         if (c->isWildCard) {
-            score = 50;
+            score = kWild;
         } else if (dynamic_cast<SickleCard*>(c)) {
-            score = anyBush ? 90 : 20;
+            score = anyBush ? kTool : kSpareTool;
         } else if (dynamic_cast<HammerCard*>(c)) {
-            score = anyChain ? 90 : 20;
+            score = anyChain ? kTool : kSpareTool;
         } else if (dynamic_cast<KeyCard*>(c)) {
             Card* lock = b->FindLockCard();
-            score = lock && !lock->isCovered ? 90 : (lock ? -1 : 20);
+            score = lock && !lock->isCovered ? kTool : (lock ? -1 : kSpareTool);
         } else if (g->isSequenceOk(c->seq)) {
-            // Keep the run going: a card that frees others, or that the next board card fits.
-            score = 10 + 5 * FreedBy(*c, b->boardCards);
-            for (Card* o : b->boardCards)
-                if (o != c && !o->isCovered && o->isStandardCard() &&
-                    ks::isSequenceOk(c->seq, o->seq)) {
-                    score += 3;
-                    break;
-                }
+            // The card that starts the longest run over the cards in sight.
+            score = 10 + planner.Score(c);
         }
         if (score > bestScore) {
             bestScore = score;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
 #include "map/map_announcement.h"
 #include "map/map_level.h"
@@ -141,7 +142,7 @@ void MapManager::RefreshButtons() {
     // A button whose screen is not in the game yet is not shown at all.
     if (endingSceneButton) endingSceneButton->SetActive(ending && isScreenThere(endingSceneName));
     if (castleButton) castleButton->node().SetActive(isScreenThere("CastleScreen"));
-    if (bonusGamesButton) bonusGamesButton->node().SetActive(false);
+    if (bonusGamesButton) bonusGamesButton->node().SetActive(bonusGames != nullptr);
     if (shopButton) shopButton->node().SetActive(false);
     const bool ceLocked = flowType == ProfileFlow::COLLECTORS && !(p && p->isCEUnlocked());
     if (playButton) playButton->node().SetActive(!ceLocked);
@@ -206,6 +207,12 @@ void MapManager::GoCastle() {
     if (!isInputFree() || isLocked || !isScreenThere("CastleScreen")) return;
     UiHooks::Click();
     ChangeTo("CastleScreen");
+}
+
+void MapManager::GoBonusGames() {
+    if (!isInputFree() || isLocked || !bonusGames) return;
+    UiHooks::Click();
+    bonusGames->Show();
 }
 
 void MapManager::GoShop() {
@@ -338,7 +345,11 @@ void MapManager::Update(float) {
     }
     bool& notAll = flowType == ProfileFlow::COLLECTORS ? p->isNotAllCastlePopUpToBeShowedCE
                                                        : p->isNotAllCastlePopUpToBeShowedSE;
-    if (notAll && infoPopUp && !(container && container->isAnyPopUp()) && !isLocked) {
+    if (GlobalObject::showBonusGamesWindowOnMap && bonusGames) {
+        // Back from a game started from the map's bonus games menu: the menu opens again.
+        GlobalObject::showBonusGamesWindowOnMap = false;
+        bonusGames->Show();
+    } else if (notAll && infoPopUp && !(container && container->isAnyPopUp()) && !isLocked) {
         notAll = false;
         infoPopUp->SetData(
             flowType == ProfileFlow::COLLECTORS ? "NotAllCastlesCE" : "NotAllCastles", true, false,

@@ -14,6 +14,7 @@
 
 namespace ks {
 
+class BonusGamesPopUp;
 class Button;
 class InfoPopUp;
 class MapAnnouncement;
@@ -60,6 +61,7 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     Button* mainMenuButton = nullptr;
     InfoPopUp* infoPopUp = nullptr;
     MapAnnouncement* bonusAnnouncement = nullptr;    // made only when bonus games exist
+    BonusGamesPopUp* bonusGames = nullptr;           // the same
     MapAnnouncement* mahjongAnnouncement = nullptr;  // made only when mahjong exists
     UIContainer* container = nullptr;
     Node* map = nullptr;
@@ -73,6 +75,7 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
 
     // Buttons; each does nothing while a pop-up is open on the map.
     void GoPlay();
+    void GoBonusGames();
     void GoCastle();
     void GoShop();
     void GoEnding();

@@ -5,6 +5,7 @@
 
 #include "art/map/map_art.h"
 #include "art/ui/ui_art.h"
+#include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
 #include "map/map_announcement.h"
 #include "map/map_birds.h"
@@ -205,8 +206,10 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
                                     &MapManager::GoMainMenu);
     manager.castleButton = button("Castle", "MapCastle", small, ButtonLook::SECONDARY, -1, 4.4f,
                                   &MapManager::GoCastle);
+    manager.bonusGamesButton = button("BonusGames", "MapBonusGames", small,
+                                      ButtonLook::SECONDARY, -1, 7.25f, &MapManager::GoBonusGames);
     manager.shopButton =
-        button("Shop", "MapShop", small, ButtonLook::SECONDARY, -1, 7.25f, &MapManager::GoShop);
+        button("Shop", "MapShop", small, ButtonLook::SECONDARY, -1, 10.1f, &MapManager::GoShop);
     Button* ending =
         button("Ending", "MapEnding", small, ButtonLook::PRIMARY, 1, -4.6f, &MapManager::GoEnding);
     manager.endingSceneButton = &ending->node();
@@ -216,9 +219,12 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     container.darker = &Darker::Create(canvas, -0.005f);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);
     // Announcements exist only once their games do.
-    if (isScreenThere("BonusSolitaires"))
+    if (isScreenThere("BonusSolitaires")) {
         manager.bonusAnnouncement =
             &MapAnnouncement::Create(canvas, container, "BonusAnnouncement");
+        manager.bonusGames = &BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAP,
+                                                      flow == ProfileFlow::COLLECTORS);
+    }
     if (isScreenThere("Mahjong"))
         manager.mahjongAnnouncement =
             &MapAnnouncement::Create(canvas, container, "MahjongAnnouncement");

@@ -3,7 +3,9 @@
 // bonus games, the messages of a campaign that cannot go on, and the save at the start.
 #include <gtest/gtest.h>
 
+#include "bonus/bonus_games_pop_up.h"
 #include "campaign_run.h"
+#include "profile/global_object.h"
 #include "map/map_announcement.h"
 #include "texts/text_manager.h"
 #include "ui/button.h"
@@ -310,6 +312,58 @@ TEST(MapScreen, WithoutBonusGamesNothingIsAnnounced) {
     run.Open("MapScreen");
     run.Frames(60);
     EXPECT_EQ(run.profile().bonusSolitairesAwaitingToUnlock, (serial::List<int>{3}));
+    EXPECT_EQ(run.map().bonusGames, nullptr);
+    EXPECT_FALSE(run.map().bonusGamesButton->node().isActiveSelf());
+}
+
+// The map's bonus door: the button opens the campaign's menu, a game started there comes
+// back to the map, and the menu opens again on the map's return.
+TEST(MapScreen, TheBonusGamesButtonOpensTheMenuWhichOpensAgainOnTheWayBack) {
+    for (const bool collectors : {false, true}) {
+        SCOPED_TRACE(collectors ? "collector's map" : "standard map");
+        CampaignRun run(collectors);
+        run.Stub("BonusSolitaires");
+        const int game = collectors ? 13 : 2;
+        Profile& p = run.profile();
+        p.unlockedBonusSolitaires = {game};
+        if (collectors) {  // the collector's campaign is open
+            p.standardCastles.clear();
+            for (int c = 1; c <= 5; ++c) p.GetCastle(ProfileFlow::STANDARD, c).isBuilt = true;
+            run.Won(200, 3, ProfileGameMode::NORMAL);
+        }
+        run.Open(collectors ? "CEMap" : "MapScreen");
+        MapManager& map = run.map();
+        ASSERT_NE(map.bonusGames, nullptr);
+        BonusGamesPopUp& menu = *map.bonusGames;
+        EXPECT_EQ(menu.isCE, collectors);
+        ASSERT_TRUE(map.bonusGamesButton->node().isActiveSelf());
+        EXPECT_FALSE(menu.isShowed());
+        run.Click(map.bonusGamesButton->node());
+        run.Frames(70);
+        ASSERT_TRUE(menu.isWorking());
+        BonusGameButton* pick = nullptr;
+        for (BonusGameButton* b : menu.gamesButtons)
+            if (b->bonusGameIndex == game) pick = b;
+        ASSERT_NE(pick, nullptr);
+        ASSERT_FALSE(pick->isLocked);
+        run.Click(pick->button->node());
+        run.Frames(130);
+        EXPECT_EQ(run.screen(), "BonusSolitaires");
+        EXPECT_EQ(run.profile().currBonusSolitaireLogic, game);
+        EXPECT_EQ(run.profile().bonusSolitaireOut, BonusScreenOut::MAP);
+        EXPECT_TRUE(GlobalObject::showBonusGamesWindowOnMap);
+        EXPECT_FALSE(GlobalObject::showBonusGamesWindowOnMainMenu);
+
+        // Back on the map: the menu is open again, the switch cleared, once.
+        run.Open(collectors ? "CEMap" : "MapScreen");
+        EXPECT_FALSE(GlobalObject::showBonusGamesWindowOnMap);
+        ASSERT_NE(run.map().bonusGames, nullptr);
+        EXPECT_TRUE(run.map().bonusGames->isShowed());
+        run.Key(Key::ESCAPE);
+        run.Frames(70);
+        EXPECT_FALSE(run.map().bonusGames->isShowed());
+        EXPECT_EQ(run.screen(), collectors ? "CEMap" : "MapScreen");
+    }
 }
 
 // --- The collector's map ----------------------------------------------------------------------

@@ -89,7 +89,10 @@ int Emeralds(const Want& w) {
     }
     if (l % 10 == 0) return 5;
     if (l % 20 == 13) return 1;
-    int e = 2 + (w.difficulty >= 85);
+    // Rewards grow along the campaign and with the wave of ten, apart from how hard the
+    // board is (the castles' prices are set from these counts).
+    const double worth = 68 + 32.0 * (l - 201) / 119 + kWave[(l - 201) % 10];
+    int e = 2 + (std::lround(worth) >= 72);
     e += l % 5 == 0 ? 1 : 0;
     return std::min(5, e);
 }
@@ -166,7 +169,10 @@ bool MakeCampaignPlan(std::uint64_t seed, CampaignPlan& plan, std::string* error
         if (!w.ce)
             d = 8 + 62.0 * (level - 1) / (kStandardLevels - 1) + kWave[(level - 1) % 10];
         else
-            d = 68 + 32.0 * (level - 201) / (kCollectorsLevels - 1) + kWave[(level - 201) % 10];
+            // The collector's campaign climbs through the standard one's middle and late
+            // hardness again, with more covers: its castles ask for most of its emeralds, so a
+            // careful player must be able to free them.
+            d = 22 + 32.0 * (level - 201) / (kCollectorsLevels - 1) + kWave[(level - 201) % 10];
         // The features of this level.
         std::vector<Feature> features;
         int intro = -1;
