@@ -30,7 +30,10 @@ class GameTimer : public Behaviour {
     void Update(float dt) override;
 
   private:
+    // Frame times summed over a second fall a hair short of it.
+    static constexpr float kSecondSlack = 1e-4f;
     void Show();
+    int wakeSecond_ = -1;  // the end of the second a frame was last asked for
 };
 
 }  // namespace ks

@@ -330,6 +330,7 @@ void GameLogic::UpdateNormal() {
 void GameLogic::ResetTimer() {
     timerLastTime = 1;
     timerSeconds = 8;
+    timerWakeAsked = false;
 }
 
 void GameLogic::UpdateTimer(float dt) {
@@ -339,6 +340,7 @@ void GameLogic::UpdateTimer(float dt) {
     // A second has passed (sixty frames of a sixtieth add up to a hair under one).
     if (timerLastTime > 1 - 1e-4f) {
         timerLastTime = 0;
+        timerWakeAsked = false;
         --timerSeconds;
         if (timerSeconds >= 0 && timerSeconds <= 3) MainGameSound::Play(MainGameSound::ALARM_TICK);
     }
@@ -346,6 +348,12 @@ void GameLogic::UpdateTimer(float dt) {
         timerLastTime = 1;
         timerSeconds = 8;
         PlayDeckCard();
+        return;
+    }
+    // The next second ticks on time even while nothing on the table moves.
+    if (!timerWakeAsked) {
+        timerWakeAsked = true;
+        Engine::Get().RequestFrameIn(1 - timerLastTime);
     }
 }
 

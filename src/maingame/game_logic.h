@@ -88,6 +88,7 @@ class GameLogic : public GameController, public SingleInstance<GameLogic> {
     // Move timer of the timed mode.
     float timerLastTime = 1;
     int timerSeconds = 7;
+    bool timerWakeAsked = false;  // a frame is asked for at the end of the running second
 
     ProfileGameMode mode() const;
     Profile& profile() const;
