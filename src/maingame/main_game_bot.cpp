@@ -124,8 +124,10 @@ class RunPlanner {
             if (!o->isCovered) continue;
             bool onC = false, free = true;
             for (const Card* top : o->cardsCollided) {
-                if (top == c) onC = true;
-                else if (!isPlayed(top)) free = false;
+                if (top == c)
+                    onC = true;
+                else if (!isPlayed(top))
+                    free = false;
             }
             if (!onC || !free) continue;
             const auto* piece = dynamic_cast<const Resource*>(o);

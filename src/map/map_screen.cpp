@@ -206,8 +206,8 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
                                     &MapManager::GoMainMenu);
     manager.castleButton = button("Castle", "MapCastle", small, ButtonLook::SECONDARY, -1, 4.4f,
                                   &MapManager::GoCastle);
-    manager.bonusGamesButton = button("BonusGames", "MapBonusGames", small,
-                                      ButtonLook::SECONDARY, -1, 7.25f, &MapManager::GoBonusGames);
+    manager.bonusGamesButton = button("BonusGames", "MapBonusGames", small, ButtonLook::SECONDARY,
+                                      -1, 7.25f, &MapManager::GoBonusGames);
     manager.shopButton =
         button("Shop", "MapShop", small, ButtonLook::SECONDARY, -1, 10.1f, &MapManager::GoShop);
     Button* ending =

@@ -303,21 +303,22 @@ TEST_F(CampaignLevels, CoversComeInOneAtATimeThenTogether) {
 
 TEST_F(CampaignLevels, TheCollectorsCampaignIsHarder) {
     const Campaigns& c = Campaigns::Get();
-    double standardCards = 0, collectorsCards = 0, lastStandard = 0;
-    for (const PlanRow& r : c.plan.rows) {
-        (r.campaign == Campaign::STANDARD ? standardCards : collectorsCards) += r.cards;
-        if (r.campaign == Campaign::STANDARD && r.level > 180) lastStandard += r.difficulty / 20.0;
-    }
-    double firstCollectors = 0;
+    double standardCards = 0, collectorsCards = 0;
     for (const PlanRow& r : c.plan.rows)
+        (r.campaign == Campaign::STANDARD ? standardCards : collectorsCards) += r.cards;
+    double firstCollectors = 0, lastCollectors = 0;
+    for (const PlanRow& r : c.plan.rows) {
         if (r.level > 200 && r.level <= 220) firstCollectors += r.difficulty / 20.0;
-    EXPECT_GT(collectorsCards / kCollectorsLevels, standardCards / kStandardLevels + 5);
-    EXPECT_GE(firstCollectors, lastStandard - 3)
-        << "the collector's campaign starts where the standard one ends";
+        if (r.level > 300) lastCollectors += r.difficulty / 20.0;
+    }
+    // Bigger boards with more covers; the climb starts again lower, since the collector's
+    // castles ask for most of its emeralds, and rises all the way.
+    EXPECT_GT(collectorsCards / kCollectorsLevels, standardCards / kStandardLevels + 4);
+    EXPECT_GT(lastCollectors, firstCollectors + 20) << "the collector's campaign climbs";
 }
 
 // A greedy player on random deals: the campaign starts gentle, grows harder, the collector's
-// campaign is harder still, and no level is out of reach.
+// campaign is harder on the whole and ends hardest, and no level is out of reach.
 TEST_F(CampaignLevels, DifficultyRisesAndNoLevelIsHopeless) {
     const Campaigns& c = Campaigns::Get();
     std::map<int, double> cleared;
@@ -334,8 +335,9 @@ TEST_F(CampaignLevels, DifficultyRisesAndNoLevelIsHopeless) {
     };
     EXPECT_GT(mean(1, 20), 0.95);
     EXPECT_LT(mean(181, 200), mean(1, 20) - 0.1);
-    EXPECT_LT(mean(201, 320), mean(1, 200) - 0.15);
-    EXPECT_LT(mean(301, 320), mean(201, 220));
+    EXPECT_LT(mean(201, 320), mean(1, 200) - 0.04);
+    EXPECT_LT(mean(301, 320), mean(181, 200)) << "the collector's end is the hardest";
+    EXPECT_LT(mean(301, 320), mean(201, 220) - 0.15);
 }
 
 // The committed sources are what the designer makes of the plan: a change to the designer

@@ -5,8 +5,8 @@
 
 #include "bonus/bonus_games_pop_up.h"
 #include "campaign_run.h"
-#include "profile/global_object.h"
 #include "map/map_announcement.h"
+#include "profile/global_object.h"
 #include "texts/text_manager.h"
 #include "ui/button.h"
 
