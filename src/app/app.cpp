@@ -107,6 +107,7 @@ class BotRun {
         Constants::isCE = o.collectorsEdition;
         options_.level = o.botLevel;
         options_.mode = static_cast<ProfileGameMode>(o.botMode);
+        options_.powerUps = o.powerUps;
         // Without --seed the run uses the generator's own seed; the result and a recording
         // name it, so the run can be repeated.
         options_.seed = o.seed.value_or(Random::Shared().seed());
@@ -317,6 +318,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         MainGameBot::Options level;
         level.level = o.botLevel;
         level.mode = static_cast<ProfileGameMode>(o.botMode);
+        level.powerUps = o.powerUps;
         levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
         MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");

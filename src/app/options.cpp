@@ -34,6 +34,9 @@ const std::vector<OptionHelp>& OptionTable() {
          "the bot's level (1 to 200, or 201 to 320 in the collector's campaign); without "
          "--bot, that level opens for a fresh player whose progress is not kept"},
         {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
+        {"--power-ups", "IDS",
+         "the shop's items (catalogue ids 1 to 28, separated by commas) that the fresh player of "
+         "--level or --bot owns"},
         {"--collectors-edition", "", "switch the collector's edition on for this run"},
         {"--solve-bonus", "N",
          "solve a deal of bonus game N (0 to 17; 12 to 17 with --collectors-edition) and print "
@@ -187,6 +190,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.replayFile)) return std::nullopt;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
+        } else if (a == "--power-ups") {
+            if (!value(v)) return std::nullopt;
+            size_t from = 0;
+            while (from <= v.size()) {
+                const size_t comma = std::min(v.find(',', from), v.size());
+                int id = 0;
+                if (!ParseNumber(v.substr(from, comma - from), id) || id < 1 || id > 28) {
+                    error = "--power-ups needs catalogue ids from 1 to 28, not '" + v + "'";
+                    return std::nullopt;
+                }
+                o.powerUps.push_back(id);
+                from = comma + 1;
+            }
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             o.levelGiven = true;

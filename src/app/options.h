@@ -22,6 +22,7 @@ struct Options {
     int botLevel = 1;
     bool levelGiven = false;         // --level without --bot: that level opens for a fresh player
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
+    std::vector<int> powerUps;       // --power-ups: owned by the fresh player of --level/--bot
     bool collectorsEdition = false;  // turns the edition switch on for the run
     // A bonus patience game: solved at once (--solve-bonus), played by the bot (--bot
     // --bonus) or opened on its screen (--bonus).

@@ -7,8 +7,9 @@ namespace ks {
 namespace {
 
 std::optional<PlayerActionKind> KindNamed(const std::string& name) {
-    for (PlayerActionKind k :
-         {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK, PlayerActionKind::UNDO})
+    for (PlayerActionKind k : {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK,
+                               PlayerActionKind::UNDO, PlayerActionKind::REMOVE_SELECTED,
+                               PlayerActionKind::REMOVE_RANDOM, PlayerActionKind::SHUFFLE})
         if (PlayerAction{k, -1}.Name() == name) return k;
     return std::nullopt;
 }
@@ -78,7 +79,9 @@ std::optional<Recording> ParseRecording(std::string_view text, std::string& erro
         }
         const auto kind = KindNamed(j.value("action", std::string()));
         if (!kind || !j.contains("frame") || !j["frame"].is_number_unsigned()) {
-            error = where + "an action needs a frame and one of PressCard, TurnStock, Undo";
+            error = where +
+                    "an action needs a frame and one of PressCard, TurnStock, Undo, "
+                    "RemoveSelected, RemoveRandom, Shuffle";
             return std::nullopt;
         }
         RecordedAction a;

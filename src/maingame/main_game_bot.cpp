@@ -67,6 +67,7 @@ Profile MainGameBot::MakeProfile(const Options& o) {
         p.currStandardLevel = o.level;
         p.currStandardCastle = 1;
     }
+    for (int id : o.powerUps) p.AddPowerUp(id);
     return p;
 }
 

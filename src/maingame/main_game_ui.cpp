@@ -10,6 +10,7 @@
 #include "maingame/main_game_art.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/player_actions.h"
+#include "maingame/power_up_ui.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/table_effects.h"
 #include "maingame/undo.h"
@@ -135,6 +136,11 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     undoCount.AddSprite(MainGameArt::TimerDisc(), {0.48f, 0.48f});
     undoCount.text()->fitWidth = 0.4f;
 
+    if (Deck::instance) {
+        powerUps = &hud->Add<PowerUpPanel>();
+        powerUps->Build(table, *hud, canvas, Deck::instance->node());
+    }
+
     captions = &table.AddChild("Captions");
     captions->SetLayer("Effects");
 
@@ -197,6 +203,14 @@ void MainGameUI::UpdateSetImages() {
     if (Deck::instance)
         if (Node* tray = Deck::instance->node().Child("Tray"))
             if (tray->sprite()) tray->sprite()->image = a->GetDeckImage();
+}
+
+Vec3 MainGameUI::PowerUpPoint(PowerUpButtonType t) const {
+    return powerUps ? powerUps->PointOf(t) : Vec3{0, -4, -2};
+}
+
+void MainGameUI::OnPowerUpBought(PowerUpButtonType t) {
+    if (powerUps) powerUps->OnBought(t);
 }
 
 void MainGameUI::ShowGo() {
@@ -329,13 +343,14 @@ void MainGameUI::Update(float dt) {
     // The plaques shrink with the table on screens narrower than 16:9.
     if (table_ && hud) {
         const Vec2 scale = table_->transform.scale;
-        for (const char* name : {"LeftPanel", "RightPanel"})
+        for (const char* name : {"LeftPanel", "RightPanel", "PowerUpRow"})
             if (Node* n = hud->Child(name)) n->transform.scale = scale;
     }
     if (hudAlpha_ != hudTarget_) {
         hudAlpha_ += std::clamp(hudTarget_ - hudAlpha_, -dt, dt);
         SetUndoAlpha(hudAlpha_);
     }
+    if (powerUps) powerUps->hudAlpha = hudAlpha_;
 }
 
 void MainGameUI::SetUndoAlpha(float a) {

@@ -6,11 +6,13 @@
 
 #include "engine/node.h"
 #include "engine/single_instance.h"
+#include "maingame/power_up_effects.h"
 #include "ui/ui_container.h"
 
 namespace ks {
 
 class Button;
+class PowerUpPanel;
 
 class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
   public:
@@ -34,6 +36,7 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     Button* undoButton = nullptr;
     Button* pauseButton = nullptr;
     Node* captions = nullptr;
+    PowerUpPanel* powerUps = nullptr;
 
     // Builds the controls under `canvas` (the screen's UI node).
     void Build(Node& canvas, Node& table);
@@ -46,6 +49,10 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     // pieces pass.
     Vec3 CounterPoint(bool emerald) const;
     Vec3 CornerPoint(bool right) const;
+
+    // Where a power-up's indicator stands (table space), and its flash when the shop sold it.
+    Vec3 PowerUpPoint(PowerUpButtonType t) const;
+    void OnPowerUpBought(PowerUpButtonType t);
 
     void ShowGo();
     bool isGoShowing() const;

@@ -64,6 +64,12 @@ std::string PlayerAction::Name() const {
             return "TurnStock";
         case PlayerActionKind::UNDO:
             return "Undo";
+        case PlayerActionKind::REMOVE_SELECTED:
+            return "RemoveSelected";
+        case PlayerActionKind::REMOVE_RANDOM:
+            return "RemoveRandom";
+        case PlayerActionKind::SHUFFLE:
+            return "Shuffle";
     }
     return "?";
 }
@@ -79,8 +85,9 @@ bool PlayerActions::isAllowed(const PlayerAction& a) {
         case PlayerActionKind::PRESS_CARD: {
             Card* c = CardAt(a.card);
             if (!c || g->isTipShowing() || g->isPickerOpen()) return false;
-            if (g->state == GameState::REDEAL || g->state == GameState::REMOVE_SELECTED)
-                return false;
+            if (g->state == GameState::REMOVE_SELECTED)
+                return g->isRemoveSelectedTarget(*c) && !g->isScreenLocked();
+            if (g->state == GameState::REDEAL) return false;
             return c->isCardAllowedToBeHover() && g->isAnyMoveAllowed();
         }
         case PlayerActionKind::TURN_STOCK:
@@ -90,6 +97,12 @@ bool PlayerActions::isAllowed(const PlayerAction& a) {
         case PlayerActionKind::UNDO:
             return g->undo && g->level->undos > 0 && !g->isTipShowing() &&
                    g->state == GameState::NORMAL && !g->isLocked && !g->isScreenLocked();
+        case PlayerActionKind::REMOVE_SELECTED:
+            return g->canUseRemoveSelected();
+        case PlayerActionKind::REMOVE_RANDOM:
+            return g->canUseRemoveRandom();
+        case PlayerActionKind::SHUFFLE:
+            return g->canUseShuffle();
     }
     return false;
 }
@@ -101,13 +114,22 @@ bool PlayerActions::Perform(const PlayerAction& a) {
     performed(a, Frame());
     switch (a.kind) {
         case PlayerActionKind::PRESS_CARD:
-            g->CardClicked(*CardAt(a.card));
+            g->OnCardPressed(*CardAt(a.card));
             break;
         case PlayerActionKind::TURN_STOCK:
             g->OnDeckPressed();
             break;
         case PlayerActionKind::UNDO:
             g->GoUndo();
+            break;
+        case PlayerActionKind::REMOVE_SELECTED:
+            g->UsePowerUp_RemoveSelected();
+            break;
+        case PlayerActionKind::REMOVE_RANDOM:
+            g->UsePowerUp_RemoveRandom();
+            break;
+        case PlayerActionKind::SHUFFLE:
+            g->UsePowerUp_Shuffle();
             break;
     }
     return true;

@@ -14,9 +14,13 @@ namespace ks {
 class Card;
 
 enum class PlayerActionKind {
-    PRESS_CARD,  // a board card, by its place in the board list
-    TURN_STOCK,  // the stock: a card onto the waste, or the relaxed redeal
-    UNDO,        // take the last move back
+    PRESS_CARD,       // a board card, by its place in the board list (with the wand out:
+                      // the card it takes)
+    TURN_STOCK,       // the stock: a card onto the waste, or the relaxed redeal
+    UNDO,             // take the last move back
+    REMOVE_SELECTED,  // the wand: out, or away again
+    REMOVE_RANDOM,    // the lightning strikes a free card
+    SHUFFLE,          // the shuffle of the board and the stock
 };
 
 struct PlayerAction {
@@ -26,8 +30,9 @@ struct PlayerAction {
     static PlayerAction PressCard(int index) { return {PlayerActionKind::PRESS_CARD, index}; }
     static PlayerAction TurnStock() { return {PlayerActionKind::TURN_STOCK, -1}; }
     static PlayerAction Undo() { return {PlayerActionKind::UNDO, -1}; }
+    static PlayerAction Of(PlayerActionKind k) { return {k, -1}; }
 
-    // "PressCard", "TurnStock", "Undo".
+    // "PressCard", "TurnStock", "Undo", "RemoveSelected", "RemoveRandom", "Shuffle".
     std::string Name() const;
     // The action and its arguments, for messages: "PressCard card 3".
     std::string Describe() const;

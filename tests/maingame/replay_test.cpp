@@ -110,13 +110,17 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
     const Case cases[] = {
         {head + "\n" + R"({"frame": 90, "action": "PressCard", "card": 3})" + "\n" +
              R"({"frame": 95, "action": "TurnStock"})" + "\n" +
-             R"({"frame": 99, "action": "Undo"})",
+             R"({"frame": 99, "action": "Undo"})" + "\n" +
+             R"({"frame": 120, "action": "RemoveSelected"})" + "\n" +
+             R"({"frame": 130, "action": "RemoveRandom"})" + "\n" +
+             R"({"frame": 140, "action": "Shuffle"})",
          ""},
         {"", "empty recording"},
         {R"({"level": 5})", "line 1: not a recording (the first line names level, mode and seed)"},
         {head + "\nnot json", "line 2: not a JSON object"},
         {head + "\n" + R"({"frame": 9, "action": "Fly"})",
-         "line 2: an action needs a frame and one of PressCard, TurnStock, Undo"},
+         "line 2: an action needs a frame and one of PressCard, TurnStock, Undo, RemoveSelected, "
+         "RemoveRandom, Shuffle"},
         {head + "\n" + R"({"frame": 9, "action": "PressCard"})",
          "line 2: PressCard needs the card's index"},
         {head + "\n" + R"({"frame": 9, "action": "Undo"})" + "\n" +
