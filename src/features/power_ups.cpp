@@ -39,8 +39,7 @@ std::optional<std::vector<PowerUp>> PowerUpsManager::Parse(std::string_view text
         PowerUp p;
         if (!(words >> p.powerUpId >> p.price >> p.icon))
             return fail("an item needs an id, a price and an icon");
-        if (p.powerUpId < 1 || p.powerUpId > power_up_ids::kCount)
-            return fail("id out of range");
+        if (p.powerUpId < 1 || p.powerUpId > power_up_ids::kCount) return fail("id out of range");
         if (p.price < 0) return fail("negative price");
         while (words >> word) {
             if (word == "ce") {

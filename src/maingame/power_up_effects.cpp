@@ -22,8 +22,8 @@ ImageRef SparkImage() {
         d.Defs(svg::RadialGradient("sp", 0.5, 0.5, 0.5,
                                    {{0, "#ffffff"}, {0.35, "#fff3a0"}, {1, "#ffb000"}}));
         d.Add(svg::Circle(50, 50, 46, {{"fill", "#ffd040"}, {"opacity", "0.25"}}));
-        d.Add(svg::Polygon("50,4 60,40 96,50 60,60 50,96 40,60 4,50 40,40",
-                           {{"fill", "url(#sp)"}}));
+        d.Add(
+            svg::Polygon("50,4 60,40 96,50 60,60 50,96 40,60 4,50 40,40", {{"fill", "url(#sp)"}}));
         return Image::FromSvg("pu-spark", d.str());
     }();
     return img;
@@ -36,7 +36,8 @@ ImageRef BoltImage(int variant) {
     if (img) return img;
     std::string path = "M0 40";
     Random r(0x6c69u + static_cast<unsigned>(variant));
-    for (int x = 25; x < 400; x += 25) path += " L" + std::to_string(x) + " " + std::to_string(r.Range(12, 68));
+    for (int x = 25; x < 400; x += 25)
+        path += " L" + std::to_string(x) + " " + std::to_string(r.Range(12, 68));
     path += " L400 40";
     svg::Document d(400, 80);
     d.Add(svg::Path(path, {{"fill", "none"},
@@ -130,8 +131,8 @@ void Strike(Vec3 from, Vec3 to, std::function<void()> onArrive) {
         return;
     }
     // The removal's glow waits at the card while the spark travels there.
-    Node& glow = effects::Spawn(*table, "StrikeGlow", SparkImage(), {1.6f, 1.6f},
-                                {to.x, to.y, -4}, 0, "Effects");
+    Node& glow = effects::Spawn(*table, "StrikeGlow", SparkImage(), {1.6f, 1.6f}, {to.x, to.y, -4},
+                                0, "Effects");
     effects::Animate(glow, kStrikeTravel + kStrikeLinger, [](Node& n, float t) {
         n.transform.rotation = 180 * t;
         if (Sprite* s = n.sprite()) s->alpha = 0.6f * std::sin(3.14159f * t);
@@ -164,8 +165,8 @@ void Lightning(Vec3 from, Vec3 to) {
     const float angle = std::atan2(dy, dx) * 180 / 3.14159265f;
     const Vec3 mid{(from.x + to.x) / 2, (from.y + to.y) / 2, -4};
     for (int k = 0; k < 2; ++k) {
-        Node& bolt = effects::Spawn(*table, "Lightning", BoltImage(k), {len, 0.7f}, mid, angle,
-                                    "Effects");
+        Node& bolt =
+            effects::Spawn(*table, "Lightning", BoltImage(k), {len, 0.7f}, mid, angle, "Effects");
         if (Sprite* s = bolt.sprite()) s->alpha = 0;
         effects::Animate(
             bolt, 0.7f,

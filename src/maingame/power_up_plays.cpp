@@ -50,8 +50,8 @@ void GameLogic::PowerUp_BringMoreCards(int howMany) {
         const int color = r.Range(0, 4);
         const int seq = r.Range(0, 13);
         Vec3 at{centre.x, centre.y + 20, centre.z - 0.01f * static_cast<float>(i)};
-        Card& c = a->CreateCard(color, seq, at, 0, Table::instance ? Table::instance->node()
-                                                                   : deck->node());
+        Card& c = a->CreateCard(color, seq, at, 0,
+                                Table::instance ? Table::instance->node() : deck->node());
         c.SetState(CardState::DECK);
         c.HideFrontNow();
         // Slot base + i: the stock deals from its end, so these come out first.
@@ -128,7 +128,8 @@ Card* GameLogic::GetRandomRemoveCard() {
     if (board)
         for (Card* c : board->boardCards)
             if (!c->isAlwaysFront() && isRemovable(*c)) candidates.push_back(c);
-    const int n = candidates.empty() ? 0 : Random::Shared().Range(1, static_cast<int>(candidates.size()) + 1);
+    const int n =
+        candidates.empty() ? 0 : Random::Shared().Range(1, static_cast<int>(candidates.size()) + 1);
     SetState(GameState::WAIT_TIME, 2);
     if (n == 0) return nullptr;
     Card* c = candidates[static_cast<size_t>(n - 1)];

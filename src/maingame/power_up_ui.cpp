@@ -151,8 +151,7 @@ void PowerUpPanel::OnBought(PowerUpButtonType t) {
         s->showPer.SetTargetValue(1);
         s->lastValue = -1;
     }
-    if (table_)
-        effects::Caption(*table_, "+1", {at.x, at.y + 0.8f, -3}, 0.55f, 0xfff06a, 1.2f);
+    if (table_) effects::Caption(*table_, "+1", {at.x, at.y + 0.8f, -3}, 0.55f, 0xfff06a, 1.2f);
 }
 
 void PowerUpPanel::UpdateSlot(Slot& s, float dt) {
@@ -189,9 +188,9 @@ void PowerUpPanel::UpdateSlot(Slot& s, float dt) {
     if (Sprite* sp = s.button->node().sprite()) {
         sp->alpha = shown * (on ? 1.f : 0.45f);
         // The wand glows while it is out.
-        const bool out = s.type == PowerUpButtonType::REMOVE_SELECTED &&
-                         (g->state == GameState::REMOVE_SELECTED ||
-                          g->state == GameState::REMOVE_SELECTED2);
+        const bool out =
+            s.type == PowerUpButtonType::REMOVE_SELECTED &&
+            (g->state == GameState::REMOVE_SELECTED || g->state == GameState::REMOVE_SELECTED2);
         sp->color = out ? Color::Hex(0xfff08a) : Color::White();
     }
     SetBadgeAlpha(s.count, shown * s.pwrPer.value);

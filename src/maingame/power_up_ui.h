@@ -26,8 +26,8 @@ class PowerUpPanel : public Behaviour {
         bool wasInitiated = false;
     };
     std::array<Slot, 3> slots;
-    Node* hint = nullptr;          // the wand's hint over the board
-    Node* deckCounter = nullptr;   // the stock's count of cards
+    Node* hint = nullptr;         // the wand's hint over the board
+    Node* deckCounter = nullptr;  // the stock's count of cards
     ValueVar hintAlpha{0, 1};
     ValueVar counterShow{1, 1};
     int lastCards = -1;

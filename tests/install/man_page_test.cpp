@@ -31,7 +31,8 @@ TEST(OptionTable, EveryOptionItListsIsOneTheParserTakes) {
                                                         {"WxH", "800x600"},
                                                         {"FILE", "shot.png"},
                                                         {"M", "2"},
-                                                        {"NODES", "1000"}};
+                                                        {"NODES", "1000"},
+                                                        {"IDS", "4,16,5"}};
     for (const OptionHelp& o : OptionTable()) {
         // Headless, as the bot's options need it.
         std::vector<std::string> args = {"--headless", o.name};

@@ -21,7 +21,8 @@ class PowerUpsPlayTest : public MainGameTest {
     static Level FreeCards(int n, int firstRank = 1) {
         Level l;
         for (int i = 0; i < n; ++i)
-            l.cards.push_back(Plain(i % 4, (firstRank + i) % 13, -7.f + 1.6f * static_cast<float>(i % 10),
+            l.cards.push_back(Plain(i % 4, (firstRank + i) % 13,
+                                    -7.f + 1.6f * static_cast<float>(i % 10),
                                     3.f - 2.2f * static_cast<float>(i / 10)));
         return l;
     }

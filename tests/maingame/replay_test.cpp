@@ -136,10 +136,13 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
     std::string error;
     const auto ok = ParseRecording(cases[0].text, error);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(ok->actions.size(), 3u);
+    ASSERT_EQ(ok->actions.size(), 6u);
     EXPECT_EQ(ok->actions[0].action, PlayerAction::PressCard(3));
     EXPECT_EQ(ok->actions[1].frame, 95u);
     EXPECT_EQ(ok->actions[2].action, PlayerAction::Undo());
+    EXPECT_EQ(ok->actions[3].action, PlayerAction::Of(PlayerActionKind::REMOVE_SELECTED));
+    EXPECT_EQ(ok->actions[4].action, PlayerAction::Of(PlayerActionKind::REMOVE_RANDOM));
+    EXPECT_EQ(ok->actions[5].action, PlayerAction::Of(PlayerActionKind::SHUFFLE));
 }
 
 }  // namespace

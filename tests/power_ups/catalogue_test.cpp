@@ -30,7 +30,8 @@ PowerUpsManager Packaged() {
 // The ids of a line, from its first tier up through the upper links.
 std::vector<int> Line(const PowerUpsManager& m, int first) {
     std::vector<int> ids;
-    for (const PowerUp* p = m.GetPowerUp(first); p; p = p->upperPowerUp) ids.push_back(p->powerUpId);
+    for (const PowerUp* p = m.GetPowerUp(first); p; p = p->upperPowerUp)
+        ids.push_back(p->powerUpId);
     return ids;
 }
 
@@ -55,9 +56,9 @@ TEST(PowerUpCatalogue, TiersFormTheLinesOfEachShop) {
         std::vector<int> line;
     };
     const Case cases[] = {
-        {1, {1}},         {2, {2, 13}},     {3, {3, 14, 15}}, {4, {4, 16}},  {5, {5, 17}},
-        {6, {6, 18, 19}}, {7, {7, 20, 21}}, {8, {8, 22, 23}}, {9, {9}},      {10, {10}},
-        {11, {11}},       {12, {12}},       {24, {24}},       {25, {25}},    {26, {26}},
+        {1, {1}},         {2, {2, 13}},     {3, {3, 14, 15}}, {4, {4, 16}}, {5, {5, 17}},
+        {6, {6, 18, 19}}, {7, {7, 20, 21}}, {8, {8, 22, 23}}, {9, {9}},     {10, {10}},
+        {11, {11}},       {12, {12}},       {24, {24}},       {25, {25}},   {26, {26}},
         {27, {27}},       {28, {28}},
     };
     for (const Case& c : cases) EXPECT_EQ(Line(m, c.first), c.line) << "line of " << c.first;
