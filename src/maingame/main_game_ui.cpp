@@ -12,6 +12,7 @@
 #include "maingame/player_actions.h"
 #include "maingame/power_up_ui.h"
 #include "maingame/solitaire_assets.h"
+#include "maingame/stock_offers.h"
 #include "maingame/table_effects.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
@@ -139,6 +140,8 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     if (Deck::instance) {
         powerUps = &hud->Add<PowerUpPanel>();
         powerUps->Build(table, *hud, canvas, Deck::instance->node());
+        offers = &table.AddChild("StockOffers").Add<StockOffers>();
+        offers->Build(table, Deck::instance->endHandPoint);
     }
 
     captions = &table.AddChild("Captions");
@@ -313,9 +316,12 @@ void MainGameUI::Update(float dt) {
                     "x" + GetMultiplierString(l, l.currCombo > 4 ? l.currCombo - 4 : 0));
         }
         if (Sprite* s = comboPanel->sprite()) {
+            // Shown while a run or a raised multiplier is there to see, and with the stock.
             const float target = l.currCombo > 0 || l.currMulti > 0 ? 1.f : 0.f;
-            s->alpha += std::clamp(target - s->alpha, -3 * dt, 3 * dt);
-            const float a = s->alpha * hudAlpha_;
+            comboAlpha_ += std::clamp(target - comboAlpha_, -3 * dt, 3 * dt);
+            const float stock = Deck::instance ? Deck::instance->deckAlpha : 1.f;
+            s->alpha = comboAlpha_ * stock;
+            const float a = comboAlpha_ * stock * hudAlpha_;
             if (comboCounter && comboCounter->text()) comboCounter->text()->alpha = a;
             if (comboMultiplier && comboMultiplier->text()) {
                 comboMultiplier->text()->alpha = a;

@@ -1,7 +1,7 @@
 #pragma once
 // The main-game screen's container: the labels for level, played cards, gold and emeralds,
-// the combo panel, the move timer, the undo and pause buttons, the captions of the play, and
-// the end-of-level panel.
+// the combo panel, the move timer, the undo and pause buttons, the power-up buttons, the
+// offers over the stock, the captions of the play, and the end-of-level panel.
 #include <string>
 
 #include "engine/node.h"
@@ -13,6 +13,7 @@ namespace ks {
 
 class Button;
 class PowerUpPanel;
+class StockOffers;
 
 class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
   public:
@@ -37,6 +38,7 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     Button* pauseButton = nullptr;
     Node* captions = nullptr;
     PowerUpPanel* powerUps = nullptr;
+    StockOffers* offers = nullptr;
 
     // Builds the controls under `canvas` (the screen's UI node).
     void Build(Node& canvas, Node& table);
@@ -74,6 +76,7 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     Node* table_ = nullptr;
     NodeRef goCaption_;
     float hudAlpha_ = 1, hudTarget_ = 1;
+    float comboAlpha_ = 0;
     int shownMultiSteps_ = -1, shownCombo_ = -1;
     int languageListener_ = 0;
     // The undo button and its count fade as one.

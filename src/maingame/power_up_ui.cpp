@@ -116,7 +116,7 @@ void PowerUpPanel::Build(Node& table, Node& hud, Node& canvas, Node& deck) {
     hint->SetActive(false);
 
     // The stock's counter, on the stock's right.
-    deckCounter = &Badge(deck, "DeckCounter", {1.95f, 0.85f, -0.3f}, 0.62f);
+    deckCounter = &Badge(deck, "DeckCounter", {2.1f, 0.5f, -0.3f}, 0.62f);
 }
 
 PowerUpPanel::Slot* PowerUpPanel::SlotOf(PowerUpButtonType t) {
