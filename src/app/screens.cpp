@@ -5,6 +5,7 @@
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
 #include "maingame/main_game_screen.h"
+#include "map/map_manager.h"
 #include "profile/title/title_screen.h"
 
 namespace ks {
@@ -12,6 +13,7 @@ namespace ks {
 void RegisterScreens() {
     TitleScreenManager::Register();
     MainGameScreen::Register();
+    MapManager::Register();
     CastleManager::Register();
     CEScreenManager::Register();
     EndingScreenManager::Register();
