@@ -120,6 +120,8 @@ class GameLogic : public GameController, public SingleInstance<GameLogic> {
     void UseUndo();
     void GoUndo();
     void GoPause();
+    // The shop over the level; what it sells counts in the level once it has closed.
+    void GoShop();
     void ResetTimer();
     void OnSummaryOpened();
 

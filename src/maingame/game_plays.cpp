@@ -222,6 +222,12 @@ void GameLogic::GoPause() {
     if (ui) ui->OpenPause();
 }
 
+void GameLogic::GoShop() {
+    if (isLocked || state != GameState::NORMAL || isTipShowing() || isScreenLocked()) return;
+    MainGameSound::Play(MainGameSound::CLICK);
+    if (ui) ui->OpenShop();
+}
+
 void GameLogic::HideEverything() {
     if (ui) ui->HideEverything();
     if (board) board->Hide();

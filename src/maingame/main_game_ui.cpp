@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "features/shop.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
 #include "maingame/level_ops.h"
@@ -147,8 +148,27 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     captions = &table.AddChild("Captions");
     captions->SetLayer("Effects");
 
+    // The shop, over the right plaque; its purchases reach the level when it has closed.
+    Node& shopCorner = hud->AddChild("ShopCorner");
+    shopCorner.Add<ScreenAnchor>(1, -1, Vec2{-1.1f, 2.3f});
+    shopButton = &Button::CreateIcon(shopCorner, "Shop", "shop", 0.95f, [] {
+        if (GameLogic::instance) GameLogic::instance->GoShop();
+    });
+
     darker = &Darker::Create(canvas, -0.005f);
     InfoPopUp::Create(canvas, *this);
+    shop = &Shop::Create(canvas, *this, {false, false});
+    shop->profileOf = [] { return &MainGameProfile::Get(); };
+    shop->hooks.onPowerUpBought = [](int id) {
+        if (GameLogic::instance) GameLogic::instance->OnPowerUpBought(id);
+    };
+    shop->hooks.onAddCardsBought = [](int n) {
+        if (GameLogic::instance) GameLogic::instance->OnAddCardsBought(n);
+    };
+    shop->hooks.onShowCardsBought = [](int n) {
+        if (GameLogic::instance) GameLogic::instance->OnShowCardsBought(n);
+    };
+    shop->onGoldChanged = [this] { UpdateLabels(); };
     SettingsPopUp::Options o;
     o.inGame = true;
     SettingsPopUp::Create(canvas, *this, o);
@@ -300,6 +320,10 @@ void MainGameUI::OpenPause() {
     if (SettingsPopUp::instance) SettingsPopUp::instance->Show();
 }
 
+void MainGameUI::OpenShop() {
+    if (shop) shop->Show();
+}
+
 void MainGameUI::Update(float dt) {
     UIContainer::Update(dt);
     GameLogic* g = GameLogic::instance;
@@ -349,7 +373,7 @@ void MainGameUI::Update(float dt) {
     // The plaques shrink with the table on screens narrower than 16:9.
     if (table_ && hud) {
         const Vec2 scale = table_->transform.scale;
-        for (const char* name : {"LeftPanel", "RightPanel", "PowerUpRow"})
+        for (const char* name : {"LeftPanel", "RightPanel", "PowerUpRow", "ShopCorner"})
             if (Node* n = hud->Child(name)) n->transform.scale = scale;
     }
     if (hudAlpha_ != hudTarget_) {
@@ -357,6 +381,12 @@ void MainGameUI::Update(float dt) {
         SetUndoAlpha(hudAlpha_);
     }
     if (powerUps) powerUps->hudAlpha = hudAlpha_;
+    if (shopButton) {
+        const bool open = g->state == GameState::NORMAL && !g->isLocked && !isLocked();
+        shopButton->interactable = open && hudAlpha_ > 0.5f;
+        shopButton->node().SetActive(hudAlpha_ > 0.001f);
+        if (Sprite* s = shopButton->node().sprite()) s->alpha = hudAlpha_ * (open ? 1.f : 0.6f);
+    }
 }
 
 void MainGameUI::SetUndoAlpha(float a) {

@@ -14,6 +14,7 @@ namespace ks {
 class Button;
 class PowerUpPanel;
 class StockOffers;
+class Shop;
 
 class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
   public:
@@ -39,6 +40,8 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     Node* captions = nullptr;
     PowerUpPanel* powerUps = nullptr;
     StockOffers* offers = nullptr;
+    Shop* shop = nullptr;
+    Button* shopButton = nullptr;
 
     // Builds the controls under `canvas` (the screen's UI node).
     void Build(Node& canvas, Node& table);
@@ -68,6 +71,7 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     void HideEverything();
     void HideGoldPanel();
     void OpenPause();
+    void OpenShop();
 
     void Update(float dt) override;
 

@@ -32,10 +32,10 @@ void StockOffers::Build(Node& table, Vec3 endHandPoint) {
     for (int i = 0; i < 3; ++i) {
         Offer& o = offers[static_cast<size_t>(i)];
         o.kind = static_cast<StockOffer>(i);
-        o.button = &Button::Create(table, kKeys[i], kKeys[i], kOfferSize,
-                                   o.kind == StockOffer::END_COMBO ? ButtonLook::PRIMARY
-                                                                   : ButtonLook::SECONDARY,
-                                   [] { PlayerActions::Perform(PlayerAction::TurnStock()); });
+        o.button = &Button::Create(
+            table, kKeys[i], kKeys[i], kOfferSize,
+            o.kind == StockOffer::END_COMBO ? ButtonLook::PRIMARY : ButtonLook::SECONDARY,
+            [] { PlayerActions::Perform(PlayerAction::TurnStock()); });
         o.button->node().SetLayer("UI");
         o.button->interactable = false;
         SetButtonAlpha(*o.button, 0);

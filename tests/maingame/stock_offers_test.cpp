@@ -1,8 +1,8 @@
 // The offers over the stock: each shows only while it applies, stands where it should, and a
 // press on it is the stock's own move.
+#include "maingame/stock_offers.h"
 #include "main_game_fixture.h"
 #include "maingame/main_game_ui.h"
-#include "maingame/stock_offers.h"
 #include "ui/button.h"
 
 namespace ks::test {

@@ -145,6 +145,13 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Path("M26 64 H38 C52 64 50 36 64 36 H70", strokeAttrs));
         d.Add(svg::Polygon("80,36 66,26 66,46", {{"fill", "#3d2610"}}));
         d.Add(svg::Polygon("80,64 66,54 66,74", {{"fill", "#3d2610"}}));
+    } else if (icon == "shop") {
+        // A cart with a coin in it.
+        d.Add(svg::Path("M20 30 H31 L39 60 H68 L75 40 H35", strokeAttrs));
+        d.Add(svg::Circle(43, 72, 6, {{"fill", "#3d2610"}}));
+        d.Add(svg::Circle(64, 72, 6, {{"fill", "#3d2610"}}));
+        d.Add(svg::Circle(56, 34, 9,
+                          {{"fill", "#f2c23a"}, {"stroke", "#3d2610"}, {"stroke-width", "3"}}));
     } else if (icon == "settings") {
         d.Add(svg::Circle(50, 49, 13, strokeAttrs));
         for (int i = 0; i < 8; ++i) {
