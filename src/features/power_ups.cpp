@@ -96,14 +96,17 @@ PowerUpsManager& PowerUpsManager::Shared() {
     static PowerUpsManager shared;
     static bool loaded = false;
     if (loaded) return shared;
+    static bool warned = false;
     Engine* e = Engine::Current();
     if (!e) return shared;
-    loaded = true;
     auto text = e->resources().ReadText(kResource);
     if (!text) {
-        Log("power-ups: " + std::string(kResource) + " is missing");
+        // Asked again later: a run may reach its packaged data only after it has started.
+        if (!warned) Log("power-ups: " + std::string(kResource) + " is missing");
+        warned = true;
         return shared;
     }
+    loaded = true;
     std::string error;
     if (auto parsed = Parse(*text, error)) {
         shared.powerUps = std::move(*parsed);

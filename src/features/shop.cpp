@@ -40,12 +40,13 @@ Node& Label(Node& parent, const char* name, Vec3 at, float size, unsigned colour
 }
 
 int Held(const Profile& p, bool jokers) {
-    return static_cast<int>(std::count_if(p.wildCards.items().begin(), p.wildCards.items().end(),
-                                          [jokers](int v) { return (v == kJokerValue) == jokers; }));
+    return static_cast<int>(
+        std::count_if(p.wildCards.items().begin(), p.wildCards.items().end(),
+                      [jokers](int v) { return (v == kJokerValue) == jokers; }));
 }
 
 const char* RankName(int seq) {
-    static const char* names[13] = {"A", "2", "3", "4", "5", "6", "7",
+    static const char* names[13] = {"A", "2", "3",  "4", "5", "6", "7",
                                     "8", "9", "10", "J", "Q", "K"};
     return seq >= 0 && seq < 13 ? names[seq] : "?";
 }
@@ -214,24 +215,24 @@ Shop& Shop::Create(Node& parent, UIContainer& rootContainer, Options options,
     back.AddCollider({17.78f, 10});
     s.windowBack = &back;
     Node& content = n.AddChild("Content");
-    content.transform.localPosition.z = -0.01f;
+    content.transform.localPosition.z = -0.001f;
 
-    Node& title = Label(content, "Title", {0, 4.25f, -0.01f}, 0.72f, 0x8a3a12, Font::SERIF_BOLD);
+    Node& title = Label(content, "Title", {0, 4.25f, -0.001f}, 0.72f, 0x8a3a12, Font::SERIF_BOLD);
     SetText(&title, UiHooks::Text(options.isCE ? "ShopCETitle" : "ShopTitle"));
     title.text()->fitWidth = 9;
-    s.gold = &Label(content, "Gold", {-7.6f, 4.25f, -0.01f}, 0.5f, 0x3d2610, Font::SANS_BOLD,
+    s.gold = &Label(content, "Gold", {-7.6f, 4.25f, -0.001f}, 0.5f, 0x3d2610, Font::SANS_BOLD,
                     TextAlign::LEFT);
     s.gold->text()->fitWidth = 3.5f;
     s.closeButton = &Button::CreateIcon(content, "Close", "close", 0.9f, [&s] { s.GoHide(); });
-    s.closeButton->node().transform.localPosition = {7.9f, 4.25f, -0.02f};
+    s.closeButton->node().transform.localPosition = {7.9f, 4.25f, -0.001f};
 
     const std::vector<int>& ids = options.isCE ? CollectorsPanels() : StandardPanels();
-    const ImageRef normal = Image::FromSvg(
-        "shop-panel", art::ShopPanelSvg(275, 355, art::ShopPanelLook::FOR_SALE));
+    const ImageRef normal =
+        Image::FromSvg("shop-panel", art::ShopPanelSvg(275, 355, art::ShopPanelLook::FOR_SALE));
     const ImageRef pressed = Image::FromSvg(
         "shop-panel-pressed", art::ShopPanelSvg(275, 355, art::ShopPanelLook::PRESSED));
-    const ImageRef bought = Image::FromSvg(
-        "shop-panel-bought", art::ShopPanelSvg(275, 355, art::ShopPanelLook::BOUGHT));
+    const ImageRef bought = Image::FromSvg("shop-panel-bought",
+                                           art::ShopPanelSvg(275, 355, art::ShopPanelLook::BOUGHT));
     for (int id : ids) {
         Node& pn = content.AddChild("Panel" + std::to_string(id));
         pn.AddCollider(kPanelSize);
@@ -246,34 +247,34 @@ Shop& Shop::Create(Node& parent, UIContainer& rootContainer, Options options,
             return &l;
         };
         p.normalImage = layer("Normal", normal, 0);
-        p.clickedImage = layer("Clicked", pressed, -0.001f);
-        p.boughtImage = layer("Bought", bought, -0.001f);
+        p.clickedImage = layer("Clicked", pressed, -0.0003f);
+        p.boughtImage = layer("Bought", bought, -0.0003f);
         p.clickedImage->SetActive(false);
         Node& icon = pn.AddChild("Icon");
-        icon.transform.localPosition = {0, 1.0f, -0.002f};
+        icon.transform.localPosition = {0, 1.0f, -0.0006f};
         icon.AddSprite({}, {1.35f, 1.35f});
         p.iconImage = &icon;
-        p.title = &Label(pn, "Title", {0, 0.08f, -0.002f}, 0.33f, 0x5a2a0c, Font::SERIF_BOLD);
+        p.title = &Label(pn, "Title", {0, 0.08f, -0.0006f}, 0.33f, 0x5a2a0c, Font::SERIF_BOLD);
         p.title->text()->fitWidth = kPanelSize.x - 0.3f;
         p.description =
-            &Label(pn, "Description", {0, -0.7f, -0.002f}, 0.235f, 0x3d2610, Font::SANS);
+            &Label(pn, "Description", {0, -0.7f, -0.0006f}, 0.235f, 0x3d2610, Font::SANS);
         p.description->text()->wrapWidth = kPanelSize.x - 0.3f;
-        p.price = &Label(pn, "Price", {0.12f, -1.52f, -0.002f}, 0.32f, 0x3d2610, Font::SANS_BOLD,
+        p.price = &Label(pn, "Price", {0.12f, -1.52f, -0.0006f}, 0.32f, 0x3d2610, Font::SANS_BOLD,
                          TextAlign::LEFT);
         Node& coin = pn.AddChild("Coin");
-        coin.transform.localPosition = {-0.2f, -1.52f, -0.002f};
+        coin.transform.localPosition = {-0.2f, -1.52f, -0.0006f};
         coin.AddSprite(Image::FromSvg("shop-coin", art::ShopIconSvg("coins")), {0.42f, 0.42f});
         p.priceCoin = &coin;
-        p.owned = &Label(pn, "Owned", {0, -1.52f, -0.002f}, 0.3f, 0x2f6a2a, Font::SANS_BOLD);
+        p.owned = &Label(pn, "Owned", {0, -1.52f, -0.0006f}, 0.3f, 0x2f6a2a, Font::SANS_BOLD);
         p.owned->text()->fitWidth = kPanelSize.x - 0.4f;
         s.items.push_back(&p);
     }
 
     // The first-visit hint, over the panels.
     Node& hint = content.AddChild("ShopTutorial");
-    hint.transform.localPosition = {0, 0, -0.05f};
+    hint.transform.localPosition = {0, 0, -0.004f};
     hint.AddSprite(Image::FromSvg("shop-hint", art::PanelSvg(820, 200)), {8.2f, 2});
-    Node& ht = Label(hint, "Text", {0, 0, -0.001f}, 0.36f, 0x3d2610, Font::SANS_BOLD);
+    Node& ht = Label(hint, "Text", {0, 0, -0.0005f}, 0.36f, 0x3d2610, Font::SANS_BOLD);
     ht.text()->wrapWidth = 7.4f;
     s.hint = &hint;
     hint.SetActive(false);
@@ -291,10 +292,11 @@ void Shop::Lay() {
     for (int i = 0; i < n; ++i) {
         const int row = i / kColumns, col = i % kColumns;
         const int inRow = std::min(kColumns, n - row * kColumns);
-        const float x = (static_cast<float>(col) - (static_cast<float>(inRow) - 1) / 2) * kPanelStepX;
-        const float y = ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * kPanelStepY -
-                        0.35f;
-        items[static_cast<size_t>(i)]->node().transform.localPosition = {x, y, -0.01f};
+        const float x =
+            (static_cast<float>(col) - (static_cast<float>(inRow) - 1) / 2) * kPanelStepX;
+        const float y =
+            ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * kPanelStepY - 0.35f;
+        items[static_cast<size_t>(i)]->node().transform.localPosition = {x, y, -0.001f};
     }
     // Narrow windows: the contents shrink to fit across.
     if (Node* content = node().Child("Content")) {
@@ -318,7 +320,8 @@ void Shop::UpdateLabels() {
 
 void Shop::ShowMessage(const std::string& text) {
     if (!info) return;
-    info->SetData("", true, false, {}, {});
+    // The key only sets the pop-up up; the message takes its place.
+    info->SetData("ShopTitle", true, false, {}, {});
     info->SetMessage(text);
     info->Show();
 }
@@ -332,6 +335,7 @@ void Shop::Show() {
     powerUpsBought.clear();
     wildCardsBought.clear();
     isTutorialChecked = false;
+    ceLockedShown_ = false;
     Profile* p = profile();
     isHintActive = p && !p->isShopTutorialShowed;
     hintAlpha.SetValue(0);
@@ -390,7 +394,8 @@ void Shop::UpdateStandard() {
     if (isHintActive && hintAlpha.dValue > 0 && in.isButtonReleased(0) && hintAlpha.value > 0.2f)
         hintAlpha.SetTargetValue(0);
     // A collector's shop while the collector's campaign is locked says so and closes.
-    if (isCE && p && !p->isCEUnlocked() && info && !info->isShowed()) {
+    if (isCE && p && !p->isCEUnlocked() && info && !ceLockedShown_) {
+        ceLockedShown_ = true;
         info->SetData("CELocked", true, false, [this] { StartHide(); }, {});
         info->Show();
     }

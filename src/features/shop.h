@@ -22,10 +22,10 @@ class Shop;
 
 class ShopPanel : public Behaviour {
   public:
-    int itemId = 0;                   // the line's first catalogue id
-    const PowerUp* item = nullptr;    // the tier shown now
+    int itemId = 0;                 // the line's first catalogue id
+    const PowerUp* item = nullptr;  // the tier shown now
     bool isBought = false;
-    bool isLocked = false;            // another pop-up covers the shop
+    bool isLocked = false;  // another pop-up covers the shop
     bool thisIsCEShopPanel = false;
     bool isPressed = false;
     Shop* shop = nullptr;
@@ -114,6 +114,7 @@ class Shop : public FullPopUp, public SingleInstance<Shop> {
 
   private:
     int languageListener_ = 0;
+    bool ceLockedShown_ = false;
     void Lay();
 };
 
