@@ -117,8 +117,8 @@ class BotRun {
         MainGameProfile::SetOverride(&profile_);
         if (!o.recordFile.empty()) {
             recorder_ = std::make_unique<GameRecorder>(
-                o.recordFile,
-                RecordingHeader{o.botLevel, o.botMode, options_.seed, o.collectorsEdition});
+                o.recordFile, RecordingHeader{o.botLevel, o.botMode, options_.seed,
+                                              o.collectorsEdition, o.powerUps});
             if (!recorder_->isOpen())
                 std::fprintf(stderr, "keepstone: cannot write the recording %s\n",
                              o.recordFile.c_str());
@@ -186,6 +186,7 @@ std::optional<Recording> LoadReplay(Options& o) {
     o.botMode = r->header.mode;
     o.seed = r->header.seed;
     o.collectorsEdition = r->header.collectorsEdition;
+    o.powerUps = r->header.powerUps;
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "maingame/game_recording.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace ks {
@@ -23,6 +25,7 @@ std::string RecordingHeaderLine(const RecordingHeader& h) {
     j["mode"] = h.mode;
     j["seed"] = h.seed;
     j["collectorsEdition"] = h.collectorsEdition;
+    if (!h.powerUps.empty()) j["powerUps"] = h.powerUps;
     return j.dump();
 }
 
@@ -65,6 +68,19 @@ std::optional<Recording> ParseRecording(std::string_view text, std::string& erro
             r.header.mode = j.value("mode", 0);
             r.header.seed = j.value("seed", uint64_t{0});
             r.header.collectorsEdition = j.value("collectorsEdition", false);
+            if (j.contains("powerUps")) {
+                const auto& ids = j["powerUps"];
+                const bool valid =
+                    ids.is_array() && std::all_of(ids.begin(), ids.end(), [](const auto& v) {
+                        return v.is_number_integer() && v.template get<int>() >= 1 &&
+                               v.template get<int>() <= 28;
+                    });
+                if (!valid) {
+                    error = where + "powerUps needs catalogue ids from 1 to 28";
+                    return std::nullopt;
+                }
+                for (const auto& v : ids) r.header.powerUps.push_back(v.get<int>());
+            }
             haveHeader = true;
             continue;
         }

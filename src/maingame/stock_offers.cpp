@@ -37,6 +37,9 @@ void StockOffers::Build(Node& table, Vec3 endHandPoint) {
             o.kind == StockOffer::END_COMBO ? ButtonLook::PRIMARY : ButtonLook::SECONDARY,
             [] { PlayerActions::Perform(PlayerAction::TurnStock()); });
         o.button->node().SetLayer("UI");
+        // The offer is the stock's own move: a click on it falls through to the stock, so
+        // the pointer, the keys and the bot take the same action at the same moment.
+        if (BoxCollider* c = o.button->node().collider()) c->enabled = false;
         o.button->interactable = false;
         SetButtonAlpha(*o.button, 0);
     }

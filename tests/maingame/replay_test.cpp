@@ -77,7 +77,7 @@ TEST(Replays, EveryRecordedGamePlaysToItsRecordedResult) {
 
 TEST(Replays, ARecordingOfTheBotReplaysToTheSameLine) {
     const fs::path file = fs::temp_directory_path() / "ks-replay-test.jsonl";
-    const RecordingHeader what{44, 0, 12345, false};
+    const RecordingHeader what{44, 0, 12345, false, {}};
     const BotResult played = Play(what, nullptr, file.string());
     ASSERT_TRUE(played.error.empty()) << played.ToJson();
     const Recording r = Parse(ReadFile(file));
@@ -115,6 +115,11 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
              R"({"frame": 130, "action": "RemoveRandom"})" + "\n" +
              R"({"frame": 140, "action": "Shuffle"})",
          ""},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "powerUps": [4, 24]})", ""},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "powerUps": [4, 29]})",
+         "line 1: powerUps needs catalogue ids from 1 to 28"},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "powerUps": 4})",
+         "line 1: powerUps needs catalogue ids from 1 to 28"},
         {"", "empty recording"},
         {R"({"level": 5})", "line 1: not a recording (the first line names level, mode and seed)"},
         {head + "\nnot json", "line 2: not a JSON object"},
@@ -143,6 +148,12 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
     EXPECT_EQ(ok->actions[3].action, PlayerAction::Of(PlayerActionKind::REMOVE_SELECTED));
     EXPECT_EQ(ok->actions[4].action, PlayerAction::Of(PlayerActionKind::REMOVE_RANDOM));
     EXPECT_EQ(ok->actions[5].action, PlayerAction::Of(PlayerActionKind::SHUFFLE));
+    // The shop items the player owned go with the header, and come back.
+    RecordingHeader h{12, 2, 99, false, {4, 24, 5}};
+    const auto back = ParseRecording(RecordingHeaderLine(h), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->header.powerUps, h.powerUps);
+    EXPECT_EQ(RecordingHeaderLine({12, 2, 99, false, {}}).find("powerUps"), std::string::npos);
 }
 
 }  // namespace
