@@ -143,6 +143,10 @@ class GameLogic : public GameController, public SingleInstance<GameLogic> {
     void PowerUp_BringMoreCards(int howMany);
     // The boosts of a new level, once its opening has dealt.
     void CheckPowerUps();
+    // Wild cards and jokers from the hand (wild_card_plays.cpp): whether one of that value
+    // is held and may be played now, and its play onto the waste.
+    bool canPlayWildCard(int value) const;
+    bool PlayWildCard(int value);
     // What the shop bought, once it has closed over the level.
     void OnPowerUpBought(int powerUpId);
     void OnAddCardsBought(int ile);

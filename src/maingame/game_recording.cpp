@@ -9,9 +9,10 @@ namespace ks {
 namespace {
 
 std::optional<PlayerActionKind> KindNamed(const std::string& name) {
-    for (PlayerActionKind k : {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK,
-                               PlayerActionKind::UNDO, PlayerActionKind::REMOVE_SELECTED,
-                               PlayerActionKind::REMOVE_RANDOM, PlayerActionKind::SHUFFLE})
+    for (PlayerActionKind k :
+         {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK, PlayerActionKind::UNDO,
+          PlayerActionKind::REMOVE_SELECTED, PlayerActionKind::REMOVE_RANDOM,
+          PlayerActionKind::SHUFFLE, PlayerActionKind::PLAY_WILD_CARD})
         if (PlayerAction{k, -1}.Name() == name) return k;
     return std::nullopt;
 }
@@ -33,7 +34,7 @@ std::string RecordedActionLine(const RecordedAction& a) {
     nlohmann::ordered_json j;
     j["frame"] = a.frame;
     j["action"] = a.action.Name();
-    if (a.action.kind == PlayerActionKind::PRESS_CARD) j["card"] = a.action.card;
+    if (a.action.hasCard()) j["card"] = a.action.card;
     return j.dump();
 }
 
@@ -97,15 +98,15 @@ std::optional<Recording> ParseRecording(std::string_view text, std::string& erro
         if (!kind || !j.contains("frame") || !j["frame"].is_number_unsigned()) {
             error = where +
                     "an action needs a frame and one of PressCard, TurnStock, Undo, "
-                    "RemoveSelected, RemoveRandom, Shuffle";
+                    "RemoveSelected, RemoveRandom, Shuffle, PlayWildCard";
             return std::nullopt;
         }
         RecordedAction a;
         a.frame = j["frame"].get<uint64_t>();
         a.action.kind = *kind;
-        if (*kind == PlayerActionKind::PRESS_CARD) {
+        if (a.action.hasCard()) {
             if (!j.contains("card") || !j["card"].is_number_integer()) {
-                error = where + "PressCard needs the card's index";
+                error = where + a.action.Name() + " needs the card's index";
                 return std::nullopt;
             }
             a.action.card = j["card"].get<int>();

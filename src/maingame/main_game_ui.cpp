@@ -17,6 +17,7 @@
 #include "maingame/table_effects.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
+#include "maingame/wild_card_row.h"
 #include "profile/global_object.h"
 #include "profile/settings_pop_up.h"
 #include "texts/language.h"
@@ -142,6 +143,7 @@ void MainGameUI::Build(Node& canvas, Node& table) {
         powerUps = &hud->Add<PowerUpPanel>();
         powerUps->Build(table, *hud, canvas, Deck::instance->node());
         offers = &table.AddChild("StockOffers").Add<StockOffers>();
+        wildCards = &table.AddChild("WildCardRow").Add<WildCardRow>();
         offers->Build(table, Deck::instance->endHandPoint);
     }
 
@@ -381,6 +383,7 @@ void MainGameUI::Update(float dt) {
         SetUndoAlpha(hudAlpha_);
     }
     if (powerUps) powerUps->hudAlpha = hudAlpha_;
+    if (wildCards) wildCards->hudAlpha = hudAlpha_;
     if (shopButton) {
         const bool open = g->state == GameState::NORMAL && !g->isLocked && !isLocked();
         shopButton->interactable = open && hudAlpha_ > 0.5f;

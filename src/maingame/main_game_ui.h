@@ -15,6 +15,7 @@ class Button;
 class PowerUpPanel;
 class StockOffers;
 class Shop;
+class WildCardRow;
 
 class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
   public:
@@ -41,6 +42,7 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     PowerUpPanel* powerUps = nullptr;
     StockOffers* offers = nullptr;
     Shop* shop = nullptr;
+    WildCardRow* wildCards = nullptr;
     Button* shopButton = nullptr;
 
     // Builds the controls under `canvas` (the screen's UI node).

@@ -70,12 +70,14 @@ std::string PlayerAction::Name() const {
             return "RemoveRandom";
         case PlayerActionKind::SHUFFLE:
             return "Shuffle";
+        case PlayerActionKind::PLAY_WILD_CARD:
+            return "PlayWildCard";
     }
     return "?";
 }
 
 std::string PlayerAction::Describe() const {
-    return kind == PlayerActionKind::PRESS_CARD ? Name() + " card " + std::to_string(card) : Name();
+    return hasCard() ? Name() + " card " + std::to_string(card) : Name();
 }
 
 bool PlayerActions::isAllowed(const PlayerAction& a) {
@@ -103,6 +105,8 @@ bool PlayerActions::isAllowed(const PlayerAction& a) {
             return g->canUseRemoveRandom();
         case PlayerActionKind::SHUFFLE:
             return g->canUseShuffle();
+        case PlayerActionKind::PLAY_WILD_CARD:
+            return g->canPlayWildCard(a.card);
     }
     return false;
 }
@@ -130,6 +134,9 @@ bool PlayerActions::Perform(const PlayerAction& a) {
             break;
         case PlayerActionKind::SHUFFLE:
             g->UsePowerUp_Shuffle();
+            break;
+        case PlayerActionKind::PLAY_WILD_CARD:
+            g->PlayWildCard(a.card);
             break;
     }
     return true;

@@ -125,7 +125,9 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
         {head + "\nnot json", "line 2: not a JSON object"},
         {head + "\n" + R"({"frame": 9, "action": "Fly"})",
          "line 2: an action needs a frame and one of PressCard, TurnStock, Undo, RemoveSelected, "
-         "RemoveRandom, Shuffle"},
+         "RemoveRandom, Shuffle, PlayWildCard"},
+        {head + "\n" + R"({"frame": 9, "action": "PlayWildCard"})",
+         "line 2: PlayWildCard needs the card's index"},
         {head + "\n" + R"({"frame": 9, "action": "PressCard"})",
          "line 2: PressCard needs the card's index"},
         {head + "\n" + R"({"frame": 9, "action": "Undo"})" + "\n" +
