@@ -109,6 +109,7 @@ class BotRun {
         options_.level = o.botLevel;
         options_.mode = static_cast<ProfileGameMode>(o.botMode);
         options_.powerUps = o.powerUps;
+        options_.wildCards = o.wildCards;
         // Without --seed the run uses the generator's own seed; the result and a recording
         // name it, so the run can be repeated.
         options_.seed = o.seed.value_or(Random::Shared().seed());
@@ -118,7 +119,7 @@ class BotRun {
         if (!o.recordFile.empty()) {
             recorder_ = std::make_unique<GameRecorder>(
                 o.recordFile, RecordingHeader{o.botLevel, o.botMode, options_.seed,
-                                              o.collectorsEdition, o.powerUps});
+                                              o.collectorsEdition, o.powerUps, o.wildCards});
             if (!recorder_->isOpen())
                 std::fprintf(stderr, "keepstone: cannot write the recording %s\n",
                              o.recordFile.c_str());
@@ -187,6 +188,7 @@ std::optional<Recording> LoadReplay(Options& o) {
     o.seed = r->header.seed;
     o.collectorsEdition = r->header.collectorsEdition;
     o.powerUps = r->header.powerUps;
+    o.wildCards = r->header.wildCards;
     return r;
 }
 
@@ -365,6 +367,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         level.level = o.botLevel;
         level.mode = static_cast<ProfileGameMode>(o.botMode);
         level.powerUps = o.powerUps;
+        level.wildCards = o.wildCards;
         levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
         MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");

@@ -27,6 +27,7 @@ std::string RecordingHeaderLine(const RecordingHeader& h) {
     j["seed"] = h.seed;
     j["collectorsEdition"] = h.collectorsEdition;
     if (!h.powerUps.empty()) j["powerUps"] = h.powerUps;
+    if (!h.wildCards.empty()) j["wildCards"] = h.wildCards;
     return j.dump();
 }
 
@@ -69,18 +70,25 @@ std::optional<Recording> ParseRecording(std::string_view text, std::string& erro
             r.header.mode = j.value("mode", 0);
             r.header.seed = j.value("seed", uint64_t{0});
             r.header.collectorsEdition = j.value("collectorsEdition", false);
-            if (j.contains("powerUps")) {
-                const auto& ids = j["powerUps"];
-                const bool valid =
-                    ids.is_array() && std::all_of(ids.begin(), ids.end(), [](const auto& v) {
-                        return v.is_number_integer() && v.template get<int>() >= 1 &&
-                               v.template get<int>() <= 28;
-                    });
-                if (!valid) {
-                    error = where + "powerUps needs catalogue ids from 1 to 28";
-                    return std::nullopt;
+            // Lists of small numbers in the header: the shop items and the held wild cards.
+            auto list = [&](const char* name, int low, int high, std::vector<int>& out) {
+                if (!j.contains(name)) return true;
+                const auto& ids = j[name];
+                if (!ids.is_array()) return false;
+                for (const auto& v : ids) {
+                    if (!v.is_number_integer() || v.get<int>() < low || v.get<int>() > high)
+                        return false;
+                    out.push_back(v.get<int>());
                 }
-                for (const auto& v : ids) r.header.powerUps.push_back(v.get<int>());
+                return true;
+            };
+            if (!list("powerUps", 1, 28, r.header.powerUps)) {
+                error = where + "powerUps needs catalogue ids from 1 to 28";
+                return std::nullopt;
+            }
+            if (!list("wildCards", 0, 13, r.header.wildCards)) {
+                error = where + "wildCards needs values from 0 to 13";
+                return std::nullopt;
             }
             haveHeader = true;
             continue;

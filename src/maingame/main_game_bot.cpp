@@ -68,6 +68,7 @@ Profile MainGameBot::MakeProfile(const Options& o) {
         p.currStandardCastle = 1;
     }
     for (int id : o.powerUps) p.AddPowerUp(id);
+    for (int v : o.wildCards) p.wildCards.push_back(v);
     return p;
 }
 

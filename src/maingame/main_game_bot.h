@@ -45,6 +45,8 @@ class MainGameBot : public Behaviour {
         int maxRedeals = 40;
         // Shop items the fresh player owns (catalogue ids).
         std::vector<int> powerUps;
+        // Wild cards and jokers the fresh player holds.
+        std::vector<int> wildCards;
         // Press through the pointer (clicks at screen points) instead of taking actions.
         bool usePointer = false;
         // Replay these actions at their frames instead of choosing; a refused one ends the

@@ -12,7 +12,7 @@ namespace ks {
 class WildCardRow : public Behaviour {
   public:
     // Where the fan's pivot lies (table space) and how large its cards are.
-    Vec3 pivot{5.7f, -3.3f, -0.6f};
+    Vec3 pivot{5.8f, -4.15f, -0.6f};
     float cardScale = 0.58f;
     float hudAlpha = 1;
 

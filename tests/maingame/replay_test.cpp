@@ -77,7 +77,7 @@ TEST(Replays, EveryRecordedGamePlaysToItsRecordedResult) {
 
 TEST(Replays, ARecordingOfTheBotReplaysToTheSameLine) {
     const fs::path file = fs::temp_directory_path() / "ks-replay-test.jsonl";
-    const RecordingHeader what{44, 0, 12345, false, {}};
+    const RecordingHeader what{44, 0, 12345, false, {}, {}};
     const BotResult played = Play(what, nullptr, file.string());
     ASSERT_TRUE(played.error.empty()) << played.ToJson();
     const Recording r = Parse(ReadFile(file));
@@ -120,6 +120,8 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
          "line 1: powerUps needs catalogue ids from 1 to 28"},
         {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "powerUps": 4})",
          "line 1: powerUps needs catalogue ids from 1 to 28"},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "wildCards": [14]})",
+         "line 1: wildCards needs values from 0 to 13"},
         {"", "empty recording"},
         {R"({"level": 5})", "line 1: not a recording (the first line names level, mode and seed)"},
         {head + "\nnot json", "line 2: not a JSON object"},
@@ -151,11 +153,12 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
     EXPECT_EQ(ok->actions[4].action, PlayerAction::Of(PlayerActionKind::REMOVE_RANDOM));
     EXPECT_EQ(ok->actions[5].action, PlayerAction::Of(PlayerActionKind::SHUFFLE));
     // The shop items the player owned go with the header, and come back.
-    RecordingHeader h{12, 2, 99, false, {4, 24, 5}};
+    RecordingHeader h{12, 2, 99, false, {4, 24, 5}, {13, 0, 7}};
     const auto back = ParseRecording(RecordingHeaderLine(h), error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->header.powerUps, h.powerUps);
-    EXPECT_EQ(RecordingHeaderLine({12, 2, 99, false, {}}).find("powerUps"), std::string::npos);
+    EXPECT_EQ(back->header.wildCards, h.wildCards);
+    EXPECT_EQ(RecordingHeaderLine({12, 2, 99, false, {}, {}}).find("powerUps"), std::string::npos);
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ class WildCardPlayTest : public MainGameTest {
 TEST_F(WildCardPlayTest, ASixMakesFiveAndSevenPlayable) {
     profile.wildCards.push_back(5);  // a Six
     Level l;
-    l.cards.push_back(Plain(0, 4, -4, 2));   // a Five
-    l.cards.push_back(Plain(1, 6, 0, 2));    // a Seven
-    l.cards.push_back(Plain(2, 10, 4, 2));   // a Jack
-    Stock(l, {12});  // a King on the waste: none of them fits
+    l.cards.push_back(Plain(0, 4, -4, 2));  // a Five
+    l.cards.push_back(Plain(1, 6, 0, 2));   // a Seven
+    l.cards.push_back(Plain(2, 10, 4, 2));  // a Jack
+    Stock(l, {12});                         // a King on the waste: none of them fits
     Start(std::move(l));
     h->Frames(2);
     ASSERT_EQ(MainGameUI::instance->wildCards->shown(), std::vector<int>{5});
