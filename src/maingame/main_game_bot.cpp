@@ -67,6 +67,8 @@ Profile MainGameBot::MakeProfile(const Options& o) {
         p.currStandardLevel = o.level;
         p.currStandardCastle = 1;
     }
+    for (int id : o.powerUps) p.AddPowerUp(id);
+    for (int v : o.wildCards) p.wildCards.push_back(v);
     return p;
 }
 

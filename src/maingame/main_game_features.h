@@ -43,9 +43,6 @@ class MainGameFeatures {
 
     // Loading: wild cards and jokers placed on a record whose opening has not run.
     virtual void PlaceWildCards(Level&, Profile&) {}
-    // End of the opening on a new record: extra stock and face-up cards. Returns true while
-    // something it started is still under way.
-    virtual void CheckPowerUps(GameLogic&) {}
     virtual void OnAward(AwardEvent, Profile&) {}
     virtual void ShowAwaitingAwards() {}
     // Tutorial.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "features/shop.h"
 #include "map/map_announcement.h"
 #include "map/map_level.h"
 #include "map/map_scroll.h"
@@ -142,7 +143,7 @@ void MapManager::RefreshButtons() {
     if (endingSceneButton) endingSceneButton->SetActive(ending && isScreenThere(endingSceneName));
     if (castleButton) castleButton->node().SetActive(isScreenThere("CastleScreen"));
     if (bonusGamesButton) bonusGamesButton->node().SetActive(false);
-    if (shopButton) shopButton->node().SetActive(false);
+    if (shopButton) shopButton->node().SetActive(shop != nullptr);
     const bool ceLocked = flowType == ProfileFlow::COLLECTORS && !(p && p->isCEUnlocked());
     if (playButton) playButton->node().SetActive(!ceLocked);
 }
@@ -209,8 +210,9 @@ void MapManager::GoCastle() {
 }
 
 void MapManager::GoShop() {
-    if (!isInputFree() || isLocked) return;
+    if (!isInputFree() || isLocked || !shop) return;
     UiHooks::Click();
+    shop->Show();
 }
 
 void MapManager::GoEnding() {

@@ -6,6 +6,7 @@
 #include "art/map/map_art.h"
 #include "art/ui/ui_art.h"
 #include "engine/engine.h"
+#include "features/shop.h"
 #include "map/map_announcement.h"
 #include "map/map_birds.h"
 #include "map/map_level.h"
@@ -215,6 +216,11 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
 
     container.darker = &Darker::Create(canvas, -0.005f);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);
+    // The map's shop: what is bought here counts from the next level.
+    manager.shop = &Shop::Create(canvas, container, {true, false});
+    manager.shop->onGoldChanged = [] {
+        if (MapManager::instance) MapManager::instance->RefreshLabels();
+    };
     // Announcements exist only once their games do.
     if (isScreenThere("BonusSolitaires"))
         manager.bonusAnnouncement =

@@ -130,6 +130,28 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Path("M58 28 L36 49 L58 70", strokeAttrs));
     } else if (icon == "ok") {
         d.Add(svg::Path("M30 50 L45 64 L71 34", strokeAttrs));
+    } else if (icon == "wand") {
+        d.Add(svg::Path("M30 70 L60 40", strokeAttrs));
+        d.Add(svg::Polygon("66,20 70,31 81,34 71,40 72,51 64,44 54,47 58,37 51,28 62,29",
+                           {{"fill", "#fff1a8"}, {"stroke", "#3d2610"}, {"stroke-width", "4"}}));
+    } else if (icon == "lightning") {
+        d.Add(svg::Polygon("56,18 30,54 47,54 40,82 70,42 53,42 62,18",
+                           {{"fill", "#fff1a8"},
+                            {"stroke", "#3d2610"},
+                            {"stroke-width", "5"},
+                            {"stroke-linejoin", "round"}}));
+    } else if (icon == "shuffle") {
+        d.Add(svg::Path("M26 36 H38 C52 36 50 64 64 64 H70", strokeAttrs));
+        d.Add(svg::Path("M26 64 H38 C52 64 50 36 64 36 H70", strokeAttrs));
+        d.Add(svg::Polygon("80,36 66,26 66,46", {{"fill", "#3d2610"}}));
+        d.Add(svg::Polygon("80,64 66,54 66,74", {{"fill", "#3d2610"}}));
+    } else if (icon == "shop") {
+        // A cart with a coin in it.
+        d.Add(svg::Path("M20 30 H31 L39 60 H68 L75 40 H35", strokeAttrs));
+        d.Add(svg::Circle(43, 72, 6, {{"fill", "#3d2610"}}));
+        d.Add(svg::Circle(64, 72, 6, {{"fill", "#3d2610"}}));
+        d.Add(svg::Circle(56, 34, 9,
+                          {{"fill", "#f2c23a"}, {"stroke", "#3d2610"}, {"stroke-width", "3"}}));
     } else if (icon == "settings") {
         d.Add(svg::Circle(50, 49, 13, strokeAttrs));
         for (int i = 0; i < 8; ++i) {
