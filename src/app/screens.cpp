@@ -4,6 +4,7 @@
 #include "castles/screen/castle_manager.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
+#include "features/awards_manager.h"
 #include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 
@@ -16,6 +17,8 @@ void RegisterScreens() {
     CEScreenManager::Register();
     EndingScreenManager::Register();
     BoSolGame::Register();
+    // The awards check and show what the screens report from the first screen on.
+    AwardsManager::Install();
 }
 
 }  // namespace ks

@@ -46,8 +46,10 @@ class MainGameFeatures {
     // End of the opening on a new record: extra stock and face-up cards. Returns true while
     // something it started is still under way.
     virtual void CheckPowerUps(GameLogic&) {}
-    virtual void OnAward(AwardEvent, Profile&) {}
-    virtual void ShowAwaitingAwards() {}
+    // The award checks of an event, run by the awards; and, once a frame in play, the
+    // award pop-up for a waiting award.
+    virtual void OnAward(AwardEvent event, Profile& p);
+    virtual void ShowAwaitingAwards();
     // Tutorial.
     virtual bool isTipShowing() const { return false; }
     virtual bool isTipForbiddingStock() const { return false; }

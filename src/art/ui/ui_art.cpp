@@ -128,6 +128,8 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Path("M34 34 A22 22 0 1 0 66 34", strokeAttrs));
     } else if (icon == "back") {
         d.Add(svg::Path("M58 28 L36 49 L58 70", strokeAttrs));
+    } else if (icon == "next") {
+        d.Add(svg::Path("M42 28 L64 49 L42 70", strokeAttrs));
     } else if (icon == "ok") {
         d.Add(svg::Path("M30 50 L45 64 L71 34", strokeAttrs));
     } else if (icon == "settings") {
