@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "extras/extras_common.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
@@ -77,6 +78,15 @@ void CEScreenManager::Build(Scene& scene) {
         if (CEScreenManager::instance) CEScreenManager::instance->GoBack();
     });
     back.node().Add<ScreenAnchor>(-1, 1, Vec2{0.85f, -0.85f});
+
+    // The collector's awards.
+    Button& awards = Button::CreateIcon(canvas, "Awards", "awards", 1.1f, [] {
+        CEScreenManager* ce = CEScreenManager::instance;
+        if (!ce || ce->isInputBlocked() || !ce->container) return;
+        AwardHooks::OpenAwardsList(*ce->container, true);
+    });
+    awards.node().Add<ScreenAnchor>(1, 1, Vec2{-0.85f, -0.85f});
+    awards.node().SetActive(AwardHooks::isAwardsListOffered());
 
     container.darker = &Darker::Create(canvas, -0.005f);
     InfoPopUp::Create(canvas, container);

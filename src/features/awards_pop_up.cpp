@@ -20,8 +20,8 @@ namespace ks {
 
 namespace {
 constexpr Vec2 kSize{11.f, 7.6f};
-constexpr Vec2 kRow{5.1f, 1.45f};
-constexpr unsigned kTitleColor = 0xb87a10;
+constexpr Vec2 kRow{4.8f, 1.55f};
+constexpr unsigned kTitleColor = 0xa86a00;  // a deep yellow: still legible half-transparent
 
 Node& Label(Node& parent, const char* name, Vec3 at, float size, Font font, unsigned rgb,
             float width, TextAlign align) {
@@ -49,7 +49,7 @@ void AwardPanel::Init() {
     awardImage[0]->SetActive(!had);
     awardImage[1]->SetActive(had);
     // Earned: opaque yellow; locked: half-transparent.
-    title->text()->alpha = had ? 1.f : 0.5f;
+    title->text()->alpha = had ? 1.f : 0.55f;
     description->text()->alpha = had ? 1.f : 0.7f;
 }
 
@@ -83,7 +83,7 @@ AwardsPopUp& AwardsPopUp::Create(Node& parent, UIContainer& rootContainer) {
         AwardPanel panel;
         Node& r = n.AddChild("award" + std::to_string(i));
         r.transform.localPosition = {(col == 0 ? -1 : 1) * (kRow.x / 2 + 0.1f),
-                                     top - 1.95f - row * (kRow.y + 0.12f), -0.002f};
+                                     top - 2.0f - row * (kRow.y + 0.15f), -0.002f};
         r.AddSprite(well, kRow);
         panel.node = &r;
         for (int look = 0; look < 2; ++look) {
