@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "features/awards_pop_up.h"
 #include "game_screens.h"
+#include "profile/award_hooks.h"
 #include "maingame/main_game_ui.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
@@ -21,6 +23,17 @@
 
 namespace ks {
 namespace {
+
+// Opens an awards list on a page, over the screen that has the confirmation pop-up.
+void OpenAwardsPage(bool collectors, int page) {
+    if (collectors) {
+        Profile& p = *ProfileManager::profile;
+        p.GetCastle(ProfileFlow::STANDARD, 5).isBuilt = true;
+        p.GetProfileLevelWithCreation(200, ProfileFlow::STANDARD).isPlayed = true;
+    }
+    AwardHooks::OpenAwardsList(*InfoPopUp::instance->root, collectors);
+    if (AwardsPopUp::instance) AwardsPopUp::instance->ShowPage(page);
+}
 
 struct ScreenCase {
     const char* screen;
@@ -41,6 +54,14 @@ const ScreenCase kScreens[] = {
     {"EndingScreen", "", false, nullptr},
     {"CEEndingScreen", "", false, nullptr},
     {"BonusSolitaires", "", false, nullptr},
+    // The award pop-up with one of the longest descriptions, and every page of both lists.
+    {"MainGame", "award", false, [] { ProfileManager::profile->GiveAward(13); }},
+    {"TitleScreen", "awards page 1", false, [] { OpenAwardsPage(false, 0); }},
+    {"TitleScreen", "awards page 2", false, [] { OpenAwardsPage(false, 1); }},
+    {"TitleScreen", "awards page 3", false, [] { OpenAwardsPage(false, 2); }},
+    {"TitleScreen", "awards page 4", false, [] { OpenAwardsPage(false, 3); }},
+    {"TitleScreen", "awards page 5", false, [] { OpenAwardsPage(false, 4); }},
+    {"CEScreen", "collector's awards", false, [] { OpenAwardsPage(true, 0); }},
 };
 
 // The questions the confirmation pop-up asks on these screens.
