@@ -108,32 +108,54 @@ bool Award::Check(const Profile& p, const Level* level) const {
     if (isAwardCE && !p.isCEUnlocked()) return false;
     const int v = conditionValue;
     switch (condition) {
-        case AwardCondition::StarsCollected: return p.stars >= v;
-        case AwardCondition::Custom1: return p.ribbonsPlayed >= v;
-        case AwardCondition::ComboMade: return p.maxComboMade >= v;
-        case AwardCondition::HaveGold: return p.cash >= v;
-        case AwardCondition::AccumulateGold: return p.cashAccumulated >= v;
-        case AwardCondition::Custom2: return p.icePlayed >= v;
-        case AwardCondition::PlayTime: return p.timePlayedMin >= static_cast<float>(v);
-        case AwardCondition::CompleteLevelsWith3Stars: return p.levelsWith3Stars >= v;
-        case AwardCondition::WinBonusGames: return p.bonusGamesWon >= v;
-        case AwardCondition::BuildUpgrades: return p.CountBuildingCastleParts() >= v;
-        case AwardCondition::BuyItemsInShop: return static_cast<int>(p.powerUps.size()) >= v;
-        case AwardCondition::ClearChains: return p.chainsPlayed >= v;
-        case AwardCondition::ClearSeals: return p.sealsPlayed >= v;
-        case AwardCondition::PlayQueens: return p.queensPlayed >= v;
-        case AwardCondition::PlayKings: return p.kingsPlayed >= v;
-        case AwardCondition::MakeCombosOf6: return p.combosOf6Made >= v;
-        case AwardCondition::Play_10_J_Q_K_InSuite_InARow: return level && isRoyalRun(*level);
-        case AwardCondition::Play_5_CardsOfTheSameSuite: return level && isFiveOfOneSuit(*level);
-        case AwardCondition::Play4ToolsInARow: return level && isFourToolsInARow(*level);
-        case AwardCondition::Make4CombosInALevel: return level && level->combosMade > 3;
-        case AwardCondition::BuyAllItems: return isEveryItemOwned(p);
+        case AwardCondition::StarsCollected:
+            return p.stars >= v;
+        case AwardCondition::Custom1:
+            return p.ribbonsPlayed >= v;
+        case AwardCondition::ComboMade:
+            return p.maxComboMade >= v;
+        case AwardCondition::HaveGold:
+            return p.cash >= v;
+        case AwardCondition::AccumulateGold:
+            return p.cashAccumulated >= v;
+        case AwardCondition::Custom2:
+            return p.icePlayed >= v;
+        case AwardCondition::PlayTime:
+            return p.timePlayedMin >= static_cast<float>(v);
+        case AwardCondition::CompleteLevelsWith3Stars:
+            return p.levelsWith3Stars >= v;
+        case AwardCondition::WinBonusGames:
+            return p.bonusGamesWon >= v;
+        case AwardCondition::BuildUpgrades:
+            return p.CountBuildingCastleParts() >= v;
+        case AwardCondition::BuyItemsInShop:
+            return static_cast<int>(p.powerUps.size()) >= v;
+        case AwardCondition::ClearChains:
+            return p.chainsPlayed >= v;
+        case AwardCondition::ClearSeals:
+            return p.sealsPlayed >= v;
+        case AwardCondition::PlayQueens:
+            return p.queensPlayed >= v;
+        case AwardCondition::PlayKings:
+            return p.kingsPlayed >= v;
+        case AwardCondition::MakeCombosOf6:
+            return p.combosOf6Made >= v;
+        case AwardCondition::Play_10_J_Q_K_InSuite_InARow:
+            return level && isRoyalRun(*level);
+        case AwardCondition::Play_5_CardsOfTheSameSuite:
+            return level && isFiveOfOneSuit(*level);
+        case AwardCondition::Play4ToolsInARow:
+            return level && isFourToolsInARow(*level);
+        case AwardCondition::Make4CombosInALevel:
+            return level && level->combosMade > 3;
+        case AwardCondition::BuyAllItems:
+            return isEveryItemOwned(p);
         // Granted by their events, never by a test.
         case AwardCondition::ReplayLevel:
         case AwardCondition::PlayCardsIn5Seconds:
         case AwardCondition::ViewCredits:
-        case AwardCondition::PlayLevelWith3StarsInLessThanMinute: return false;
+        case AwardCondition::PlayLevelWith3StarsInLessThanMinute:
+            return false;
     }
     return false;
 }

@@ -70,8 +70,8 @@ struct Award {
 std::optional<std::vector<Award>> ParseAwardTable(std::string_view text, std::string& error);
 
 // The tests of the kinds that read the cards played since the stock was last turned.
-bool isRoyalRun(const Level& level);        // Ten, Jack, Queen, King, Ace of one suit
-bool isFiveOfOneSuit(const Level& level);   // the last five share a suit
-bool isFourToolsInARow(const Level& level); // the last four were hammers or sickles
+bool isRoyalRun(const Level& level);         // Ten, Jack, Queen, King, Ace of one suit
+bool isFiveOfOneSuit(const Level& level);    // the last five share a suit
+bool isFourToolsInARow(const Level& level);  // the last four were hammers or sickles
 
 }  // namespace ks

@@ -22,7 +22,7 @@ class AwardsManager {
     // The run's manager: the first one that started.
     static inline AwardsManager* instance = nullptr;
 
-    std::vector<Award> awards;  // authoring order
+    std::vector<Award> awards;                                         // authoring order
     std::array<std::vector<int>, kAwardConditionCount> awardCategory;  // indexes into awards
     bool started = false;
 

@@ -58,8 +58,7 @@ AwardsPopUp::~AwardsPopUp() = default;
 
 AwardsPopUp& AwardsPopUp::Create(Node& parent, UIContainer& rootContainer) {
     Node& n = parent.AddChild("AwardsPopUp");
-    n.AddSprite(Image::FromSvg("awards-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)),
-                kSize);
+    n.AddSprite(Image::FromSvg("awards-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)), kSize);
     n.AddCollider(kSize);
     AwardsPopUp& p = n.Add<AwardsPopUp>();
     p.root = &rootContainer;
@@ -178,7 +177,8 @@ void AwardsPopUp::OnShow() {
         InfoPopUp::instance->root == root) {
         // The collector's awards wait for the collector's campaign: say so, and close.
         InfoPopUp& info = *InfoPopUp::instance;
-        info.SetData("CELocked", true, false, [this] { StartHide(); }, nullptr);
+        info.SetData(
+            "CELocked", true, false, [this] { StartHide(); }, nullptr);
         info.Show();
     }
 }

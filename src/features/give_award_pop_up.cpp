@@ -40,8 +40,7 @@ GiveAwardPopUp::~GiveAwardPopUp() = default;
 
 GiveAwardPopUp& GiveAwardPopUp::Create(Node& parent, UIContainer& rootContainer) {
     Node& n = parent.AddChild("GiveAwardPopUp");
-    n.AddSprite(Image::FromSvg("award-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)),
-                kSize);
+    n.AddSprite(Image::FromSvg("award-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)), kSize);
     n.AddCollider(kSize);  // clicks on the panel stay on the panel
     GiveAwardPopUp& p = n.Add<GiveAwardPopUp>();
     p.root = &rootContainer;
@@ -49,10 +48,9 @@ GiveAwardPopUp& GiveAwardPopUp::Create(Node& parent, UIContainer& rootContainer)
     const float top = kSize.y / 2;
     Node& ribbon = n.AddChild("heading");
     ribbon.transform.localPosition = {0, top - 0.1f, -0.003f};
-    ribbon.AddSprite(Image::FromSvg("award-ribbon", art::HeadingRibbonSvg(620, 130)),
-                     {6.2f, 1.3f});
-    p.headingLabel = &Label(ribbon, "heading", {0, 0.16f, -0.001f}, 0.52f, Font::SERIF_BOLD,
-                            0xfff4d8, 5.0f);
+    ribbon.AddSprite(Image::FromSvg("award-ribbon", art::HeadingRibbonSvg(620, 130)), {6.2f, 1.3f});
+    p.headingLabel =
+        &Label(ribbon, "heading", {0, 0.16f, -0.001f}, 0.52f, Font::SERIF_BOLD, 0xfff4d8, 5.0f);
     p.headingLabel->text()->outline = 0.07f;
     p.headingLabel->text()->outlineColor = Color::Hex(0x4a140d);
 
@@ -62,15 +60,15 @@ GiveAwardPopUp& GiveAwardPopUp::Create(Node& parent, UIContainer& rootContainer)
 
     p.titleLabel =
         &Label(n, "title", {0, -0.25f, -0.002f}, 0.5f, Font::SERIF_BOLD, 0x6b3d0e, kSize.x - 1.2f);
-    p.descrLabel = &Label(n, "description", {0, -0.95f, -0.002f}, 0.36f, Font::SANS_BOLD,
-                          0x3d2610, kSize.x - 1.2f);
+    p.descrLabel = &Label(n, "description", {0, -0.95f, -0.002f}, 0.36f, Font::SANS_BOLD, 0x3d2610,
+                          kSize.x - 1.2f);
     p.descrLabel->text()->fitLines = 2;
     p.descrLabel->text()->fitHeight = 0.8f;
-    p.prizeLabel = &Label(n, "prize", {0, -1.6f, -0.002f}, 0.36f, Font::SANS_BOLD, 0x8a5a12,
-                          kSize.x - 1.2f);
+    p.prizeLabel =
+        &Label(n, "prize", {0, -1.6f, -0.002f}, 0.36f, Font::SANS_BOLD, 0x8a5a12, kSize.x - 1.2f);
 
-    p.okButton = &Button::Create(n, "ok", UiHooks::Text("OK"), {2.9f, 0.95f},
-                                 ButtonLook::PRIMARY, [&p] { p.GoOK(); });
+    p.okButton = &Button::Create(n, "ok", UiHooks::Text("OK"), {2.9f, 0.95f}, ButtonLook::PRIMARY,
+                                 [&p] { p.GoOK(); });
     p.okButton->node().transform.localPosition = {0, -2.45f, -0.002f};
     p.StartPopUp();
     return p;
@@ -96,7 +94,7 @@ void GiveAwardPopUp::ShowWaitingOnCurrentScreen() {
         if (!dynamic_cast<PopUp*>(c)) {
             GiveAwardPopUp& p = For(*c);
             if (!p.currAward) {
-                Profile* profile = ProfileManager::profile;
+                Profile* profile = Player();
                 const AwardsManager* m = AwardsManager::instance;
                 if (profile && m && !profile->awaitingAwards.empty())
                     if (const Award* a = m->GetAward(profile->awaitingAwards.front()))
@@ -106,9 +104,13 @@ void GiveAwardPopUp::ShowWaitingOnCurrentScreen() {
         }
 }
 
+Profile* GiveAwardPopUp::Player() {
+    return player ? player() : ProfileManager::profile;
+}
+
 void GiveAwardPopUp::CheckAwardsToShow() {
     if (GlobalObject::isFading() || currAward || state != PopUpState::HIDDEN) return;
-    Profile* p = ProfileManager::profile;
+    Profile* p = Player();
     const AwardsManager* m = AwardsManager::instance;
     if (!p || !m) return;
     while (!p->awaitingAwards.empty()) {
@@ -124,7 +126,7 @@ void GiveAwardPopUp::CheckAwardsToShow() {
 }
 
 void GiveAwardPopUp::SetAward(const Award& award) {
-    Profile* p = ProfileManager::profile;
+    Profile* p = Player();
     // A pop-up cannot open during a screen change: the award waits for the next frame.
     if (!p || SceneFader::isFading()) return;
     headingLabel->text()->text = TextManager::GetText("AwardEarned");

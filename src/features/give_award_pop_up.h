@@ -25,6 +25,10 @@ class GiveAwardPopUp : public PopUp, public SingleInstance<GiveAwardPopUp> {
     static void ShowWaitingOnCurrentScreen();
     // Called after a prize was paid (the main game refreshes its gold label).
     static inline std::function<void()> onPrizePaid;
+    // Whose awards are shown: the current player's, unless the main game plays for another
+    // (a level opened for a fresh player).
+    static inline std::function<Profile*()> player;
+    static Profile* Player();
 
     Node* titleLabel = nullptr;
     Node* descrLabel = nullptr;

@@ -82,6 +82,7 @@ void MainGameFeatures::OnAward(AwardEvent event, Profile& p) {
 }
 
 void MainGameFeatures::ShowAwaitingAwards() {
+    GiveAwardPopUp::player = [] { return &MainGameProfile::Get(); };
     // A prize paid in play shows on the gold label at once.
     GiveAwardPopUp::onPrizePaid = [] {
         if (GameLogic::instance) GameLogic::instance->UpdateLabels();

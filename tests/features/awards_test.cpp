@@ -44,12 +44,15 @@ bool Waiting(const Profile& p, int id) {
 }
 
 void Play(Level& l, int color, int seq) {
-    l.playedCards.push_back(std::make_shared<SerialPlayedCard>(SerialPlayedCard{color, seq, false}));
+    l.playedCards.push_back(
+        std::make_shared<SerialPlayedCard>(SerialPlayedCard{color, seq, false}));
 }
 void PlayTool(Level& l) {
     l.playedCards.push_back(std::make_shared<SerialPlayedCard>(SerialPlayedCard{-1, -1, true}));
 }
-void TurnStock(Level& l) { l.playedCards.clear(); }
+void TurnStock(Level& l) {
+    l.playedCards.clear();
+}
 
 // Opens the collector's campaign for a profile: castle 5 built and level 200 played.
 void UnlockCE(Profile& p) {

@@ -14,8 +14,8 @@
 
 #include "features/awards_pop_up.h"
 #include "game_screens.h"
-#include "profile/award_hooks.h"
 #include "maingame/main_game_ui.h"
+#include "profile/award_hooks.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
 #include "ui/darker.h"

@@ -18,8 +18,9 @@ std::string AwardMedalSvg(bool earned) {
     // The medal and its rim.
     d.Add(svg::Circle(50, 74, 40, {{"fill", dark}}));
     d.Add(svg::Circle(50, 72, 38, {{"fill", "url(#medal)"}}));
-    d.Add(svg::Circle(50, 72, 29,
-                      {{"fill", "none"}, {"stroke", dark}, {"stroke-width", "3"}, {"opacity", "0.6"}}));
+    d.Add(svg::Circle(
+        50, 72, 29,
+        {{"fill", "none"}, {"stroke", dark}, {"stroke-width", "3"}, {"opacity", "0.6"}}));
     if (earned) {
         // A five-pointed star.
         d.Add(svg::Polygon("50,50 56,65 72,66 60,76 64,92 50,83 36,92 40,76 28,66 44,65",

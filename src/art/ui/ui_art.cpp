@@ -134,7 +134,8 @@ std::string IconButtonSvg(const std::string& icon) {
         // A medal on its ribbon.
         d.Add(svg::Polygon("36,20 48,20 46,46 38,42", {{"fill", "#9b3326"}}));
         d.Add(svg::Polygon("52,20 64,20 62,42 54,46", {{"fill", "#2f5fa8"}}));
-        d.Add(svg::Circle(50, 58, 17, {{"fill", "#f0c24a"}, {"stroke", "#3d2610"}, {"stroke-width", "6"}}));
+        d.Add(svg::Circle(50, 58, 17,
+                          {{"fill", "#f0c24a"}, {"stroke", "#3d2610"}, {"stroke-width", "6"}}));
         d.Add(svg::Polygon("50,48 53,55 60,56 55,61 56,68 50,64 44,68 45,61 40,56 47,55",
                            {{"fill", "#3d2610"}}));
     } else if (icon == "ok") {

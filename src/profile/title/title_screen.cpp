@@ -1,5 +1,5 @@
-#include "profile/award_hooks.h"
 #include "profile/title/title_screen.h"
+#include "profile/award_hooks.h"
 
 #include <algorithm>
 
