@@ -5,6 +5,7 @@
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
 #include "features/awards_manager.h"
+#include "features/cards_selector.h"
 #include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 
@@ -19,6 +20,7 @@ void RegisterScreens() {
     BoSolGame::Register();
     // The awards check and show what the screens report from the first screen on.
     AwardsManager::Install();
+    CardsSelector::Install();
 }
 
 }  // namespace ks
