@@ -6,6 +6,7 @@
 #include "extras/ending_screen.h"
 #include "features/awards_manager.h"
 #include "features/cards_selector.h"
+#include "features/tutorial_pop_up.h"
 #include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 
@@ -21,6 +22,7 @@ void RegisterScreens() {
     // The awards check and show what the screens report from the first screen on.
     AwardsManager::Install();
     CardsSelector::Install();
+    TutorialPopUp::Install();
 }
 
 }  // namespace ks

@@ -22,7 +22,7 @@ namespace ks {
 
 namespace {
 constexpr Vec2 kSize{11.f, 7.8f};
-constexpr Vec2 kSetTile{1.25f, 1.75f};   // a face of each set, poker proportions
+constexpr Vec2 kSetTile{1.25f, 1.75f};  // a face of each set, poker proportions
 constexpr Vec2 kBackTile{0.9f, 1.26f};
 constexpr float kSetsY = 1.35f, kBacksY = -1.6f;
 
@@ -84,8 +84,7 @@ CardsSelector::~CardsSelector() = default;
 
 CardsSelector& CardsSelector::Create(Node& parent, UIContainer& rootContainer) {
     Node& n = parent.AddChild("CardsSelector");
-    n.AddSprite(Image::FromSvg("picker-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)),
-                kSize);
+    n.AddSprite(Image::FromSvg("picker-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)), kSize);
     n.AddCollider(kSize);
     CardsSelector& p = n.Add<CardsSelector>();
     p.root = &rootContainer;
@@ -114,14 +113,14 @@ CardsSelector& CardsSelector::Create(Node& parent, UIContainer& rootContainer) {
         for (int k = 0; k < 2; ++k) {
             Node& face = tile.AddChild(k ? "ace" : "king");
             face.transform.localPosition = {(k ? 0.5f : -0.5f) * (kSetTile.x + 0.1f), 0, 0};
-            face.AddSprite(Image::FromSvg("picker-face-" + std::to_string(s) + "-" +
-                                              std::to_string(k),
-                                          art::CardFaceSvg(s, shown[k][0], shown[k][1])),
-                           kSetTile);
+            face.AddSprite(
+                Image::FromSvg("picker-face-" + std::to_string(s) + "-" + std::to_string(k),
+                               art::CardFaceSvg(s, shown[k][0], shown[k][1])),
+                kSetTile);
         }
-        p.setLabels.push_back(
-            &Label(n, ("setName" + std::to_string(s)).c_str(),
-                   {x, kSetsY - kSetTile.y / 2 - 0.42f, -0.002f}, 0.32f, 0x3d2610, 3.1f));
+        p.setLabels.push_back(&Label(n, ("setName" + std::to_string(s)).c_str(),
+                                     {x, kSetsY - kSetTile.y / 2 - 0.42f, -0.002f}, 0.32f, 0x3d2610,
+                                     3.1f));
         p.setTiles.push_back(&tile);
     }
 

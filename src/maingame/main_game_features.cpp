@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "features/awards_manager.h"
 #include "features/give_award_pop_up.h"
+#include "features/tutorial_pop_up.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/game_logic.h"
@@ -12,6 +13,7 @@
 #include "maingame/main_game_ui.h"
 #include "maingame/undo.h"
 #include "profile/award_hooks.h"
+#include "profile/settings_pop_up.h"
 
 namespace ks {
 
@@ -88,6 +90,11 @@ void MainGameFeatures::ShowAwaitingAwards() {
         if (GameLogic::instance) GameLogic::instance->UpdateLabels();
     };
     if (MainGameUI* ui = MainGameUI::instance) AwardHooks::PresentWaitingAward(*ui);
+}
+
+void MainGameFeatures::OnFirstTimeOnMainGame() {
+    if (MainGameUI* ui = MainGameUI::instance; ui && SettingsPopUp::isHelpOffered())
+        TutorialPopUp::Open(*ui);
 }
 
 void MainGameFeatures::CollectWildCard(Card& card) {

@@ -54,7 +54,8 @@ class MainGameFeatures {
     virtual bool isTipShowing() const { return false; }
     virtual bool isTipForbiddingStock() const { return false; }
     virtual void OnStockUsed() {}
-    virtual void OnFirstTimeOnMainGame() {}
+    // The first level a player reaches opens the lessons.
+    virtual void OnFirstTimeOnMainGame();
     // Wild cards.
     virtual bool isWildCardPickerOpen() const { return false; }
     // A wild card lying on the board was pressed.
