@@ -32,10 +32,14 @@ constexpr float kFadeSpeed = 3;
 // without cards.
 std::vector<std::pair<int, int>> PageCards(int page) {
     switch (page) {
-        case 0: return {{2, 5}, {3, 6}, {1, 7}};  // 6 of hearts, 7 of pikes, 8 of tiles
-        case 1: return {{0, -1}, {0, -1}, {2, 4}};
-        case 2: return {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {0, 6}};
-        default: return {};
+        case 0:
+            return {{2, 5}, {3, 6}, {1, 7}};  // 6 of hearts, 7 of pikes, 8 of tiles
+        case 1:
+            return {{0, -1}, {0, -1}, {2, 4}};
+        case 2:
+            return {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {0, 6}};
+        default:
+            return {};
     }
 }
 
@@ -85,9 +89,11 @@ TutorialPopUp& TutorialPopUp::Create(Node& parent, UIContainer& rootContainer) {
         const auto cards = PageCards(i);
         const bool pictured = !cards.empty() || i == 3;
         const float textTop = pictured ? -0.2f : 1.0f;
-        page.title = &Words(pn, "title", {0, top - 1.55f, -0.001f}, 0.42f, Font::SERIF_BOLD, 0x6b3d0e);
+        page.title =
+            &Words(pn, "title", {0, top - 1.55f, -0.001f}, 0.42f, Font::SERIF_BOLD, 0x6b3d0e);
         page.title->text()->fitWidth = kSize.x - 1.4f;
-        page.text = &Words(pn, "text", {0, textTop - 0.6f, -0.001f}, 0.32f, Font::SANS_BOLD, 0x3d2610);
+        page.text =
+            &Words(pn, "text", {0, textTop - 0.6f, -0.001f}, 0.32f, Font::SANS_BOLD, 0x3d2610);
         page.text->text()->wrapWidth = kSize.x - 1.6f;
         const float step = kCard.x + 0.2f;
         for (size_t k = 0; k < cards.size(); ++k) {
@@ -96,15 +102,17 @@ TutorialPopUp& TutorialPopUp::Create(Node& parent, UIContainer& rootContainer) {
                 (static_cast<float>(k) - static_cast<float>(cards.size() - 1) / 2) * step, 1.0f,
                 -0.001f};
             const auto [suit, rank] = cards[k];
-            const std::string key = "lesson-card-" + std::to_string(suit) + "-" + std::to_string(rank);
+            const std::string key =
+                "lesson-card-" + std::to_string(suit) + "-" + std::to_string(rank);
             c.AddSprite(Image::FromSvg(key, rank < 0 ? art::CardBackSvg(0, 2)
-                                                    : art::CardFaceSvg(0, suit, rank)),
+                                                     : art::CardFaceSvg(0, suit, rank)),
                         kCard);
         }
         if (i == 3) {
             Node& medal = pn.AddChild("medal");
             medal.transform.localPosition = {0, 1.0f, -0.001f};
-            medal.AddSprite(Image::FromSvg("award-medal-1", art::AwardMedalSvg(true)), {1.2f, 1.44f});
+            medal.AddSprite(Image::FromSvg("award-medal-1", art::AwardMedalSvg(true)),
+                            {1.2f, 1.44f});
         }
         p.pages.push_back(page);
     }
@@ -114,10 +122,11 @@ TutorialPopUp& TutorialPopUp::Create(Node& parent, UIContainer& rootContainer) {
     p.prevButton->node().transform.localPosition = {-4.2f, bottom, -0.002f};
     p.nextButton = &Button::CreateIcon(n, "next", "next", 0.8f, [&p] { p.NextLesson(); });
     p.nextButton->node().transform.localPosition = {-2.0f, bottom, -0.002f};
-    p.pageLabel = &Words(n, "page", {-3.1f, bottom - 0.1f, -0.002f}, 0.26f, Font::SANS_BOLD, 0x3d2610);
+    p.pageLabel =
+        &Words(n, "page", {-3.1f, bottom - 0.1f, -0.002f}, 0.26f, Font::SANS_BOLD, 0x3d2610);
     p.pageLabel->text()->fitWidth = 1.3f;
-    p.tutorialTick = &TickBox::Create(n, "tipsOn", 0.45f, "TutorialTipsOff",
-                                      [&p] { p.SwitchTutorial(); });
+    p.tutorialTick =
+        &TickBox::Create(n, "tipsOn", 0.45f, "TutorialTipsOff", [&p] { p.SwitchTutorial(); });
     p.tutorialTick->node().transform.localPosition = {-1.0f, bottom, -0.002f};
     if (Node* label = p.tutorialTick->label()) label->text()->fitWidth = 3.0f;
     p.okButton = &Button::Create(n, "ok", UiHooks::Text("OK"), {2.2f, 0.85f}, ButtonLook::PRIMARY,

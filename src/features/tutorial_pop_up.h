@@ -47,12 +47,11 @@ class TutorialPopUp : public PopUp, public SingleInstance<TutorialPopUp> {
     // Flips the tips switch and closes the lessons.
     void SwitchTutorial();
     void GoOk();
+    // Shows a page (clamped), at once or cross-fading.
+    void ShowLesson(int lesson, bool atOnce);
 
     void OnShow() override;
     void UpdateStandard() override;
-
-  private:
-    void ShowLesson(int lesson, bool atOnce);
 };
 
 }  // namespace ks

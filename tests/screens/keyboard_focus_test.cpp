@@ -56,9 +56,10 @@ TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
         seen.push_back(f);
     }
     const std::vector<const Focusable*> expected = {
-        settings->closeButton,   settings->musicSlider,    settings->tutorialTick,
-        settings->soundSlider,   settings->ambientSlider,  settings->languageButton,
-        settings->restartButton, settings->mainMenuButton,
+        settings->closeButton,    settings->musicSlider,   settings->tutorialTick,
+        settings->soundSlider,    settings->ambientSlider, settings->helpButton,
+        settings->languageButton, settings->cardsButton,   settings->restartButton,
+        settings->mainMenuButton,
     };
     // The full-screen and cursor switches are there too, between the sliders.
     for (const Focusable* f : expected)
@@ -66,12 +67,11 @@ TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
     EXPECT_EQ(seen.size(), expected.size() + 2);
     EXPECT_EQ(seen.front(), settings->closeButton) << "reading order: the top row first";
     for (const Focusable* hidden :
-         std::vector<const Focusable*>{settings->helpButton, settings->cardsButton,
-                                       settings->goToMapButton, settings->extrasButton})
+         std::vector<const Focusable*>{settings->goToMapButton, settings->extrasButton})
         EXPECT_EQ(std::find(seen.begin(), seen.end(), hidden), seen.end());
 
     // Shift+Tab goes back.
-    ASSERT_TRUE(TabTo(*settings, settings->restartButton));
+    ASSERT_TRUE(TabTo(*settings, settings->cardsButton));
     run.backend->PressKey(Key::SHIFT);
     run.Key(Key::TAB);
     run.backend->ReleaseKey(Key::SHIFT);

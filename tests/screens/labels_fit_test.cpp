@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "features/awards_pop_up.h"
+#include "features/tutorial_pop_up.h"
 #include "game_screens.h"
 #include "maingame/main_game_ui.h"
 #include "profile/award_hooks.h"
@@ -33,6 +34,14 @@ void OpenAwardsPage(bool collectors, int page) {
     }
     AwardHooks::OpenAwardsList(*InfoPopUp::instance->root, collectors);
     if (AwardsPopUp::instance) AwardsPopUp::instance->ShowPage(page);
+}
+
+// Opens the lessons on a page over the level; the last page with the tips switched off, so the
+// switch that brings them back is shown too.
+void OpenLesson(int page) {
+    if (page == TutorialPopUp::kPages - 1) GlobalObject::instance->isTutorial = false;
+    TutorialPopUp::Open(*MainGameUI::instance);
+    TutorialPopUp::instance->ShowLesson(page, true);
 }
 
 struct ScreenCase {
@@ -62,6 +71,10 @@ const ScreenCase kScreens[] = {
     {"TitleScreen", "awards page 4", false, [] { OpenAwardsPage(false, 3); }},
     {"TitleScreen", "awards page 5", false, [] { OpenAwardsPage(false, 4); }},
     {"CEScreen", "collector's awards", false, [] { OpenAwardsPage(true, 0); }},
+    {"MainGame", "lessons page 1", false, [] { OpenLesson(0); }},
+    {"MainGame", "lessons page 3", false, [] { OpenLesson(2); }},
+    {"MainGame", "lessons page 5", false, [] { OpenLesson(4); }},
+    {"MainGame", "lessons page 6, tips off", false, [] { OpenLesson(5); }},
 };
 
 // The questions the confirmation pop-up asks on these screens.

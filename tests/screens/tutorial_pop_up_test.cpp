@@ -31,9 +31,9 @@ bool UntilWorking(test::GameScreens& run, PopUp* p) {
 
 TEST(Lessons, OpenOnTheFirstLevelOnlyAndPageThrough) {
     test::GameScreens run(1280, 720, "en");
-    Profile& p = *ProfileManager::profile;
-    p.isFirstTimeOnMainGame = false;
+    run.lessonsSeen = false;
     run.Load("MainGame");
+    Profile& p = *ProfileManager::profile;
     ASSERT_TRUE(UntilWorking(run, TutorialPopUp::instance)) << "the first level opens them";
     TutorialPopUp& lessons = *TutorialPopUp::instance;
     EXPECT_TRUE(p.isFirstTimeOnMainGame);
@@ -64,10 +64,12 @@ TEST(Lessons, OpenOnTheFirstLevelOnlyAndPageThrough) {
 
 TEST(Lessons, HelpOpensThemAndTheyCanSwitchTheTipsBackOn) {
     test::GameScreens run(1280, 720, "en");
+    run.lessonsSeen = false;
     run.Load("MainGame");
     // The first level's lessons, closed; a level after that does not open them again.
     ASSERT_TRUE(UntilWorking(run, TutorialPopUp::instance));
     run.Close(*TutorialPopUp::instance);
+    run.lessonsSeen = false;  // the profile's own flag decides now
     run.Load("MainGame");
     run.Frames(120);
     EXPECT_TRUE(TutorialPopUp::instance == nullptr || !TutorialPopUp::instance->isShowed());
