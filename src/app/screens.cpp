@@ -8,6 +8,7 @@
 #include "features/cards_selector.h"
 #include "features/tutorial_pop_up.h"
 #include "maingame/main_game_screen.h"
+#include "map/map_manager.h"
 #include "profile/title/title_screen.h"
 
 namespace ks {
@@ -15,6 +16,7 @@ namespace ks {
 void RegisterScreens() {
     TitleScreenManager::Register();
     MainGameScreen::Register();
+    MapManager::Register();
     CastleManager::Register();
     CEScreenManager::Register();
     EndingScreenManager::Register();

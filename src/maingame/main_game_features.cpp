@@ -6,6 +6,7 @@
 #include "features/awards_manager.h"
 #include "features/give_award_pop_up.h"
 #include "features/tutorial_pop_up.h"
+#include "features/summary.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/game_logic.h"
@@ -120,7 +121,17 @@ void MainGameFeatures::TakeBackJokerFromButterfly() {
 }
 
 void MainGameFeatures::OpenSummary(GameLogic& game, bool) {
-    // The level is over: the record in progress is dropped, as the summary does.
+    if (Summary* summary = Summary::instance) {
+        Summary::Result r;
+        r.level = game.level;
+        r.isVictory = game.isVictory;
+        r.stars = game.CountStars();
+        r.changeFlowToCollectors = game.changeFlowToCollectors;
+        summary->Show(MainGameProfile::Get(), std::move(r));
+        game.OnSummaryOpened();
+        return;
+    }
+    // No summary on this screen: the record in progress is dropped, as the summary does.
     MainGameProfile::DropLevelInProgress();
     game.OnSummaryOpened();
 }

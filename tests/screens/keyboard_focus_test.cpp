@@ -55,19 +55,22 @@ TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
         if (!seen.empty() && f == seen.front()) break;
         seen.push_back(f);
     }
-    const std::vector<const Focusable*> expected = {
+    std::vector<const Focusable*> expected = {
         settings->closeButton,    settings->musicSlider,   settings->tutorialTick,
         settings->soundSlider,    settings->ambientSlider, settings->helpButton,
         settings->languageButton, settings->cardsButton,   settings->restartButton,
         settings->mainMenuButton,
     };
+    // "Go to map" is there once the map is.
+    std::vector<const Focusable*> hiddenOnes = {settings->extrasButton};
+    (SceneRegistry::Shared().Has("MapScreen") ? expected : hiddenOnes)
+        .push_back(settings->goToMapButton);
     // The full-screen and cursor switches are there too, between the sliders.
     for (const Focusable* f : expected)
         EXPECT_NE(std::find(seen.begin(), seen.end(), f), seen.end());
     EXPECT_EQ(seen.size(), expected.size() + 2);
     EXPECT_EQ(seen.front(), settings->closeButton) << "reading order: the top row first";
-    for (const Focusable* hidden :
-         std::vector<const Focusable*>{settings->goToMapButton, settings->extrasButton})
+    for (const Focusable* hidden : hiddenOnes)
         EXPECT_EQ(std::find(seen.begin(), seen.end(), hidden), seen.end());
 
     // Shift+Tab goes back.
