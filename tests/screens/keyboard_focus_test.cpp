@@ -48,7 +48,7 @@ struct FocusRun : ::testing::Test {
 TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
     EXPECT_FALSE(RingShown(*settings)) << "no focus before a key";
     std::vector<const Focusable*> seen;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 16; ++i) {
         run.Key(Key::TAB);
         ASSERT_TRUE(RingShown(*settings));
         const Focusable* f = settings->focus.focused();
