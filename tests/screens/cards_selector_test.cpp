@@ -12,6 +12,7 @@
 #include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/deck.h"
+#include "maingame/main_game_ui.h"
 #include "maingame/solitaire_assets.h"
 #include "profile/settings_pop_up.h"
 #include "ui/button.h"
@@ -122,6 +123,32 @@ TEST(CardsSelector, ADesignTheSetLacksFallsBackToOneItHas) {
     EXPECT_EQ(art::CardBackCount(1), 3);
     EXPECT_EQ(art::CardBackCount(2), 3);
 }
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// The four-colour set and the picker in Polish at the smallest and a large window.
+class PickerSizes : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PickerSizes, PolishPictures) {
+    const auto [w, h] = GetParam();
+    test::GameScreens run(w, h, "pl");
+    ProfileManager::profile->currCardSet = 2;
+    run.Load("MainGame");
+    run.Frames(120);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    ASSERT_TRUE(run.Save(Shot("board_set2_" + size)));
+    CardsSelector::Open(*MainGameUI::instance);
+    for (int i = 0; i < 120 && !CardsSelector::instance->isWorking(); ++i) run.Frames(1);
+    ASSERT_TRUE(CardsSelector::instance->isWorking());
+    ASSERT_TRUE(run.Save(Shot("cards_selector_pl_" + size)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PickerSizes,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1920, 1080}));
 
 }  // namespace
 }  // namespace ks
