@@ -11,6 +11,7 @@
 #include "game_screens.h"
 #include "maingame/deck.h"
 #include "maingame/player_actions.h"
+#include "map/map_manager.h"
 #include "profile/award_hooks.h"
 #include "profile/title/title_screen.h"
 #include "ui/button.h"
@@ -174,6 +175,31 @@ TEST(AwardsList, PolishAt800x600) {
     AwardsPopUp* list = t.Open(false);
     ASSERT_TRUE(list && list->isWorking());
     ASSERT_TRUE(t.run.Save(Shot("awards_list_pl_800x600")));
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+TEST(AwardsList, TheMapOpensItsCampaignsList) {
+    test::GameScreens run(800, 600, "en");
+    ProfileManager::profile->StartNewGame();
+    run.Load("MapScreen");
+    // The first visit scrolls the map down to the current level; the map is locked till then.
+    for (int i = 0; i < 1200 && MapManager::instance->isLocked; ++i) run.Frames(1);
+    run.Frames(30);
+    ASSERT_TRUE(run.Save(Shot("map_awards_button_800x600")));
+    Node* button = run.root().FindDeep("Awards");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isActiveSelf());
+    run.Click(run.ScreenOf(*button));
+    for (int i = 0; i < 120 && !(AwardsPopUp::instance && AwardsPopUp::instance->isWorking()); ++i)
+        run.Frames(1);
+    ASSERT_NE(AwardsPopUp::instance, nullptr);
+    EXPECT_TRUE(AwardsPopUp::instance->isWorking());
+    EXPECT_FALSE(AwardsPopUp::instance->isCE) << "the standard map's list";
 }
 
 }  // namespace
