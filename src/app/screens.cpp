@@ -4,6 +4,9 @@
 #include "castles/screen/castle_manager.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
+#include "features/awards_manager.h"
+#include "features/cards_selector.h"
+#include "features/tutorial_pop_up.h"
 #include "maingame/main_game_screen.h"
 #include "map/map_manager.h"
 #include "profile/title/title_screen.h"
@@ -18,6 +21,10 @@ void RegisterScreens() {
     CEScreenManager::Register();
     EndingScreenManager::Register();
     BoSolGame::Register();
+    // The awards check and show what the screens report from the first screen on.
+    AwardsManager::Install();
+    CardsSelector::Install();
+    TutorialPopUp::Install();
 }
 
 }  // namespace ks

@@ -81,6 +81,8 @@ class MainGameBot : public Behaviour {
     BotResult result_;
     uint64_t frames_ = 0;
     int cashAtStart_ = -1;
+    int prizes_ = 0;  // gold the awards paid during the level, not part of its result
+    const void* awardClosed_ = nullptr;  // the award last closed, counted once
     bool done_ = false;
     int idleFrames_ = 0;
     uint64_t busyUntil_ = 0;  // the frame the last scheduled action has been taken by

@@ -8,6 +8,7 @@
 #include "map/map_level.h"
 #include "map/map_scroll.h"
 #include "map/map_traveler.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
@@ -105,6 +106,7 @@ void MapManager::OpenMap() {
     }
 
     p->CountStats();
+    AwardHooks::CheckStars(*p);
     if (GlobalObject* g = GlobalObject::instance)
         UnlockBonusGamesByStars(*p, flowType, g->bonusSolitairePrice);
 
@@ -347,6 +349,7 @@ void MapManager::Update(float) {
             nullptr, nullptr);
         infoPopUp->Show();
     }
+    if (container && !isLocked) AwardHooks::PresentWaitingAward(*container);
     const Input& in = Engine::Get().input;
     if (container && container->isAnyPopUp()) return;
     if (in.isKeyReleased(Key::ESCAPE)) GoMainMenu();

@@ -13,6 +13,7 @@
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
 #include "map/map_traveler.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
@@ -213,6 +214,16 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     manager.endingSceneButton = &ending->node();
     manager.playButton = button("Play", "MapPlay", {2.9f, 0.95f}, ButtonLook::PRIMARY, 1, -1.65f,
                                 &MapManager::GoPlay);
+
+    // The awards list of the campaign, at the end of the top bar.
+    Button& awards = Button::CreateIcon(canvas, "Awards", "awards", 0.8f, [] {
+        MapManager* m = MapManager::instance;
+        if (!m || !m->container || m->container->isAnyPopUp() || m->isLocked) return;
+        if (GlobalObject::isFading()) return;
+        AwardHooks::OpenAwardsList(*m->container, m->flowType == ProfileFlow::COLLECTORS);
+    });
+    awards.node().Add<ScreenAnchor>(1, 1, Vec2{-0.55f, -0.5f});
+    awards.node().SetActive(AwardHooks::isAwardsListOffered());
 
     container.darker = &Darker::Create(canvas, -0.005f);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);

@@ -8,6 +8,7 @@
 
 #include "engine/random.h"
 #include "engine_test_util.h"
+#include "features/awards_manager.h"
 #include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
@@ -32,6 +33,7 @@ BotResult Play(const RecordingHeader& what, const Recording* recording,
                const std::string& record = "") {
     HeadlessEngine h;
     MainGameScreen::Register();
+    AwardsManager::Install();  // awards earned in play open over the board, as in the game
     Constants::isCE = what.collectorsEdition;
     Random::Shared().Seed(what.seed);
     MainGameBot::Options o;

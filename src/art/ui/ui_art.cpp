@@ -128,6 +128,16 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Path("M34 34 A22 22 0 1 0 66 34", strokeAttrs));
     } else if (icon == "back") {
         d.Add(svg::Path("M58 28 L36 49 L58 70", strokeAttrs));
+    } else if (icon == "next") {
+        d.Add(svg::Path("M42 28 L64 49 L42 70", strokeAttrs));
+    } else if (icon == "awards") {
+        // A medal on its ribbon.
+        d.Add(svg::Polygon("36,20 48,20 46,46 38,42", {{"fill", "#9b3326"}}));
+        d.Add(svg::Polygon("52,20 64,20 62,42 54,46", {{"fill", "#2f5fa8"}}));
+        d.Add(svg::Circle(50, 58, 17,
+                          {{"fill", "#f0c24a"}, {"stroke", "#3d2610"}, {"stroke-width", "6"}}));
+        d.Add(svg::Polygon("50,48 53,55 60,56 55,61 56,68 50,64 44,68 45,61 40,56 47,55",
+                           {{"fill", "#3d2610"}}));
     } else if (icon == "ok") {
         d.Add(svg::Path("M30 50 L45 64 L71 34", strokeAttrs));
     } else if (icon == "wand") {

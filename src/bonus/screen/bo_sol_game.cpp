@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
@@ -593,6 +594,7 @@ void BoSolGame::Update(float dt) {
             break;
         }
         case BoSolGameState::NORMAL:
+            if (container && !GlobalObject::isFading()) AwardHooks::PresentWaitingAward(*container);
             UpdateHold(dt);
             SettleCycle();
             UpdateKeys();
@@ -1067,6 +1069,7 @@ void BoSolGame::Win() {
     }
     if (p) {
         p->bonusGamesWon += 1;
+        AwardHooks::CheckBonusGamesWon(*p);
         p->AddCash(20);
     }
     BonusHighscores::Save(Engine::Get().storage(), highscoreContainer);
