@@ -29,6 +29,8 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
+#include "mahjong/mahjong_deal.h"
+#include "mahjong/mahjong_solver.h"
 #include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
@@ -274,6 +276,40 @@ int SolveBonus(const Options& o, const char* argv0) {
     return 0;
 }
 
+// --solve-mahjong: one deal of one layout, solved without a screen.
+int SolveMahjong(const Options& o, const char* argv0) {
+    Resources resources(Resources::DefaultFolder(argv0));
+    const int n = *o.solveMahjong;
+    auto level = MahjongDeal::ReadLevel(resources, n);
+    if (!level) {
+        std::fprintf(stderr, "keepstone: mahjong layout %d is missing\n", n);
+        return 1;
+    }
+    const uint64_t seed = o.seed.value_or(1);
+    const auto start = std::chrono::steady_clock::now();
+    Random random(seed);
+    if (o.solvable)
+        MahjongDeal::RandomizeSolvable(*level, random);
+    else
+        MahjongDeal::Randomize(*level, random);
+    const MahjongLayout layout(MahjongDeal::Places(*level));
+    std::vector<int> kinds;
+    for (const auto& t : level->tokens) kinds.push_back(t->index);
+    MahjongSolver solver(layout);
+    solver.nodeLimit = o.solveLimit;
+    const MahjongSolveResult r = solver.Solve(kinds);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const char* result = r.outcome == MahjongSolveOutcome::SOLVED       ? "solved"
+                         : r.outcome == MahjongSolveOutcome::UNSOLVABLE ? "unsolvable"
+                                                                        : "gave up";
+    std::printf("{\"layout\":%d,\"seed\":%llu,\"result\":\"%s\",\"pairs\":%zu,\"nodes\":%lld,"
+                "\"ms\":%.1f}\n",
+                n, static_cast<unsigned long long>(seed), result, r.moves.size(),
+                static_cast<long long>(r.nodes), ms);
+    return 0;
+}
+
 int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Recording* replay) {
     int status = 0;
     RegisterScreens();
@@ -369,6 +405,7 @@ int RunApp(int argc, char** argv) {
         if (!replay) return 2;
     }
     if (o.solveBonus) return SolveBonus(o, argv[0]);
+    if (o.solveMahjong) return SolveMahjong(o, argv[0]);
     if (o.seed) Random::Shared().Seed(*o.seed);
     PrepareSdl();
     UseGameDrawLayers();

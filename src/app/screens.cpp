@@ -4,6 +4,7 @@
 #include "castles/screen/castle_manager.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_screen.h"
 #include "profile/title/title_screen.h"
 
@@ -16,6 +17,7 @@ void RegisterScreens() {
     CEScreenManager::Register();
     EndingScreenManager::Register();
     BoSolGame::Register();
+    MahjongGame::Register();
 }
 
 }  // namespace ks
