@@ -30,7 +30,9 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
 #include "mahjong/mahjong_deal.h"
+#include "mahjong/mahjong_settings.h"
 #include "mahjong/mahjong_solver.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
@@ -341,6 +343,13 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     } else if (o.bonusMenu) {
         BonusGamesMenuPreview::Register(o.collectorsEdition);
         engine.LoadScene(BonusGamesMenuPreview::kName);
+    } else if (o.mahjong) {
+        if (Profile* p = ProfileManager::profile) {
+            p->currMahjongLevel = *o.mahjong;
+            p->mahjongOut = BonusScreenOut::MAIN_MENU;
+        }
+        MahjongSettings::dealSolvableForRun = o.solvable;
+        engine.LoadScene(MahjongGame::kName);
     } else if (o.bonus) {
         Constants::isCE = Constants::isCE || o.collectorsEdition;
         if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;

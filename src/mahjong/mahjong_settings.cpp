@@ -9,6 +9,7 @@ namespace ks {
 
 MahjongSettings MahjongSettings::Load(const Storage& storage) {
     MahjongSettings s;
+    s.isSolvableOnly = dealSolvableForRun;
     const auto text = storage.ReadText(kFile);
     if (!text) return s;
     std::istringstream in(*text);
@@ -18,6 +19,7 @@ MahjongSettings MahjongSettings::Load(const Storage& storage) {
         if (line == "solvableOnly=1") s.isSolvableOnly = true;
         if (line == "solvableOnly=0") s.isSolvableOnly = false;
     }
+    if (dealSolvableForRun) s.isSolvableOnly = true;
     return s;
 }
 

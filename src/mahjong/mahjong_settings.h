@@ -10,6 +10,8 @@ class Storage;
 struct MahjongSettings {
     static constexpr std::string_view kFile = "/mahjongSettings.txt";
     bool isSolvableOnly = false;  // off: the plain random deal
+    // Set from the command line (--solvable): this run deals solvable games whatever the file says.
+    static inline bool dealSolvableForRun = false;
 
     static MahjongSettings Load(const Storage& storage);
     bool Save(Storage& storage) const;

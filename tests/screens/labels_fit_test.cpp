@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game_screens.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_ui.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
@@ -41,6 +42,8 @@ const ScreenCase kScreens[] = {
     {"EndingScreen", "", false, nullptr},
     {"CEEndingScreen", "", false, nullptr},
     {"BonusSolitaires", "", false, nullptr},
+    {"Mahjong", "", false, nullptr},
+    {"Mahjong", "help", false, [] { MahjongGame::instance->GoHelp(); }},
 };
 
 // The questions the confirmation pop-up asks on these screens.

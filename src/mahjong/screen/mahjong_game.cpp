@@ -156,7 +156,7 @@ void MahjongGame::Build(Scene& scene) {
         {"Reset", "MiniResetScores", &MahjongGame::GoReset, false},
     };
     constexpr int kItems = static_cast<int>(sizeof items / sizeof items[0]);
-    const float wide = 1.85f, narrow = 1.2f, gap = 0.08f;
+    const float wide = 2.3f, narrow = 1.15f, gap = 0.08f;
     float total = -gap;
     for (const Item& it : items) total += (it.tick ? wide : narrow) + gap;
     float x = -total / 2;
@@ -174,11 +174,14 @@ void MahjongGame::Build(Scene& scene) {
             lt->wrapWidth = 0;
             const float room = bw - (it.tick ? 0.55f : 0.14f);
             const float w = Engine::Get().MeasureText(*lt).x;
+            // Long labels take two lines, and shrink when two lines are not enough.
             if (w > room) {
-                if (lt->text.find(' ') != std::string::npos)
+                if (lt->text.find(' ') != std::string::npos) {
                     lt->wrapWidth = room;
-                else
+                    if (w > room * 1.7f) lt->size *= room * 1.7f / w;
+                } else {
                     lt->size *= room / w;
+                }
             }
         }
         if (it.tick) {
