@@ -178,7 +178,9 @@ void MahjongGame::Build(Scene& scene) {
             if (w > room) {
                 if (lt->text.find(' ') != std::string::npos) {
                     lt->wrapWidth = room;
-                    if (w > room * 1.7f) lt->size *= room * 1.7f / w;
+                    lt->size = std::min(lt->size, 0.21f);
+                    const float rest = w * lt->size / 0.24f;
+                    if (rest > room * 1.7f) lt->size *= room * 1.7f / rest;
                 } else {
                     lt->size *= room / w;
                 }
