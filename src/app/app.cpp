@@ -32,6 +32,7 @@
 #include "mahjong/mahjong_deal.h"
 #include "mahjong/mahjong_settings.h"
 #include "mahjong/mahjong_solver.h"
+#include "mahjong/screen/mahjong_bot.h"
 #include "mahjong/screen/mahjong_game.h"
 #include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
@@ -255,6 +256,32 @@ class BonusBotRun {
     BoSolBot* bot_ = nullptr;
 };
 
+// The mahjong bot's run: the fresh player of the bot's folder plays one deal of one layout.
+class MahjongBotRun {
+  public:
+    MahjongBotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
+        if (Profile* p = ProfileManager::profile) {
+            p->currMahjongLevel = *o.mahjong;
+            p->mahjongOut = BonusScreenOut::MAIN_MENU;
+        }
+        MahjongSettings::dealSolvableForRun = o.solvable;
+        bot_ = &engine.persistent()
+                    .AddChild("MahjongBot")
+                    .Add<MahjongBot>(*o.mahjong, o.seed.value_or(0), &backend);
+        bot_->onFinished = [&engine](const MahjongBotResult&) { engine.Quit(); };
+    }
+    bool Report() const {
+        MahjongBotResult r = bot_->result();
+        if (!bot_->isDone()) r.error = "the run stopped before the deal ended";
+        std::printf("%s\n", r.ToJson().c_str());
+        std::fflush(stdout);
+        return r.error.empty();
+    }
+
+  private:
+    MahjongBot* bot_ = nullptr;
+};
+
 // --solve-bonus: one deal of one game, solved without a screen.
 int SolveBonus(const Options& o, const char* argv0) {
     Resources resources(Resources::DefaultFolder(argv0));
@@ -337,7 +364,12 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     // never saved (for trying a level and for measuring one).
     std::unique_ptr<Profile> levelPlayer;
     std::unique_ptr<BonusBotRun> bonusBot;
-    if (o.bot && o.bonus) {
+    std::unique_ptr<MahjongBotRun> mahjongBot;
+    if (o.bot && o.mahjong) {
+        mahjongBot =
+            std::make_unique<MahjongBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
+        engine.LoadScene(MahjongGame::kName);
+    } else if (o.bot && o.bonus) {
         bonusBot = std::make_unique<BonusBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
         engine.LoadScene("BonusSolitaires");
     } else if (o.bonusMenu) {
@@ -378,6 +410,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     }
     if (levelPlayer) MainGameProfile::SetOverride(nullptr);
     if (bonusBot && !bonusBot->Report()) status = 3;
+    if (mahjongBot && !mahjongBot->Report()) status = 3;
     // The voices belong to the engine's audio, which goes with the engine.
     sound.reset();
     if (!o.screenshot.empty() && !backend.SaveScreenshot(o.screenshot)) {

@@ -9,6 +9,7 @@
 #include "mahjong/mahjong_highscores.h"
 #include "mahjong/mahjong_settings.h"
 #include "mahjong/mahjong_solver.h"
+#include "mahjong/screen/mahjong_bot.h"
 #include "mahjong/screen/mahjong_game.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
@@ -195,6 +196,20 @@ TEST(MahjongScreen, ResettingLayoutSevenEmptiesItsListOnly) {
     EXPECT_EQ(after.mahjongs[5]->records.size(), 1u);
     EXPECT_EQ(after.mahjongs[6]->records.size(), 0u);
     EXPECT_EQ(after.mahjongs[7]->records.size(), 1u);
+}
+
+TEST(MahjongScreen, TheBotClearsASolvableDealWithThePointer) {
+    MahjongScreen s(5, 21, true);
+    MahjongBot& bot = s.h.engine.persistent().AddChild("Bot").Add<MahjongBot>(5, 21, &s.h.backend);
+    MahjongGame& g = s.Load();
+    for (int i = 0; i < 5000 && !bot.isDone(); ++i) s.h.Frames(1);
+    ASSERT_TRUE(bot.isDone());
+    EXPECT_EQ(bot.result().error, "");
+    EXPECT_TRUE(bot.result().won);
+    EXPECT_EQ(bot.result().pairs, 72);
+    EXPECT_TRUE(g.summary->isShowed());
+    EXPECT_TRUE(s.profile.mahjongLevelsPlayed[4]);
+    EXPECT_NE(bot.result().ToJson().find("\"won\":true"), std::string::npos);
 }
 
 }  // namespace
