@@ -32,9 +32,9 @@ void BM_DealSolvable(benchmark::State& state) {
             Random random(seed);
             const auto start = std::chrono::steady_clock::now();
             const auto kinds = MahjongDeal::SolvableKinds(layout, random);
-            ms.push_back(std::chrono::duration<double, std::milli>(
-                             std::chrono::steady_clock::now() - start)
-                             .count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
             failed += kinds.empty();
             benchmark::DoNotOptimize(kinds.data());
         }

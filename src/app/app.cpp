@@ -332,10 +332,11 @@ int SolveMahjong(const Options& o, const char* argv0) {
     const char* result = r.outcome == MahjongSolveOutcome::SOLVED       ? "solved"
                          : r.outcome == MahjongSolveOutcome::UNSOLVABLE ? "unsolvable"
                                                                         : "gave up";
-    std::printf("{\"layout\":%d,\"seed\":%llu,\"result\":\"%s\",\"pairs\":%zu,\"nodes\":%lld,"
-                "\"ms\":%.1f}\n",
-                n, static_cast<unsigned long long>(seed), result, r.moves.size(),
-                static_cast<long long>(r.nodes), ms);
+    std::printf(
+        "{\"layout\":%d,\"seed\":%llu,\"result\":\"%s\",\"pairs\":%zu,\"nodes\":%lld,"
+        "\"ms\":%.1f}\n",
+        n, static_cast<unsigned long long>(seed), result, r.moves.size(),
+        static_cast<long long>(r.nodes), ms);
     return 0;
 }
 

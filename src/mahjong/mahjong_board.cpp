@@ -26,7 +26,8 @@ std::vector<int> KindsOf(const MahjongLevel& level) {
 
 }  // namespace
 
-MahjongBoard::MahjongBoard(const MahjongLevel& level) : MahjongBoard(PlacesOf(level), KindsOf(level)) {
+MahjongBoard::MahjongBoard(const MahjongLevel& level)
+    : MahjongBoard(PlacesOf(level), KindsOf(level)) {
     // Keep the record's own table positions (the converter's, for its table width).
     size_t i = 0;
     for (const auto& t : level.tokens)

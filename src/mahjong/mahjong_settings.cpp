@@ -24,8 +24,8 @@ MahjongSettings MahjongSettings::Load(const Storage& storage) {
 }
 
 bool MahjongSettings::Save(Storage& storage) const {
-    return storage.WriteText(kFile, std::string("solvableOnly=") + (isSolvableOnly ? "1" : "0") +
-                                        "\n");
+    return storage.WriteText(kFile,
+                             std::string("solvableOnly=") + (isSolvableOnly ? "1" : "0") + "\n");
 }
 
 }  // namespace ks

@@ -48,8 +48,8 @@ TEST(MahjongBoardMatching, KindsMatchWithinTheirGroups) {
         bool match;
     };
     const Case cases[] = {
-        {31, 33, true}, {35, 37, true}, {38, 41, true}, {29, 29, true}, {29, 28, false},
-        {33, 34, false}, {37, 38, false}, {30, 30, true}, {0, 0, true},  {0, 1, false},
+        {31, 33, true},  {35, 37, true},  {38, 41, true}, {29, 29, true}, {29, 28, false},
+        {33, 34, false}, {37, 38, false}, {30, 30, true}, {0, 0, true},   {0, 1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MahjongBoard::AreTokensMatch(c.a, c.b), c.match) << c.a << " " << c.b;
@@ -105,8 +105,7 @@ TEST(MahjongBoardClicks, BlockedTilesTakeNoClicks) {
 
 TEST(MahjongBoardEnd, AMatchCanLeaveADeadEnd) {
     // The top tile blocks its twin below: after taking the other pair nothing is left to take.
-    MahjongBoard board({{0, 500, 500}, {1, 500, 500}, {0, 900, 500}, {0, 1300, 500}},
-                       {7, 7, 3, 3});
+    MahjongBoard board({{0, 500, 500}, {1, 500, 500}, {0, 900, 500}, {0, 1300, 500}}, {7, 7, 3, 3});
     EXPECT_FALSE(board.isDeadEnd());
     ASSERT_TRUE(board.MakeMatch(2, 3));
     EXPECT_TRUE(board.isDeadEnd());

@@ -9,7 +9,7 @@ namespace ks {
 namespace {
 
 TEST(MahjongGateRule, EveryTwentiethStandardLevelOpensAGate) {
-    const std::pair<int, int> cases[] = {{19, -1}, {20, 0}, {21, -1}, {40, 1},
+    const std::pair<int, int> cases[] = {{19, -1}, {20, 0},  {21, -1},  {40, 1},
                                          {100, 4}, {200, 9}, {220, -1}, {0, -1}};
     for (const auto& [level, gate] : cases) EXPECT_EQ(MahjongGateRule::GateOpenedBy(level), gate);
     for (int g = 0; g < MahjongGateRule::kGates; ++g)

@@ -105,8 +105,8 @@ TEST(MahjongScreen, KeysTravelPickHintAndShuffle) {
     s.h.backend.TapKey(Key::H);
     s.h.Frames(2);
     ASSERT_TRUE(g.hint);
-    EXPECT_TRUE(MahjongBoard::AreTokensMatch(g.board.tile(g.hint->t1).kind,
-                                             g.board.tile(g.hint->t2).kind));
+    EXPECT_TRUE(
+        MahjongBoard::AreTokensMatch(g.board.tile(g.hint->t1).kind, g.board.tile(g.hint->t2).kind));
     // A shuffle keeps the set and the places; the pairs counter follows the new kinds.
     auto before = Kinds(g.board);
     s.h.backend.TapKey(Key::S);

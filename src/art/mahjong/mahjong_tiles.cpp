@@ -26,15 +26,15 @@ unsigned CodePoint(int kind) {
 }
 
 unsigned InkOf(int kind) {
-    if (kind <= 8) return 0x9c1b1b;    // characters
-    if (kind <= 17) return 0x1d6b34;   // bamboo
-    if (kind <= 26) return 0x1b4f9c;   // circles
-    if (kind == 27) return 0xb3161b;   // red dragon
-    if (kind == 28) return 0x17733a;   // green dragon
-    if (kind == 29) return 0x2c4f8f;   // white dragon
-    if (kind <= 33) return 0x202020;   // winds
-    if (kind <= 37) return 0xb0307a;   // flowers
-    return 0xb86a0c;                   // seasons
+    if (kind <= 8) return 0x9c1b1b;   // characters
+    if (kind <= 17) return 0x1d6b34;  // bamboo
+    if (kind <= 26) return 0x1b4f9c;  // circles
+    if (kind == 27) return 0xb3161b;  // red dragon
+    if (kind == 28) return 0x17733a;  // green dragon
+    if (kind == 29) return 0x2c4f8f;  // white dragon
+    if (kind <= 33) return 0x202020;  // winds
+    if (kind <= 37) return 0xb0307a;  // flowers
+    return 0xb86a0c;                  // seasons
 }
 
 std::string Svg(const std::string& defs, const std::string& body) {
@@ -79,7 +79,9 @@ std::string MahjongTileSvg(int kind) {
     s += svg::RoundRect(fx, fy, fw, fh, 9,
                         {{"fill", "url(#face)"}, {"stroke", "#8f7a52"}, {"stroke-width", "1.6"}});
     s += svg::RoundRect(fx + 4, fy + 4, fw - 8, fh - 8, 6,
-                        {{"fill", "none"}, {"stroke", "#ffffff"}, {"stroke-width", "1.4"},
+                        {{"fill", "none"},
+                         {"stroke", "#ffffff"},
+                         {"stroke-width", "1.4"},
                          {"stroke-opacity", "0.8"}});
     // The sign.
     s += "<text x='" + svg::Num(fx + fw / 2) + "' y='" + svg::Num(fy + fh * 0.80) +

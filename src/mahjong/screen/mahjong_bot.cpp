@@ -62,7 +62,8 @@ void MahjongBot::Update(float) {
         return;
     }
     if (g->isWon() || g->isLost()) {
-        Finish("");
+        // The summary or the lose pop-up comes fully into view first.
+        if (++shown_ >= kShowFrames) Finish("");
         return;
     }
     if (!g->isAnyMoveAllowed()) return;

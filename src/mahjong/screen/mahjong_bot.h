@@ -50,6 +50,8 @@ class MahjongBot : public Behaviour {
     bool planned_ = false, done_ = false;
     int secondHalf_ = -1;  // the pair's second tile, clicked once the first is picked
     int wait_ = 0;
+    static constexpr int kShowFrames = 90;
+    int shown_ = 0;
 };
 
 }  // namespace ks

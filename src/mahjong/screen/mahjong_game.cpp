@@ -207,8 +207,8 @@ void MahjongGame::Build(Scene& scene) {
     table.SetLayer("game");
     game.tableNode_ = &table;
     game.pickMarker_ = &table.AddChild("Picked");
-    game.pickMarker_->AddSprite(
-        Image::FromSvg("mahjong-selection", art::MahjongSelectionSvg()), BoxSize());
+    game.pickMarker_->AddSprite(Image::FromSvg("mahjong-selection", art::MahjongSelectionSvg()),
+                                BoxSize());
     game.pickMarker_->SetActive(false);
     game.focusMarker_ = &table.AddChild("Focus");
     game.focusMarker_->AddSprite(Image::FromSvg("mahjong-focus", art::MahjongFocusSvg()),
@@ -330,8 +330,14 @@ void MahjongGame::Refresh() {
         }
     }
     if (focusTile >= 0 && !board.isFree(focusTile)) focusTile = -1;
-    if (lightTick_) lightTick_->SetActive(light);
-    if (solvableTick_) solvableTick_->SetActive(MahjongSettings::Load(Engine::Get().storage()).isSolvableOnly);
+    // The check boxes show ticked or empty.
+    const auto tick = [](Node* n, bool on) {
+        if (n)
+            n->sprite()->image =
+                Image::FromSvg(on ? "mahjong-tick-on" : "mahjong-tick-off", art::TickSvg(on));
+    };
+    tick(lightTick_, light);
+    tick(solvableTick_, MahjongSettings::Load(Engine::Get().storage()).isSolvableOnly);
     UpdateLabels();
 }
 
@@ -675,8 +681,8 @@ void MahjongGame::UpdateKeys() {
     if (in.isKeyPressed(Key::DOWN)) dy = 1;
     if (in.isKeyPressed(Key::UP)) dy = -1;
     if (dx || dy || in.isKeyPressed(Key::TAB)) {
-        const int next = focusTile < 0 ? board.NextFree(-1, 0, 0)
-                                       : board.NextFree(focusTile, dx ? dx : 1, dy);
+        const int next =
+            focusTile < 0 ? board.NextFree(-1, 0, 0) : board.NextFree(focusTile, dx ? dx : 1, dy);
         if (next >= 0) focusTile = next;
     }
     if (in.isKeyPressed(Key::ENTER) && focusTile >= 0) TokenClicked(focusTile);
