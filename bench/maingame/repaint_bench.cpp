@@ -1,5 +1,6 @@
-// What painting a level costs on the SDL software renderer at 1920x1080: the whole window,
-// and a frame in which only one card flies over the board while the rest is still.
+// What painting a level costs on the SDL software renderer at 1920x1080: the whole window
+// (with the still backdrop kept, and from nothing), and a frame in which only one card flies
+// over the board while the rest is still.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -59,6 +60,17 @@ void BM_RepaintLevelWhole(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintLevelWhole)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The whole window with nothing kept from before: the backdrop's pictures are painted too.
+void BM_RepaintLevelWholeFromNothing(benchmark::State& state) {
+    PaintedLevel l(static_cast<int>(state.range(0)));
+    l.painter->painter().SetPartialPaint(false);
+    for (auto _ : state) {
+        l.engine.ForceRepaint();
+        l.engine.Step();
+    }
+}
+BENCHMARK(BM_RepaintLevelWholeFromNothing)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintLevelOneFlyingCard(benchmark::State& state) {
     PaintedLevel l(static_cast<int>(state.range(0)));

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "app/campaign_bot.h"
 #include "app/options.h"
 #include "app/screens.h"
 #include "bonus/bo_sol_solver.h"
@@ -150,6 +151,25 @@ class BotRun {
     std::unique_ptr<GameRecorder> recorder_;
 };
 
+// --screen: the current player's campaign and level are set for the screen asked for.
+void PrepareScreen(const Options& o) {
+    Profile* p = ProfileManager::profile;
+    if (!p) return;
+    // A player who has never started a game gets a new one on any campaign screen.
+    if (o.screen != "TitleScreen" && p->currStandardLevel == 0) p->StartNewGame();
+    if (o.screen == "CEMap" || o.screen == "CEScreen" || o.screen == "CEEndingScreen")
+        p->flowType = ProfileFlow::COLLECTORS;
+    if (o.screen == "MapScreen" || o.screen == "EndingScreen") p->flowType = ProfileFlow::STANDARD;
+    if (o.screen != "MainGame" || !o.levelGiven) return;
+    const bool ce = o.botLevel > 200;
+    p->flowType = ce ? ProfileFlow::COLLECTORS : ProfileFlow::STANDARD;
+    int& current = ce ? p->currCollectorsLevel : p->currStandardLevel;
+    std::shared_ptr<Level>& saved = ce ? p->collectorsLevel : p->standardLevel;
+    // A level in progress of another level is not this one's.
+    if (current != o.botLevel) saved.reset();
+    current = o.botLevel;
+}
+
 // Reads a recording and sets the run's options from its first line.
 std::optional<Recording> LoadReplay(Options& o) {
     std::ifstream in(o.replayFile, std::ios::binary);
@@ -243,6 +263,7 @@ class BonusBotRun {
                     .AddChild("BonusBot")
                     .Add<BoSolBot>(*o.bonus, o.seed.value_or(0), &backend);
         bot_->onFinished = [&engine](const BoSolBotResult&) { engine.Quit(); };
+        if (!o.screenshot.empty()) bot_->finishDelayFrames = 150;
     }
     bool Report() const {
         BoSolBotResult r = bot_->result();
@@ -349,6 +370,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
 
     // The run-wide objects: settings, languages and texts first (the first player is
     // named from the texts), then the players, the sound and the castle price tables.
+    Constants::isCE = o.collectorsEdition;
     GlobalObject::StartOptions start;
     start.fullscreen = o.fullscreen;
     GlobalObject& global = GlobalObject::Create(engine.persistent(), start);
@@ -366,7 +388,22 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     std::unique_ptr<Profile> levelPlayer;
     std::unique_ptr<BonusBotRun> bonusBot;
     std::unique_ptr<MahjongBotRun> mahjongBot;
-    if (o.bot && o.mahjong) {
+    CampaignBot* campaign = nullptr;
+    if (o.campaign) {
+        CampaignBot::Options co;
+        co.mode = static_cast<ProfileGameMode>(o.botMode);
+        co.seed = o.seed.value_or(0);
+        co.collectors = o.collectorsEdition;
+        campaign = &engine.persistent()
+                        .AddChild("CampaignBot")
+                        .Add<CampaignBot>(static_cast<HeadlessBackend&>(backend), co);
+        campaign->onLine = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+        campaign->onFinished = [&engine] { engine.Quit(); };
+        engine.LoadScene("TitleScreen");
+    } else if (o.bot && o.mahjong) {
         mahjongBot =
             std::make_unique<MahjongBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
         engine.LoadScene(MahjongGame::kName);
@@ -390,6 +427,14 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     } else if (o.bot) {
         bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(backend), o, replay);
         engine.LoadScene("MainGame");
+    } else if (!o.screen.empty()) {
+        if (!engine.scenes().Has(o.screen)) {
+            std::fprintf(stderr, "keepstone: the screen %s is not in this build\n",
+                         o.screen.c_str());
+            return 2;
+        }
+        PrepareScreen(o);
+        engine.LoadScene(o.screen);
     } else if (o.levelGiven) {
         Constants::isCE = o.collectorsEdition;
         MainGameBot::Options level;
@@ -410,6 +455,9 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         status = 4;
     }
     if (levelPlayer) MainGameProfile::SetOverride(nullptr);
+    if (campaign && !campaign->isDone())
+        campaign->Finish("the run stopped before the campaign ended");
+    if (campaign && !campaign->summary().error.empty()) status = 3;
     if (bonusBot && !bonusBot->Report()) status = 3;
     if (mahjongBot && !mahjongBot->Report()) status = 3;
     // The voices belong to the engine's audio, which goes with the engine.

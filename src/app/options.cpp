@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "profile/screen_graph.h"
+
 namespace ks {
 
 namespace {
@@ -35,10 +37,16 @@ const std::vector<OptionHelp>& OptionTable() {
          "--bot, that level opens for a fresh player whose progress is not kept"},
         {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
         {"--collectors-edition", "", "switch the collector's edition on for this run"},
+        {"--campaign", "",
+         "play a whole campaign by itself through the real screens (with --headless), one "
+         "JSON line per level and a closing line"},
+        {"--screen", "NAME",
+         "start on a screen (TitleScreen, MapScreen, CEMap, MainGame, ...) with the current "
+         "player; with --level N for MainGame"},
         {"--solve-bonus", "N",
          "solve a deal of bonus game N (0 to 17; 12 to 17 with --collectors-edition) and print "
          "the result as one JSON line"},
-        {"--limit", "NODES", "positions the bonus or mahjong solver may search (default 200000)"},
+        {"--limit", "N", "positions the bonus or mahjong solver may search (default 200000)"},
         {"--bonus", "N", "open bonus game N; with --bot the bot plays one deal of it"},
         {"--solve-mahjong", "N",
          "solve a deal of mahjong layout N (1 to 50) without a screen and print the result as "
@@ -186,12 +194,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--campaign") {
+            o.campaign = o.bot = true;
         } else if (a == "--record") {
             if (!value(o.recordFile)) return std::nullopt;
         } else if (a == "--replay") {
             if (!value(o.replayFile)) return std::nullopt;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
+        } else if (a == "--screen") {
+            if (!value(o.screen)) return std::nullopt;
+            if (!ScreenGraph::isScreen(o.screen)) {
+                error = "--screen needs a screen name, not '" + o.screen + "'";
+                return std::nullopt;
+            }
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             o.levelGiven = true;
@@ -235,6 +251,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.campaign && o.levelGiven) {
+        error = "--campaign starts at the beginning; leave out --level";
+        return std::nullopt;
+    }
+    if (o.bot && !o.screen.empty()) {
+        error = "--bot starts on its own screen; leave out --screen";
+        return std::nullopt;
     }
     if (!o.replayFile.empty() && (!o.headless || o.bot)) {
         error = "--replay runs only with --headless, and without --bot";

@@ -19,10 +19,14 @@ struct Options {
     bool softwareRenderer = false;
     // The player bot: plays one level headless and prints its result as one JSON line.
     bool bot = false;
+    bool campaign = false;  // with --bot: a whole campaign through the real screens
     int botLevel = 1;
     bool levelGiven = false;         // --level without --bot: that level opens for a fresh player
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
     bool collectorsEdition = false;  // turns the edition switch on for the run
+    // --screen NAME: start on that screen with the current player (empty: the title screen);
+    // for "MainGame", --level N picks the current player's level.
+    std::string screen;
     // A bonus patience game: solved at once (--solve-bonus), played by the bot (--bot
     // --bonus) or opened on its screen (--bonus).
     std::optional<int> solveBonus;

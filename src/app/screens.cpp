@@ -6,6 +6,7 @@
 #include "extras/ending_screen.h"
 #include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_screen.h"
+#include "map/map_manager.h"
 #include "profile/title/title_screen.h"
 
 namespace ks {
@@ -13,6 +14,7 @@ namespace ks {
 void RegisterScreens() {
     TitleScreenManager::Register();
     MainGameScreen::Register();
+    MapManager::Register();
     CastleManager::Register();
     CEScreenManager::Register();
     EndingScreenManager::Register();

@@ -321,7 +321,26 @@ BoSolSolution BoSolSolver::Solve(const BoSolLogic& start, uint64_t seed) const {
     if (cancel && cancel->load()) return out;
     BoSolSolution beam = Beam(*this, start, seed, nodeLimit - out.nodes, 120);
     beam.nodes += out.nodes;
-    return beam;
+    if (beam.result == BoSolSolveResult::WON || (cancel && cancel->load())) return beam;
+    // The beam died out early (games whose lines end quickly, as Aces Up): the depth-first
+    // search gets what is left of the budget, from the start again.
+    const int64_t left = nodeLimit - beam.nodes;
+    if (left <= first.nodeLimit) return beam;
+    BoSolSolver again = *this;
+    again.nodeLimit = left;
+    Search e{again, Random(seed), {}, {}, 0, false};
+    e.seen.insert(Hash(start));
+    BoSolSolution last;
+    last.nodes = beam.nodes + e.nodes;
+    if (e.Run(start, 0)) {
+        last.nodes = beam.nodes + e.nodes;
+        last.result = BoSolSolveResult::WON;
+        last.moves = std::move(e.path);
+        return last;
+    }
+    last.nodes = beam.nodes + e.nodes;
+    last.result = !e.stopped && !e.pruned ? BoSolSolveResult::LOST : BoSolSolveResult::UNKNOWN;
+    return last;
 }
 
 BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay) {

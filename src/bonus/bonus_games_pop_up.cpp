@@ -102,11 +102,11 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
         g.button = &Button::Create(b, "button", "", {cell.x - 0.2f, cell.y - 0.15f},
                                    ButtonLook::SECONDARY, [&g] { g.TryPlaying(); });
         Node& icon = b.AddChild("icon");
-        icon.transform.localPosition = {0, 0.25f, -0.01f};
+        icon.transform.localPosition = {0, 0.25f, -0.004f};
         icon.AddSprite(Icon(index), {2.0f, 1.4f});
         g.icon = &icon;
         Node& frame = b.AddChild("titleFrame");
-        frame.transform.localPosition = {0, -0.78f, -0.01f};
+        frame.transform.localPosition = {0, -0.78f, -0.004f};
         g.gameTitleObject = &frame;
         Node& name = frame.AddChild("gameTitle");
         Text& nt = name.AddText("", 0.28f, Font::SANS_BOLD);
@@ -114,7 +114,7 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
         nt.wrapWidth = cell.x - 0.35f;
         g.gameTitle = &name;
         Node& lock = b.AddChild("lock");
-        lock.transform.localPosition = {0, 0.25f, -0.02f};
+        lock.transform.localPosition = {0, 0.25f, -0.005f};
         lock.AddSprite(Image::FromSvg("bonus-lock",
                                       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 "
                                       "140' width='200' height='140'><rect width='200' "
@@ -125,7 +125,7 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
                        {2.0f, 1.4f});
         g.lockedImage = &lock;
         Node& price = lock.AddChild("price");
-        price.transform.localPosition = {0, -0.52f, -0.01f};
+        price.transform.localPosition = {0, -0.52f, -0.001f};
         Text& pt = price.AddText("", 0.3f, Font::SANS_BOLD);
         pt.color = Color::Hex(0xffe27a);
         pt.outline = 0.1f;

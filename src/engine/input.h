@@ -20,6 +20,8 @@ enum class Key {
     DOWN,
     HOME,
     END,
+    PAGE_UP,
+    PAGE_DOWN,
     SPACE,
     TAB,
     SHIFT,  // either shift key

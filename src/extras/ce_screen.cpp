@@ -1,11 +1,13 @@
 #include "extras/ce_screen.h"
 
 #include "art/campaign/campaign_art.h"
+#include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "extras/extras_common.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
+#include "profile/settings_pop_up.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
@@ -78,7 +80,18 @@ void CEScreenManager::Build(Scene& scene) {
     });
     back.node().Add<ScreenAnchor>(-1, 1, Vec2{0.85f, -0.85f});
 
+    Button& settings = Button::CreateIcon(canvas, "Settings", "settings", 1.1f, [] {
+        CEScreenManager* ce = CEScreenManager::instance;
+        if (!ce || ce->isInputBlocked()) return;
+        UiHooks::Click();
+        if (SettingsPopUp::instance) SettingsPopUp::instance->Show();
+    });
+    settings.node().Add<ScreenAnchor>(1, 1, Vec2{-0.85f, -0.85f});
+
     container.darker = &Darker::Create(canvas, -0.005f);
+    if (SceneRegistry::Shared().Has("BonusSolitaires"))
+        m.bonusGames = &BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAIN_MENU, true);
+    SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }
 
@@ -95,7 +108,7 @@ bool CEScreenManager::isInputBlocked() const {
 
 void CEScreenManager::Update(float) {
     // The places of what is not there yet stay hidden.
-    if (bonusGamesPlace) bonusGamesPlace->SetActive(static_cast<bool>(openBonusGames));
+    if (bonusGamesPlace) bonusGamesPlace->SetActive(bonusGames != nullptr);
     if (shopPlace) shopPlace->SetActive(static_cast<bool>(openShop));
     if (buttonPlay) {
         const std::string key = Profile::canContinueCollectors() ? "ContinueGame" : "CEPlay";
@@ -104,9 +117,9 @@ void CEScreenManager::Update(float) {
         if (LangLocalize* l = buttonPlay->label()->Get<LangLocalize>()) l->textTag = key;
     }
     if (isInputBlocked()) return;
-    if (GlobalObject::showBonusGamesWindowOnMainMenu && openBonusGames) {
+    if (GlobalObject::showBonusGamesWindowOnMainMenu && bonusGames) {
         GlobalObject::showBonusGamesWindowOnMainMenu = false;
-        openBonusGames(*container);
+        bonusGames->Show();
     }
     if (Engine::Get().input.isKeyReleased(Key::ESCAPE)) GoBack();
 }
@@ -132,9 +145,9 @@ void CEScreenManager::GoPlay() {
 }
 
 void CEScreenManager::GoBonusGames() {
-    if (isInputBlocked() || !openBonusGames) return;
+    if (isInputBlocked() || !bonusGames) return;
     UiHooks::Click();
-    openBonusGames(*container);
+    bonusGames->Show();
 }
 
 void CEScreenManager::GoShop() {

@@ -11,6 +11,7 @@
 
 namespace ks {
 
+class BonusGamesPopUp;
 class Button;
 class UIContainer;
 
@@ -22,14 +23,13 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     static void Register();
     static void Build(Scene& scene);
 
-    // Filled by the bonus games menu and the shop when they come; until then their places
-    // on this screen stay hidden.
-    static inline std::function<void(UIContainer& screen)> openBonusGames;
+    // Filled by the shop when it comes; until then its place on this screen stays hidden.
     static inline std::function<void(UIContainer& screen)> openShop;
 
     UIContainer* container = nullptr;
     Button* buttonPlay = nullptr;
     Node* bonusGamesPlace = nullptr;
+    BonusGamesPopUp* bonusGames = nullptr;  // the collector's games, once they are there
     Node* shopPlace = nullptr;
 
     // The collector's campaign: its castle screen or level when it was left there, else
@@ -42,7 +42,7 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     void Start() override;
     void Update(float dt) override;
 
-  private:
+    // A pop-up is open or the screen is changing.
     bool isInputBlocked() const;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/curves.h"
 #include "engine/engine.h"
+#include "features/card_to_cash.h"
+#include "maingame/card_geometry.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_sound.h"
@@ -91,32 +93,33 @@ void Deck::FlyAllTheCardsToMoney() {
     GameLogic* g = GameLogic::instance;
     const CardList cards = deckCards;
     Profile& p = MainGameProfile::Get();
-    const Vec3 target = cashPanelPoint;
+    CardToCash::Look look;
+    if (SolitaireAssets* a = SolitaireAssets::instance) {
+        look.back = a->GetReverseImage();
+        look.gold = a->GetResourceImage(0, 0);
+        look.sparkle = look.gold;
+    }
+    look.size = {card_geometry::kCardWidth, card_geometry::kCardHeight};
     for (size_t i = 0; i < cards.size(); ++i) {
         Card* c = cards[i];
+        // Paid at once; the counter catches up as each token lands.
         MainGameProfile::AddCash(p, 1);
         ++cardsFlyingToCash;
         const Vec3 from = c->TablePosition();
-        NodeRef ref(&c->node());
-        Table::PlaceOnTable(*c, {from.x, from.y, -1});
-        c->SetLayer("flyingCards");
-        effects::Animate(
-            c->node(), 0.6f,
-            [from, target](Node& n, float t) {
-                const float e = Ease(t);
-                n.transform.localPosition =
-                    Quadratic({from.x, from.y, -1}, {(from.x + target.x) / 2, from.y + 2.5f, -1},
-                              {target.x, target.y, -1}, e);
-                n.transform.SetScale(1 - 0.7f * e);
-            },
-            [] {
-                if (Deck::instance) --Deck::instance->cardsFlyingToCash;
-                MainGameSound::Play(MainGameSound::CASH);
-                if (GameLogic::instance) GameLogic::instance->UpdateLabels();
-            },
-            0.05f * static_cast<float>(i));
+        Node* table = Table::instance ? &Table::instance->node() : node().parent();
+        CardToCash::Launch(*table, {from.x, from.y, -1}, {cashPanelPoint.x, cashPanelPoint.y, -1},
+                           look, static_cast<int>(i),
+                           [] {
+                               if (Deck::instance) --Deck::instance->cardsFlyingToCash;
+                               MainGameSound::Play(MainGameSound::CASH);
+                               if (GameLogic::instance) GameLogic::instance->UpdateLabels();
+                           })
+            .node()
+            .SetLayer("flyingCards");
         c->Free();
         c->SetState(CardState::NONE);
+        c->node().SetActive(false);
+        Engine::Get().Destroy(&c->node());
     }
     deckCards.clear();
     if (g) g->UpdateLabels();

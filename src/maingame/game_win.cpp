@@ -1,5 +1,7 @@
 // The end of a level: the win, the stars, storing the result, the last frames.
 #include "engine/engine.h"
+#include "features/card_to_cash.h"
+#include "features/summary.h"
 #include "maingame/board.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
@@ -9,6 +11,7 @@
 #include "maingame/main_game_ui.h"
 #include "maingame/maingame_constants.h"
 #include "maingame/waste.h"
+#include "sound/sound_manager.h"
 
 namespace ks {
 
@@ -70,6 +73,15 @@ void GameLogic::Win() {
         isVictory = true;
         isPerfectEffectRunning = true;
         if (ui) ui->ShowPerfect();
+        // Fireworks at the start of the effect and half a second and a second later.
+        PerfectEffect& effect = node().AddChild("PerfectEffect").Add<PerfectEffect>();
+        effect.onFireworks = [n = 0]() mutable {
+            // The two bursts take turns (the shared random numbers stay with the deal).
+            if (SoundManager* s = SoundManager::instance)
+                if (ClipRef* clip = s->FindSound(n++ % 2 ? "fireWorks1" : "fireWorks0"))
+                    s->PlaySound(*clip);
+        };
+        Engine::Get().Destroy(&effect.node(), PerfectEffect::kDuration + 0.5f);
         if (deck) {
             if (ui) deck->cashPanelPoint = ui->CounterPoint(false);
             deck->FlyAllTheCardsToMoney();
@@ -91,7 +103,9 @@ void GameLogic::UpdateWin(float dt) {
         return;
     }
     // The perfect-win effect holds for a while and the stock pays out before the summary.
-    if (winTime < 2.0f || (deck && deck->cardsFlyingToCash > 0)) return;
+    if (winTime < PerfectEffect::kDuration || CardToCash::CountInFlight() > 0 ||
+        (deck && deck->cardsFlyingToCash > 0))
+        return;
     isPerfectEffectRunning = false;
     if (deck) deck->Hide();
     if (ui) ui->HideGoldPanel();
@@ -102,7 +116,8 @@ void GameLogic::UpdateWin(float dt) {
 
 void GameLogic::OnSummaryOpened() {
     summaryOpened_ = true;
-    if (ui) ui->ShowResult(CountStars(), isVictory);
+    // The level summary has taken over; the plain result panel is only for a screen without it.
+    if (ui && !Summary::instance) ui->ShowResult(CountStars(), isVictory);
 }
 
 }  // namespace ks

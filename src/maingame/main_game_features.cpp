@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/engine.h"
+#include "features/summary.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/game_logic.h"
@@ -46,7 +47,17 @@ void MainGameFeatures::TakeBackJokerFromButterfly() {
 }
 
 void MainGameFeatures::OpenSummary(GameLogic& game, bool) {
-    // The level is over: the record in progress is dropped, as the summary does.
+    if (Summary* summary = Summary::instance) {
+        Summary::Result r;
+        r.level = game.level;
+        r.isVictory = game.isVictory;
+        r.stars = game.CountStars();
+        r.changeFlowToCollectors = game.changeFlowToCollectors;
+        summary->Show(MainGameProfile::Get(), std::move(r));
+        game.OnSummaryOpened();
+        return;
+    }
+    // No summary on this screen: the record in progress is dropped, as the summary does.
     MainGameProfile::DropLevelInProgress();
     game.OnSummaryOpened();
 }

@@ -7,6 +7,7 @@
 
 #include "castles/castle_picture_format.h"
 #include "engine/engine.h"
+#include "features/summary.h"
 #include "maingame/board.h"
 #include "maingame/card_geometry.h"
 #include "maingame/deck.h"
@@ -151,6 +152,7 @@ void MainGameScreen::Build(Scene& scene) {
     game.ui = &ui;
     ui.gameControllers.push_back(&game);
     ui.Build(canvas, tableNode);
+    Summary::Create(canvas, ui);
     ui.timeCounter = &timer;
     if (Table::instance)
         Table::instance->OnResize(engine.camera().pixelWidth(), engine.camera().pixelHeight());

@@ -24,6 +24,7 @@ constexpr ScreenEdge kEdges[] = {
     {"CEScreen", "CastleScreen", "play, when the collector's campaign was left there"},
     {"CEScreen", "MainGame", "play, when a collector's level is in progress"},
     {"CEScreen", "CEMap", "play otherwise"},
+    {"CEScreen", "BonusSolitaires", "a collector's bonus game is picked in the bonus-games window"},
     {"MapScreen", "MainGame", "the current level's marker again, or play"},
     {"CEMap", "MainGame", "the current level's marker again, or play"},
     {"MapScreen", "CastleScreen", "the castle button"},

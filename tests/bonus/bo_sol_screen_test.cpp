@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bonus/bonus_highscores.h"
+#include "bonus/bonus_pop_ups.h"
 #include "bonus/game_timer.h"
 #include "bonus/screen/bo_sol_bot.h"
 #include "bonus/screen/bo_sol_game.h"
@@ -11,6 +12,7 @@
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
 #include "serial/record_codec.h"
+#include "ui/button.h"
 
 namespace ks {
 namespace {
@@ -130,6 +132,35 @@ TEST(BoSolScreen, KeyboardPicksAPileAndSendsItsCard) {
     s.h.backend.TapKey(Key::H);
     s.h.Frames(2);
     EXPECT_NE(g.hint.type, BoSolHintType::NONE);
+}
+
+TEST(BoSolScreen, DeadEndShowsTheLosePopUpUntilIgnored) {
+    BonusScreen s(5, 4);  // Aces Up
+    BoSolGame& g = s.Load();
+    s.Settle(g);
+    EXPECT_FALSE(g.losePopUp->isShowed()) << "the first settle after the deal never loses";
+    // A dead end: the stock spent, four tops of four suits, no empty pile.
+    BoSolLogic& l = *g.logic;
+    const int stock = g.variant->stockPile;
+    ASSERT_FALSE(l.isEmpty(stock));
+    l.MoveCard(l.cards(stock).front(), g.variant->wastePile);
+    for (int t = 0; t < 4; ++t) {
+        BoSolCard& c =
+            l.table.cards[static_cast<size_t>(l.top(g.variant->tabPiles[static_cast<size_t>(t)]))];
+        c.color = t;
+        c.seq = 5 + t;
+    }
+    g.isAnythingGoingOn = true;
+    s.h.Frames(90);
+    ASSERT_TRUE(g.losePopUp->isShowed());
+    EXPECT_TRUE(g.isLost());
+    g.losePopUp->buttonIgnore->onClick();
+    s.h.Frames(90);
+    EXPECT_FALSE(g.losePopUp->isShowed());
+    EXPECT_TRUE(g.ignoreLose);
+    g.isAnythingGoingOn = true;
+    s.h.Frames(90);
+    EXPECT_FALSE(g.losePopUp->isShowed()) << "an ignored loss is not shown again";
 }
 
 // The bot wins a deal of every game through the screen, by pointer, and its best time is in

@@ -12,6 +12,7 @@
 #include "castles/screen/castle_caption.h"
 #include "castles/screen/castle_manager.h"
 #include "profile/award_hooks.h"
+#include "profile/settings_pop_up.h"
 #include "profile/title/title_pop_ups.h"
 
 namespace ks {
@@ -273,6 +274,19 @@ TEST_F(CastleRun, TheCollectorsCampaignStartsAtCastleSixAndLeavesForItsScreens) 
     EXPECT_EQ(s.Must("Canvas/CastleName").text()->text, UiHooks::Text("CastleName6"));
     s.Key(Key::ESCAPE);
     s.UntilScene("CEScreen");
+}
+
+TEST_F(CastleRun, TheSettingsOpenOverTheCastleAndEscapeClosesThemFirst) {
+    Open(PlayerWith(3));
+    s.ClickPath("Canvas/Settings");
+    s.Frames(70);
+    ASSERT_TRUE(SettingsPopUp::instance->isWorking());
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+    EXPECT_FALSE(SettingsPopUp::instance->isShowed());
+    EXPECT_EQ(s.SceneName(), "CastleScreen") << "the first Escape only closed the settings";
+    s.Key(Key::ESCAPE);
+    s.UntilScene("TitleScreen");
 }
 
 TEST_F(CastleRun, EscapeLeavesForTheTitle) {

@@ -40,7 +40,7 @@ TEST(CollectorsScreen, PlayFollowsWhereTheCollectorsCampaignWasLeft) {
         s.Run("CEScreen");
         const std::string label = s.Must("Canvas/Menu/Play/label").text()->text;
         EXPECT_EQ(label, UiHooks::Text(c.saved == ProfileScreen::NONE ? "CEPlay" : "ContinueGame"));
-        EXPECT_FALSE(s.Must("Canvas/Menu/BonusGames").isActiveSelf()) << "not there yet";
+        EXPECT_TRUE(s.Must("Canvas/Menu/BonusGames").isActiveSelf()) << "the games are there";
         EXPECT_FALSE(s.Must("Canvas/Menu/Shop").isActiveSelf()) << "not there yet";
         s.ClickPath("Canvas/Menu/Play");
         s.UntilScene(c.target);

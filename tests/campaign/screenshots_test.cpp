@@ -78,6 +78,30 @@ TEST_P(CampaignScreenshots, TitlePickers) {
     s.ClickPath("Canvas/Menu/Credits");
     s.Frames(300);
     Save(s, "title_credits");
+    s.ClickPath("Canvas/CreditsPopUp/close");
+    s.Frames(80);
+    s.ClickPath("Canvas/Menu/BonusGames");
+    s.Frames(80);
+    Save(s, "title_bonus_games");
+}
+
+TEST_P(CampaignScreenshots, TheCollectorsBackgroundPicker) {
+    Constants::isCE = true;
+    {
+        test::CampaignScreens s(GetParam().w, GetParam().h, true);
+        Profile p = Player();
+        for (int id : {1, 2, 3}) p.GetCastle(ProfileFlow::STANDARD, id).isBuilt = true;
+        p.GetCastle(ProfileFlow::COLLECTORS, 6).isBuilt = true;
+        s.WriteProfiles({p}, 0);
+        s.Run();
+        s.ClickPath("Canvas/Menu/Background");
+        s.Frames(80);
+        ASSERT_TRUE(ChangeScenePopUp::instance->isCollectorsGroup());
+        EXPECT_FALSE(ChangeScenePopUp::instance->buttonsCollectors[6]->locked->isActive());
+        EXPECT_TRUE(ChangeScenePopUp::instance->buttonsCollectors[7]->locked->isActive());
+        Save(s, "title_background_collectors");
+    }
+    Constants::isCE = false;
 }
 
 TEST_P(CampaignScreenshots, CastleHalfBuiltAndComplete) {

@@ -1,6 +1,7 @@
 // The title screen and its pop-ups, driven through their buttons and keys.
 #include <gtest/gtest.h>
 
+#include "bonus/bonus_games_pop_up.h"
 #include "campaign_fixture.h"
 #include "profile/title/enter_name_pop_up.h"
 #include "profile/title/players_pop_up.h"
@@ -24,6 +25,7 @@ TEST(NameRules, WhatMayBeConfirmed) {
     ProfileManager none(storage);
     players.profiles.push_back(std::make_unique<Profile>(Named("Anna")));
     players.profiles.push_back(std::make_unique<Profile>(Named("Ben")));
+    players.profiles.push_back(std::make_unique<Profile>(Named("Zoë")));
     Profile* anna = players.profiles[0].get();
     struct Case {
         const char* what;
@@ -39,6 +41,7 @@ TEST(NameRules, WhatMayBeConfirmed) {
         {"another player's name in other case", &players, "bEN", nullptr, false, true, true},
         {"a trailing blank makes another name", &players, "Anna ", nullptr, true, true, false},
         {"a new name", &players, "Cleo", nullptr, true, true, false},
+        {"every letter counts, not only A to Z", &players, "ZOË", nullptr, false, true, true},
         {"empty, with players", &players, "", nullptr, false, true, false},
         {"only blanks count as empty", &players, "   ", nullptr, false, true, false},
         {"renaming to one's own name in other case", &players, "ANNA", anna, true, true, false},
@@ -209,6 +212,19 @@ TEST_F(TitleRun, AddingPickingRenamingAndDeletingPlayers) {
     EXPECT_FALSE(s.Must("Canvas/PlayersPopUp/Player2").isActive());
 }
 
+TEST(TitleKeyboard, TheKeyboardPicksAPlayer) {
+    CampaignScreens s;
+    s.WriteProfiles({Named("Anna"), Named("Ben")}, 0);
+    s.Run();
+    s.ClickPath("Canvas/Menu/Players");
+    s.Frames(70);
+    // The focus runs from the top: the close button, then the slots row by row.
+    for (int i = 0; i < 3; ++i) s.Key(Key::TAB);
+    s.Key(Key::ENTER);
+    EXPECT_EQ(s.players->GetCurrProfileIndex(), 1);
+    EXPECT_EQ(s.Must("Canvas/PlayerTitle").text()->text, "Player: Ben");
+}
+
 TEST_F(TitleRun, TheAccessCodeSwitchesTheDebugModeOnAndAddsNoPlayer) {
     OpenPlayers();
     s.ClickPath("Canvas/PlayersPopUp/add");
@@ -259,8 +275,33 @@ TEST_F(TitleRun, EnterPlays) {
 
 TEST_F(TitleRun, ButtonsWithoutTheirTargetStayHidden) {
     EXPECT_FALSE(s.Must("Canvas/Menu/Extras").isActiveSelf()) << "no collector's edition";
-    EXPECT_FALSE(s.Must("Canvas/Menu/BonusGames").isActiveSelf()) << "no bonus games yet";
     EXPECT_TRUE(s.Must("Canvas/Menu/Credits").isActiveSelf());
+}
+
+TEST_F(TitleRun, TheBonusGamesMenuOpensFromItsButtonAndOnComingBack) {
+    ASSERT_TRUE(s.Must("Canvas/Menu/BonusGames").isActive());
+    s.ClickPath("Canvas/Menu/BonusGames");
+    s.Frames(70);
+    ASSERT_TRUE(BonusGamesPopUp::instance && BonusGamesPopUp::instance->isWorking());
+    EXPECT_EQ(BonusGamesPopUp::instance->gamesButtons.size(), 12u) << "the standard games";
+    // Back from a bonus game started here, the menu opens by itself.
+    GlobalObject::instance->ChangeScene("TitleScreen");
+    s.Frames(5);  // set while the screen changes, as a bonus game left for the menu does
+    GlobalObject::showBonusGamesWindowOnMainMenu = true;
+    s.Frames(250);  // dark, reloaded, clear, and the menu slid in
+    EXPECT_FALSE(GlobalObject::showBonusGamesWindowOnMainMenu);
+    EXPECT_TRUE(BonusGamesPopUp::instance->isWorking());
+}
+
+TEST(TitleWithoutBonusGames, TheBonusGamesButtonStaysHidden) {
+    CampaignScreens s;
+    s.Run();
+    SceneRegistry::Shared().Clear();  // the next title is built without the bonus screen
+    TitleScreenManager::Register();
+    GlobalObject::instance->ChangeScene("TitleScreen");
+    s.UntilScene("TitleScreen");
+    s.Frames(2);
+    EXPECT_FALSE(s.Must("Canvas/Menu/BonusGames").isActiveSelf());
 }
 
 TEST(TitleExtras, TheCollectorsDoorOpensInTheCollectorsEdition) {

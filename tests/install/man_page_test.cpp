@@ -31,6 +31,7 @@ TEST(OptionTable, EveryOptionItListsIsOneTheParserTakes) {
                                                         {"WxH", "800x600"},
                                                         {"FILE", "shot.png"},
                                                         {"M", "2"},
+                                                        {"NAME", "MapScreen"},
                                                         {"NODES", "1000"}};
     for (const OptionHelp& o : OptionTable()) {
         // Headless, as the bot's options need it.

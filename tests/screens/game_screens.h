@@ -48,9 +48,9 @@ struct GameScreens {
         for (int i = 0; i < n; ++i) engine->Step();
     }
     // Loads a screen as the game reaches it and waits until the dark layer has cleared.
-    // "MainGame" starts the standard campaign's current level.
+    // "MainGame" and "MapScreen" start the standard campaign's current level.
     void Load(const std::string& name) {
-        if (name == "MainGame")
+        if (name == "MainGame" || name == "MapScreen")
             if (Profile* p = ProfileManager::profile) {
                 p->flowType = ProfileFlow::STANDARD;
                 if (!Profile::canContinueStandard()) p->StartNewGame();
@@ -64,14 +64,15 @@ struct GameScreens {
         Frames(2);
     }
     // Shows a pop-up and runs its slide in.
+    // Pop-ups open in a second; the level summary grows in for two.
     bool Open(PopUp& p) {
         p.Show();
-        for (int i = 0; i < 120 && !p.isWorking(); ++i) Frames(1);
+        for (int i = 0; i < 200 && !p.isWorking(); ++i) Frames(1);
         return p.isWorking();
     }
     void Close(PopUp& p) {
         p.StartHide();
-        for (int i = 0; i < 120 && p.state != PopUpState::HIDDEN; ++i) Frames(1);
+        for (int i = 0; i < 200 && p.state != PopUpState::HIDDEN; ++i) Frames(1);
     }
     Node& root() { return engine->scene()->root(); }
     Vec2 ScreenOf(const Node& n) {

@@ -55,23 +55,27 @@ TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
         if (!seen.empty() && f == seen.front()) break;
         seen.push_back(f);
     }
-    const std::vector<const Focusable*> expected = {
+    std::vector<const Focusable*> expected = {
         settings->closeButton,   settings->musicSlider,    settings->tutorialTick,
         settings->soundSlider,   settings->ambientSlider,  settings->languageButton,
         settings->restartButton, settings->mainMenuButton,
     };
+    // "Go to map" is there once the map is.
+    std::vector<const Focusable*> hiddenOnes = {settings->helpButton, settings->cardsButton,
+                                                settings->extrasButton};
+    (SceneRegistry::Shared().Has("MapScreen") ? expected : hiddenOnes)
+        .push_back(settings->goToMapButton);
     // The full-screen and cursor switches are there too, between the sliders.
     for (const Focusable* f : expected)
         EXPECT_NE(std::find(seen.begin(), seen.end(), f), seen.end());
     EXPECT_EQ(seen.size(), expected.size() + 2);
     EXPECT_EQ(seen.front(), settings->closeButton) << "reading order: the top row first";
-    for (const Focusable* hidden :
-         std::vector<const Focusable*>{settings->helpButton, settings->cardsButton,
-                                       settings->goToMapButton, settings->extrasButton})
+    for (const Focusable* hidden : hiddenOnes)
         EXPECT_EQ(std::find(seen.begin(), seen.end(), hidden), seen.end());
 
-    // Shift+Tab goes back.
-    ASSERT_TRUE(TabTo(*settings, settings->restartButton));
+    // Shift+Tab goes back (past "Go to map" when it is there).
+    const bool map = SceneRegistry::Shared().Has("MapScreen");
+    ASSERT_TRUE(TabTo(*settings, map ? settings->goToMapButton : settings->restartButton));
     run.backend->PressKey(Key::SHIFT);
     run.Key(Key::TAB);
     run.backend->ReleaseKey(Key::SHIFT);

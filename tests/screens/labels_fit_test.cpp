@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "features/summary.h"
 #include "game_screens.h"
 #include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_ui.h"
+#include "maingame/records/level.h"
+#include "profile/profile_manager.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
 #include "ui/darker.h"
@@ -37,6 +40,17 @@ const ScreenCase kScreens[] = {
     {"TitleScreen", "first start", true, nullptr},
     {"MainGame", "", false, nullptr},
     {"MainGame", "result", false, [] { MainGameUI::instance->ShowResult(3, true); }},
+    {"MainGame", "summary", false,
+     [] {
+         Summary::Result r;
+         r.level = std::make_shared<Level>();
+         r.level->cardsPlayed = 123;
+         r.level->currMulti = 19;
+         r.stars = 3;
+         Summary::instance->Show(*ProfileManager::profile, r);
+     }},
+    {"MapScreen", "", false, nullptr},
+    {"CEMap", "campaign locked", false, nullptr},
     {"CastleScreen", "", false, nullptr},
     {"CEScreen", "", false, nullptr},
     {"EndingScreen", "", false, nullptr},
@@ -48,8 +62,21 @@ const ScreenCase kScreens[] = {
 
 // The questions the confirmation pop-up asks on these screens.
 const char* const kQuestions[] = {
-    "SureToLeave",          "SureToGoToMap", "SettingsSureToReplay", "SureToGoExtras",
-    "AreYouSureToStartNew", "SureToDelete",  "SureToReplay",         "CELocked",
+    "SureToLeave",
+    "SureToGoToMap",
+    "SettingsSureToReplay",
+    "SureToGoExtras",
+    "AreYouSureToStartNew",
+    "SureToDelete",
+    "SureToReplay",
+    "CELocked",
+    "NotAllCastles",
+    "NotAllCastlesCE",
+    "AreYouSureToStartNewMini",
+    "AreYouSureBackMini",
+    "MiniResetAreYouSure",
+    "TimerOffInfo",
+    "TimerOnInfo",
 };
 
 const char* const kLanguages[] = {"en", "de", "fr", "es", "pl"};
@@ -103,6 +130,9 @@ class LabelsFit : public ::testing::TestWithParam<std::tuple<std::pair<int, int>
         const float slack = 1.5f / cam.pixelsPerUnit();  // a pixel and a half of rounding
         auto walk = [&](auto&& self, const Node& n) -> void {
             if (!n.isActiveSelf()) return;
+            // A map's landscape scrolls under the window: its markers are cut by the window's
+            // edge by design (the map's bars and pop-ups are checked as everywhere).
+            if (n.name == "Map" && n.parent() == &run.root()) return;
             if (const Text* t = n.text();
                 t && t->visible && t->alpha > 0.001f && !t->text.empty()) {
                 const float scale = n.WorldMatrix().ScaleY();

@@ -24,7 +24,11 @@ void BoSolBot::Finish(const std::string& error) {
     if (done_) return;
     done_ = true;
     result_.error = error;
-    if (onFinished) onFinished(result_);
+    delayLeft_ = finishDelayFrames;
+    if (delayLeft_ <= 0) {
+        reported_ = true;
+        if (onFinished) onFinished(result_);
+    }
 }
 
 void BoSolBot::StartGesture(const BoSolMove& m) {
@@ -79,7 +83,13 @@ bool BoSolBot::Gesture() {
 }
 
 void BoSolBot::Update(float dt) {
-    if (done_) return;
+    if (done_) {
+        if (!reported_ && --delayLeft_ <= 0) {
+            reported_ = true;
+            if (onFinished) onFinished(result_);
+        }
+        return;
+    }
     ++result_.frames;
     result_.seconds += dt;
     if (result_.frames > maxFrames) {

@@ -37,6 +37,9 @@ class BoSolBot : public Behaviour {
     // Frames after which the bot gives up.
     uint64_t maxFrames = 60 * 60 * 20;
     std::function<void(const BoSolBotResult&)> onFinished;
+    // Frames the bot lets run after the end before it reports (so a screenshot shows the
+    // summary that opens).
+    int finishDelayFrames = 0;
 
     bool isDone() const { return done_; }
     const BoSolBotResult& result() const { return result_; }
@@ -63,7 +66,8 @@ class BoSolBot : public Behaviour {
     std::vector<BoSolMove> plan_;
     size_t next_ = 0;
     int pressesLeft_ = 0;
-    bool solved_ = false, done_ = false;
+    bool solved_ = false, done_ = false, reported_ = false;
+    int delayLeft_ = 0;
     int replans_ = 0;
 };
 

@@ -136,6 +136,14 @@ void BoSolGame::Build(Scene& scene) {
     bt.align = TextAlign::RIGHT;
     bt.color = Color::Hex(0xe8f3e0);
     game.bestText_ = &best;
+    Button& reset = Button::Create(canvas, "ResetBestTimes", UiHooks::Text("MiniResetScores"),
+                                   {1.3f, 0.5f}, ButtonLook::SECONDARY, [] {
+                                       if (BoSolGame* g = BoSolGame::instance) g->GoResetTimes();
+                                   });
+    reset.label()->Add<LangLocalize>("MiniResetScores");
+    if (Text* rt = reset.label()->text()) rt->size = std::min(rt->size, 0.2f);
+    reset.node().Add<ScreenAnchor>(1, 1, Vec2{-6.1f, -kTopBar / 2});
+    game.resetButton_ = &reset.node();
     Node& time = canvas.AddChild("Time");
     time.Add<ScreenAnchor>(1, 1, Vec2{-0.35f, -kTopBar / 2});
     Text& timeText = time.AddText("00:00", 0.46f, Font::SANS_BOLD);
@@ -157,12 +165,14 @@ void BoSolGame::Build(Scene& scene) {
         {"Undo", "MiniUndo", &BoSolGame::GoUndo},
         {"Redo", "MiniRedo", &BoSolGame::GoRedo},
         {"Hint", "MiniHint", &BoSolGame::GoHint},
+        {"Help", "MiniHelp", &BoSolGame::GoHelp},
         {"AutoPlay", "MiniAutoPlay", &BoSolGame::SwitchAutoPlay},
         {"Timer", "MiniTimer", &BoSolGame::GoTimerOn},
     };
-    const float bw = 1.72f, gap = 0.1f;
-    const float total = 7 * bw + 6 * gap;
-    for (int i = 0; i < 7; ++i) {
+    constexpr int kButtons = 8;
+    const float bw = 1.55f, gap = 0.08f;
+    const float total = kButtons * bw + (kButtons - 1) * gap;
+    for (int i = 0; i < kButtons; ++i) {
         const Item& it = items[i];
         auto action = it.action;
         Button& b = Button::Create(canvas, it.name, UiHooks::Text(it.key), {bw, 0.72f},
@@ -174,7 +184,7 @@ void BoSolGame::Build(Scene& scene) {
         if (Text* lt = b.label()->text()) {
             lt->size = std::min(lt->size, 0.26f);
             lt->wrapWidth = 0;
-            const float room = bw - (i >= 5 ? 0.6f : 0.2f);
+            const float room = bw - (i >= 6 ? 0.6f : 0.2f);
             const float wide = Engine::Get().MeasureText(*lt).x;
             if (wide > room) {
                 if (lt->text.find(' ') != std::string::npos)
@@ -182,15 +192,18 @@ void BoSolGame::Build(Scene& scene) {
                 else
                     lt->size *= room / wide;
             }
+            // Two lines must still fit the button's height.
+            for (int k = 0; k < 12 && Engine::Get().MeasureText(*lt).y > 0.64f; ++k)
+                lt->size *= 0.92f;
         }
-        if (i >= 5) b.label()->transform.localPosition.x += 0.16f;
+        if (i >= 6) b.label()->transform.localPosition.x += 0.16f;
         const float x = -total / 2 + bw / 2 + static_cast<float>(i) * (bw + gap);
         b.node().Add<ScreenAnchor>(0, -1, Vec2{x, kBottomBar / 2});
-        if (i >= 5) {
+        if (i >= 6) {
             Node& tick = b.node().AddChild("Tick");
             tick.transform.localPosition = {-bw / 2 + 0.26f, 0, -0.01f};
             tick.AddSprite(Image::FromSvg("bonus-tick-on", art::TickSvg(true)), {0.3f, 0.3f});
-            (i == 5 ? game.autoTick_ : game.timerTick_) = &tick;
+            (i == 6 ? game.autoTick_ : game.timerTick_) = &tick;
         }
     }
 
@@ -207,12 +220,70 @@ void BoSolGame::Build(Scene& scene) {
     container.darker = &Darker::Create(canvas, -0.005f);
     InfoPopUp::Create(canvas, container);
     game.summary = &BonusSummary::Create(canvas, container, true);
+    game.BuildHelp(canvas, container);
     game.losePopUp = &BonusLosePopUp::Create(canvas, container, true);
 
     Node& table = root.AddChild("Table");
     table.SetLayer("game");
     game.tableNode_ = &table;
     game.BuildTable(root);
+}
+
+// The help pop-up: the game's two pages, turned with the arrow buttons.
+void BoSolGame::BuildHelp(Node& canvas, UIContainer& root) {
+    const Vec2 size{10.f, 5.6f};
+    Node& n = canvas.AddChild("BonusSolitaireTutorial");
+    n.AddSprite(Image::FromSvg("bonus-help-panel", art::PanelSvg(size.x * 100, size.y * 100)),
+                size);
+    n.AddCollider(size);
+    PopUp& p = n.Add<PopUp>();
+    p.root = &root;
+    help = &p;
+    Node& title = n.AddChild("title");
+    title.transform.localPosition = {0, 2.15f, -0.001f};
+    Text& tt = title.AddText(UiHooks::Text("MiniHelpTitle"), 0.5f, Font::SERIF_BOLD);
+    tt.color = Color::Hex(0x3d2610);
+    title.Add<LangLocalize>("MiniHelpTitle");
+    Node& text = n.AddChild("page");
+    text.transform.localPosition = {0, 0.3f, -0.001f};
+    Text& t = text.AddText("", 0.36f, Font::SANS);
+    t.color = Color::Hex(0x3d2610);
+    t.wrapWidth = size.x - 2.4f;
+    helpText = &text;
+    auto turn = [](int dir) {
+        BoSolGame* g = BoSolGame::instance;
+        if (!g || !g->help || !g->help->isWorking()) return;
+        UiHooks::Click();
+        g->helpPage = (g->helpPage + dir + 2) % 2;
+        g->ShowHelpPage();
+    };
+    Button& left = Button::CreateIcon(n, "left", "back", 0.7f, [turn] { turn(-1); });
+    left.node().transform.localPosition = {-size.x / 2 + 0.75f, 0.3f, -0.002f};
+    Button& right = Button::CreateIcon(n, "right", "back", 0.7f, [turn] { turn(1); });
+    right.node().transform.localPosition = {size.x / 2 - 0.75f, 0.3f, -0.002f};
+    right.node().transform.scale.x = -1;
+    Button& ok =
+        Button::Create(n, "ok", UiHooks::Text("OK"), {2.6f, 0.9f}, ButtonLook::PRIMARY, [] {
+            BoSolGame* g = BoSolGame::instance;
+            if (!g || !g->help || !g->help->isWorking()) return;
+            UiHooks::Click();
+            g->help->StartHide();
+        });
+    ok.node().transform.localPosition = {0, -1.95f, -0.002f};
+}
+
+void BoSolGame::ShowHelpPage() {
+    if (!helpText) return;
+    helpText->text()->text =
+        UiHooks::Text("MiniSolHelp_" + std::to_string(index) + "_" + std::to_string(helpPage + 1));
+}
+
+void BoSolGame::GoHelp() {
+    if (!help || (container && container->isAnyPopUp())) return;
+    UiHooks::Click();
+    helpPage = 0;
+    ShowHelpPage();
+    help->Show();
 }
 
 void BoSolGame::BuildTable(Node&) {
@@ -262,6 +333,16 @@ void BoSolGame::BuildTable(Node&) {
     hintMarker_->SetLayer("flyingCards");
     hintMarker_->AddSprite(assets_->HintImage(), {1, 1});
     hintMarker_->SetActive(false);
+    shadow_ = &tableNode_->AddChild("HeldShadow");
+    shadow_->SetLayer("flyingCards");
+    shadow_->AddSprite(Image::FromSvg("bonus-shadow",
+                                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 "
+                                      "100' width='100' height='100' preserveAspectRatio='none'>"
+                                      "<rect x='2' y='2' width='96' height='96' rx='8' "
+                                      "fill='#000'/></svg>"),
+                       {1, 1});
+    shadow_->sprite()->alpha = 0.3f;
+    shadow_->SetActive(false);
     focusMarker_ = &tableNode_->AddChild("Focus");
     focusMarker_->SetLayer("flyingCards");
     focusMarker_->AddSprite(assets_->SelectionImage(), {1, 1});
@@ -275,13 +356,7 @@ void BoSolGame::Start() {
     if (autoTick_) autoTick_->SetActive(!g || g->isAutoPlay);
     if (timerTick_) timerTick_->SetActive(!g || g->isBonusSolitaireTimer);
     if (SoundManager* s = SoundManager::instance) s->PlayLevelMusic();
-    if (bestText_ && variant) {
-        const BonusHighscoreData& d = BonusHighscores::Of(highscoreContainer, index);
-        bestText_->text()->text =
-            d.records.empty() || !d.records[0]
-                ? ""
-                : UiHooks::Text("MiniBestTimes") + " " + d.records[0]->time.value_or("");
-    }
+    RefreshBest();
     state = BoSolGameState::WAIT;
 }
 
@@ -443,6 +518,11 @@ void BoSolGame::UpdateCards(float dt) {
         const float squeeze = v.flip < 1 ? std::fabs(1 - 2 * v.flip) : 1;
         n.transform.scale = {unit_ * std::max(0.02f, squeeze),
                              unit_ * kCardAspect * (1 + 0.05f * (1 - squeeze))};
+        // The card under the pointer darkens a little when it can be taken.
+        const bool lit =
+            held || (Engine::Get().pointerTarget() == &n && held_ < 0 && v.shownFront &&
+                     isAnyMoveAllowed() && logic->CanCardBeInteracted(static_cast<int>(id)));
+        n.sprite()->color = lit ? Color::Hex(0xdcdcdc) : Color::White();
         const BoSolCard& c = logic->card(static_cast<int>(id));
         n.sprite()->image =
             v.shownFront ? assets_->GetCardImage(c.color, c.seq) : assets_->GetCardReverse();
@@ -800,6 +880,24 @@ void BoSolGame::GoHint() {
 }
 
 void BoSolGame::UpdateMarkers(float dt) {
+    // A soft shadow under the lifted cards.
+    if (shadow_) {
+        shadow_->SetActive(held_ >= 0);
+        if (held_ >= 0) {
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (int c : heldGroup_) {
+                const Vec3 p = views_[static_cast<size_t>(c)].pos;
+                x0 = std::min(x0, p.x);
+                x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+            const float w = x1 - x0 + unit_, h = y1 - y0 + unit_ * kCardAspect;
+            shadow_->transform.localPosition = {(x0 + x1) / 2 + 0.08f * unit_,
+                                                (y0 + y1) / 2 - 0.1f * unit_, -2.9f};
+            shadow_->transform.scale = {w, h};
+        }
+    }
     // The pyramid selection.
     if (selection_) {
         const bool on = piramidPicked >= 0 && logic->pileOf(piramidPicked) >= 0;
@@ -932,13 +1030,24 @@ void BoSolGame::SwitchAutoPlay() {
     if (g->isAutoPlay && isAnyMoveAllowed() && logic->AutoMove()) isAnythingGoingOn = true;
 }
 
+void BoSolGame::RefreshBest() {
+    if (!variant) return;
+    const BonusHighscoreData& d = BonusHighscores::Of(highscoreContainer, index);
+    const bool any = !d.records.empty() && d.records[0];
+    if (bestText_)
+        bestText_->text()->text =
+            any ? UiHooks::Text("MiniBestTimes") + " " + d.records[0]->time.value_or("") : "";
+    if (resetButton_) resetButton_->SetActive(any);
+}
+
 void BoSolGame::GoResetTimes() {
+    if (container && container->isAnyPopUp()) return;
     UiHooks::Click();
     Confirm("MiniResetAreYouSure", true, [] {
         BoSolGame* g = BoSolGame::instance;
         if (!g) return;
         BonusHighscores::Reset(BonusHighscores::Of(g->highscoreContainer, g->index));
-        if (g->bestText_) g->bestText_->text()->text = "";
+        g->RefreshBest();
     });
 }
 
@@ -961,6 +1070,7 @@ void BoSolGame::Win() {
         p->AddCash(20);
     }
     BonusHighscores::Save(Engine::Get().storage(), highscoreContainer);
+    RefreshBest();
     if (ProfileManager* pm = ProfileManager::instance) pm->Save();
     if (summary) {
         summary->SetData(&list, recordTime);

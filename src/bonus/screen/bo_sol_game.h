@@ -23,6 +23,7 @@ class BonusLosePopUp;
 class BonusSummary;
 class Button;
 class GameTimer;
+class PopUp;
 class UIContainer;
 
 enum class BoSolGameState { WAIT = 0, BEGIN = 1, NORMAL = 2 };
@@ -53,6 +54,7 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     void GoTimerOn();
     void SwitchAutoPlay();
     void GoResetTimes();
+    void GoHelp();
 
     bool isGamePlayable() const { return state == BoSolGameState::NORMAL; }
     bool isAnyMoveAllowed() const;
@@ -84,6 +86,9 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     BonusHighscoreContainer highscoreContainer;
     GameTimer* timer = nullptr;
     UIContainer* container = nullptr;
+    PopUp* help = nullptr;
+    Node* helpText = nullptr;
+    int helpPage = 0;
     BonusSummary* summary = nullptr;
     BonusLosePopUp* losePopUp = nullptr;
 
@@ -107,6 +112,9 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     };
 
     void BuildTable(Node& root);
+    void BuildHelp(Node& canvas, UIContainer& root);
+    void ShowHelpPage();
+    void RefreshBest();
     void Layout(bool animate, float baseDelay = 0);
     Vec3 SlotPosition(int pile, int slot, int count) const;
     float WantedSpacing(int pile, int count) const;
@@ -134,11 +142,13 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     Node* selection_ = nullptr;
     Node* hintMarker_ = nullptr;
     Node* focusMarker_ = nullptr;
+    Node* shadow_ = nullptr;
     Node* autoTick_ = nullptr;
     Node* timerTick_ = nullptr;
     Node* noMoves_ = nullptr;
     Node* titleText_ = nullptr;
     Node* bestText_ = nullptr;
+    Node* resetButton_ = nullptr;
     float unit_ = 1;     // world units per card width
     Vec2 origin_{0, 0};  // world position of the table's top-left corner
     int held_ = -1;

@@ -14,6 +14,7 @@
 #include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
+#include "profile/settings_pop_up.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
@@ -154,7 +155,16 @@ void CastleManager::Build(Scene& scene) {
     play.node().Add<ScreenAnchor>(1, -1, Vec2{-1.75f, 0.7f});
     play.label()->Add<LangLocalize>("CastlePlay");
 
+    Button& settings = Button::CreateIcon(canvas, "Settings", "settings", 1.0f, [] {
+        CastleManager* cm = CastleManager::instance;
+        if (!cm || cm->isInputBlocked()) return;
+        UiHooks::Click();
+        if (SettingsPopUp::instance) SettingsPopUp::instance->Show();
+    });
+    settings.node().Add<ScreenAnchor>(1, 1, Vec2{-0.8f, -0.8f});
+
     container.darker = &Darker::Create(canvas, -0.005f);
+    SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }
 

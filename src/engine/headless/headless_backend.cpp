@@ -45,6 +45,9 @@ void HeadlessBackend::ReleaseKey(Key key) {
 void HeadlessBackend::TypeText(const std::string& utf8) {
     queue_.push_back([utf8](Input& in, AppEvents&, bool&) { in.AddText(utf8); });
 }
+void HeadlessBackend::Wheel(float amount) {
+    queue_.push_back([amount](Input& in, AppEvents&, bool&) { in.AddWheel(amount); });
+}
 void HeadlessBackend::Click(Vec2 screen) {
     MovePointer(screen);
     PressButton(0);

@@ -45,6 +45,8 @@ class HeadlessBackend : public Backend {
     void PressKey(Key key);
     void ReleaseKey(Key key);
     void TypeText(const std::string& utf8);
+    // Mouse wheel: positive away from the player (scrolls up / back).
+    void Wheel(float amount);
     // A whole click over several frames: move, press, release.
     void Click(Vec2 screen);
     void TapKey(Key key);

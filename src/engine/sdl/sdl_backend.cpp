@@ -60,6 +60,12 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_END:
             key = Key::END;
             return true;
+        case SDLK_PAGEUP:
+            key = Key::PAGE_UP;
+            return true;
+        case SDLK_PAGEDOWN:
+            key = Key::PAGE_DOWN;
+            return true;
         case SDLK_SPACE:
             key = Key::SPACE;
             return true;

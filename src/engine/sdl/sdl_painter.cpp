@@ -20,6 +20,7 @@ namespace {
 constexpr size_t kCacheBudget = 96u << 20;  // bytes of cached pixels before old ones go
 constexpr uint64_t kUnusedPaints = 180;     // paints a picture may go unused and be kept
 constexpr uint64_t kUnusedCheckEvery = 60;
+constexpr uint32_t kStillPaintsForBase = 30;  // paints a backdrop must hold to be kept whole
 constexpr int kMaxTexture = 4096;
 constexpr uint64_t kSettleMs = 250;
 constexpr double kCacheAfterMs = 1.0;  // pictures that take this long to draw are kept  // a
@@ -90,6 +91,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const Resources& resources)
 
 SdlPainter::~SdlPainter() {
     for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    if (base_) SDL_DestroyTexture(base_);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     for (auto& [k, s] : resourceImages_) SDL_FreeSurface(s);
 }
@@ -539,25 +541,71 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
         // Past about half the window, one clear and one pass are cheaper than clipping.
         whole = area * 2 > static_cast<long long>(lastW_) * lastH_;
     }
+    const size_t base = UpdateBase(camera);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     if (whole) {
         lastDamage_ = {PixelRect{0, 0, lastW_, lastH_}};
-        SDL_RenderClear(renderer_);
-        for (const Prepared& p : prepared_)
-            Quad(p.tex, p.world, p.x0, p.y0, p.x1, p.y1, camera, p.color, p.flipX, p.flipY);
+        if (base)
+            SDL_RenderCopy(renderer_, base_, nullptr, nullptr);
+        else
+            SDL_RenderClear(renderer_);
+        for (size_t i = base; i < prepared_.size(); ++i) Emit(prepared_[i], camera);
     } else {
         for (const PixelRect& r : lastDamage_) {
             const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
             SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-            SDL_RenderFillRect(renderer_, &clip);
-            for (const Prepared& p : prepared_)
-                if (p.bounds.Intersects(r))
-                    Quad(p.tex, p.world, p.x0, p.y0, p.x1, p.y1, camera, p.color, p.flipX, p.flipY);
+            if (base) {
+                SDL_RenderCopy(renderer_, base_, &clip, &clip);
+            } else {
+                SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+                SDL_RenderFillRect(renderer_, &clip);
+            }
+            for (size_t i = base; i < prepared_.size(); ++i)
+                if (prepared_[i].bounds.Intersects(r)) Emit(prepared_[i], camera);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     Trim();
+}
+
+void SdlPainter::Emit(const Prepared& p, const Camera& camera) {
+    Quad(p.tex, p.world, p.x0, p.y0, p.x1, p.y1, camera, p.color, p.flipX, p.flipY);
+}
+
+size_t SdlPainter::UpdateBase(const Camera& camera) {
+    // How many paints in a row each item (by its place in the list) has looked the same.
+    std::vector<uint32_t> still(painted_.size(), 0);
+    for (size_t i = 0; i < painted_.size() && i < lastPainted_.size(); ++i) {
+        const PaintedItem &now = painted_[i], &was = lastPainted_[i];
+        if (now.id == was.id && now.hash == was.hash && now.bounds == was.bounds)
+            still[i] = (i < still_.size() ? still_[i] : 0) + 1;
+    }
+    still_ = std::move(still);
+    if (!keepsPixels_ || !partialAllowed_) return 0;
+    size_t count = 0;
+    while (count < still_.size() && still_[count] >= kStillPaintsForBase) ++count;
+    if (count < 2) return 0;  // one picture is painted as fast as its copy
+    uint64_t key = 1469598103934665603ull ^ count;
+    for (size_t i = 0; i < count; ++i) key = (key ^ painted_[i].hash) * 1099511628211ull;
+    if (base_ && baseKey_ == key && baseW_ == lastW_ && baseH_ == lastH_) return count;
+    // The still pictures at the bottom (a screen's backdrop) are painted once into a picture
+    // of their own, the same way they would be painted into the window, and copied from it.
+    if (!base_ || baseW_ != lastW_ || baseH_ != lastH_) {
+        if (base_) SDL_DestroyTexture(base_);
+        base_ =
+            SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, lastW_, lastH_);
+        baseW_ = lastW_;
+        baseH_ = lastH_;
+        if (!base_) return 0;
+        SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, base_) != 0) return 0;
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+    for (size_t i = 0; i < count; ++i) Emit(prepared_[i], camera);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    baseKey_ = key;
+    return count;
 }
 
 bool SdlPainter::WantsRepaint() const {

@@ -34,7 +34,7 @@ class SdlPainter : public Painter {
     void Invalidate() override { invalidated_ = true; }
     // The rectangles the last paint repainted (the whole window when it painted all).
     const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
-    // Off to paint every frame whole (for comparing the two ways in tests and benchmarks).
+    // Off to paint every frame whole, every picture (for comparing the two ways in tests).
     void SetPartialPaint(bool on) { partialAllowed_ = on; }
     bool SaveScreenshot(const std::string& pngPath) override;
     Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override;
@@ -71,6 +71,10 @@ class SdlPainter : public Painter {
     bool PrepareSprite(const DrawItem& item, const Camera& camera, Prepared& p);
     bool PrepareText(const DrawItem& item, const Camera& camera, Prepared& p);
     bool ClipSensitive(const Prepared& p, const Camera& camera) const;
+    void Emit(const Prepared& p, const Camera& camera);
+    // Keeps the still pictures at the bottom of the list painted in base_; returns how many
+    // of the first prepared items it holds (0: none, paint them all).
+    size_t UpdateBase(const Camera& camera);
     void Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1, float y1,
               const Camera& camera, SDL_Color color, bool flipX, bool flipY);
     void Trim();
@@ -98,6 +102,11 @@ class SdlPainter : public Painter {
     std::vector<Prepared> prepared_;
     std::vector<PaintedItem> painted_, lastPainted_;
     std::vector<PixelRect> lastDamage_;
+    std::vector<uint32_t> still_;  // paints in a row each item looked the same
+    SDL_Texture* base_ = nullptr;
+    int baseW_ = 0, baseH_ = 0;
+    uint64_t baseKey_ = 0;
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 // A painter that draws into an off-screen surface of the given size (no window needed).

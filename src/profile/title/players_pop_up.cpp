@@ -26,8 +26,21 @@ void AfterPlayerChange() {
 }  // namespace
 
 void PlayerButton::OnPointerRelease(const PointerEvent& e) {
-    PlayersPopUp* p = node().GetInParents<PlayersPopUp>();
-    if (e.isOver && p && p->isWorking() && p->isThisCurrentPopUp()) p->Pick(index);
+    if (e.isOver) Press();
+}
+
+bool PlayerButton::isFocusable() const {
+    const PlayersPopUp* p = node().GetInParents<PlayersPopUp>();
+    return node().isActive() && p && p->isWorking() && p->isThisCurrentPopUp();
+}
+
+void PlayerButton::Press() {
+    if (!isFocusable()) return;
+    if (PlayersPopUp* p = node().GetInParents<PlayersPopUp>()) p->Pick(index);
+}
+
+Vec2 PlayerButton::FocusSize() const {
+    return kSlot;
 }
 
 PlayersPopUp::PlayersPopUp() : SingleInstance(this) {}

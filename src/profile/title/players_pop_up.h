@@ -7,12 +7,14 @@
 #include "engine/behaviour.h"
 #include "engine/single_instance.h"
 #include "profile/title/title_pop_ups.h"
+#include "ui/focusable.h"
 
 namespace ks {
 
 class Button;
 
-class PlayerButton : public Behaviour {
+// A player's slot: a click (or Enter with the keyboard focus on it) picks that player.
+class PlayerButton : public Behaviour, public Focusable {
   public:
     int index = 0;
     Node* playerName = nullptr;
@@ -20,6 +22,10 @@ class PlayerButton : public Behaviour {
     Node* plate = nullptr;
     Node* currentPlate = nullptr;
     void OnPointerRelease(const PointerEvent& e) override;
+
+    bool isFocusable() const override;
+    void Press() override;
+    Vec2 FocusSize() const override;
 };
 
 class PlayersPopUp : public TitlePopUp, public SingleInstance<PlayersPopUp> {

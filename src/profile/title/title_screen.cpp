@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/ui/ui_art.h"
+#include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "profile/constants.h"
@@ -163,6 +164,9 @@ void TitleScreenManager::Build(Scene& scene) {
     manager.playerTitle2 = &line2;
     ChangeScenePopUp::Create(canvas, container);
     CreditsPopUp::Create(canvas, container);
+    if (SceneRegistry::Shared().Has("BonusSolitaires"))
+        manager.bonusGames =
+            &BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAIN_MENU, false);
     SettingsPopUp::Create(canvas, container);
     EnterNamePopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
@@ -204,7 +208,7 @@ void TitleScreenManager::LayOutMenu() {
     std::vector<Button*> shown;
     for (Button* b : menuButtons) {
         const std::string& name = b->node().name;
-        const bool offered = (name != "Extras" || ce) && (name != "BonusGames" || openBonusGames);
+        const bool offered = (name != "Extras" || ce) && (name != "BonusGames" || bonusGames);
         b->node().SetActive(offered);
         if (offered) shown.push_back(b);
     }
@@ -241,9 +245,10 @@ void TitleScreenManager::Update(float) {
                 nullptr);
         return;
     }
-    if (GlobalObject::showBonusGamesWindowOnMainMenu && openBonusGames) {
+    if (GlobalObject::showBonusGamesWindowOnMainMenu && bonusGames) {
+        // Back from a bonus game started here: the menu opens again.
         GlobalObject::showBonusGamesWindowOnMainMenu = false;
-        openBonusGames(*container);
+        bonusGames->Show();
     }
     const Input& in = Engine::Get().input;
     if (container->isAnyPopUp()) return;
@@ -329,9 +334,9 @@ void TitleScreenManager::GoCEScreen() {
 }
 
 void TitleScreenManager::GoBonusGames() {
-    if (isInputBlocked() || !openBonusGames) return;
+    if (isInputBlocked() || !bonusGames) return;
     UiHooks::Click();
-    openBonusGames(*container);
+    bonusGames->Show();
 }
 
 void TitleScreenManager::GoExit() {

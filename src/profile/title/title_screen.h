@@ -13,6 +13,7 @@
 
 namespace ks {
 
+class BonusGamesPopUp;
 class Button;
 class ModeButton;
 class UIContainer;
@@ -25,10 +26,6 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
     static void Register();
     static void Build(Scene& scene);
 
-    // Filled by the bonus games menu when it comes: opens its window over this screen. Until
-    // then the bonus games button stays hidden.
-    static inline std::function<void(UIContainer& screen)> openBonusGames;
-
     UIContainer* container = nullptr;
     Node* playerTitle = nullptr;
     Node* playerTitle2 = nullptr;  // the same line in the players pop-up
@@ -36,6 +33,7 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
     ModeButton* modeButton = nullptr;
     Node* menuRow = nullptr;  // the row of secondary buttons under play
     std::vector<Button*> menuButtons;
+    BonusGamesPopUp* bonusGames = nullptr;  // the bonus games menu, once the games are there
 
     // Play: the standard campaign; continue when it can, else pick a mode for a new game.
     void GoPlay();
