@@ -193,8 +193,10 @@ void CampaignBot::OnMap() {
             if (const Button* ok = VisibleOk(*map->infoPopUp)) Press(*ok);
         return;
     }
-    if (map->bonusAnnouncement && map->bonusAnnouncement->isShowed()) {
-        if (map->bonusAnnouncement->isWorking()) Press(*map->bonusAnnouncement->carryOn);
+    // Announcements of bonus games and mahjong gates are carried on from.
+    for (MapAnnouncement* a : {map->bonusAnnouncement, map->mahjongAnnouncement}) {
+        if (!a || !a->isShowed()) continue;
+        if (a->isWorking()) Press(*a->carryOn);
         return;
     }
     if (map->container && map->container->isAnyPopUp()) return;

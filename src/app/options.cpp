@@ -52,8 +52,13 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--solve-bonus", "N",
          "solve a deal of bonus game N (0 to 17; 12 to 17 with --collectors-edition) and print "
          "the result as one JSON line"},
-        {"--limit", "N", "positions the bonus solver may search (default 200000)"},
+        {"--limit", "N", "positions the bonus or mahjong solver may search (default 200000)"},
         {"--bonus", "N", "open bonus game N; with --bot the bot plays one deal of it"},
+        {"--solve-mahjong", "N",
+         "solve a deal of mahjong layout N (1 to 50) without a screen and print the result as "
+         "one JSON line"},
+        {"--mahjong", "N", "open mahjong layout N; with --bot the bot plays one deal of it"},
+        {"--solvable", "", "with --solve-mahjong, --mahjong or --bot: deal only solvable games"},
         {"--bonus-menu", "",
          "show the bonus games menu alone (the collector's games with --collectors-edition)"},
         {"--save-every", "N",
@@ -242,6 +247,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (a == "--bonus" ? o.bonus : o.solveBonus) = index;
+        } else if (a == "--solve-mahjong" || a == "--mahjong") {
+            int layout = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, layout) || layout < 1 || layout > 50) {
+                error = a + " needs a layout from 1 to 50, not '" + v + "'";
+                return std::nullopt;
+            }
+            (a == "--mahjong" ? o.mahjong : o.solveMahjong) = layout;
+        } else if (a == "--solvable") {
+            o.solvable = true;
         } else if (a == "--bonus-menu") {
             o.bonusMenu = true;
         } else if (a == "--limit") {

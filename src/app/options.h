@@ -33,6 +33,11 @@ struct Options {
     // --bonus) or opened on its screen (--bonus).
     std::optional<int> solveBonus;
     std::optional<int> bonus;
+    // A mahjong layout: solved at once (--solve-mahjong), played by the bot (--bot --mahjong)
+    // or opened on its screen (--mahjong); --solvable deals only games that can be cleared.
+    std::optional<int> solveMahjong;
+    std::optional<int> mahjong;
+    bool solvable = false;
     bool bonusMenu = false;       // --bonus-menu: the bonus games menu alone, to look at
     int64_t solveLimit = 200000;  // --limit: positions the solver may search
     int saveEvery = 0;            // frames between forced saves; 0: only the game's own

@@ -7,6 +7,7 @@
 #include "features/awards_manager.h"
 #include "features/cards_selector.h"
 #include "features/tutorial_pop_up.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_screen.h"
 #include "map/map_manager.h"
 #include "profile/title/title_screen.h"
@@ -21,6 +22,7 @@ void RegisterScreens() {
     CEScreenManager::Register();
     EndingScreenManager::Register();
     BoSolGame::Register();
+    MahjongGame::Register();
     // The awards check and show what the screens report from the first screen on.
     AwardsManager::Install();
     CardsSelector::Install();

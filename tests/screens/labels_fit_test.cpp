@@ -16,6 +16,7 @@
 #include "features/summary.h"
 #include "features/tutorial_pop_up.h"
 #include "game_screens.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/records/level.h"
 #include "profile/award_hooks.h"
@@ -89,6 +90,8 @@ const ScreenCase kScreens[] = {
     {"MainGame", "lessons page 3", false, [] { OpenLesson(2); }},
     {"MainGame", "lessons page 5", false, [] { OpenLesson(4); }},
     {"MainGame", "lessons page 6, tips off", false, [] { OpenLesson(5); }},
+    {"Mahjong", "", false, nullptr},
+    {"Mahjong", "help", false, [] { MahjongGame::instance->GoHelp(); }},
 };
 
 // The questions the confirmation pop-up asks on these screens.
