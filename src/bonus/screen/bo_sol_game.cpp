@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/ui/ui_art.h"
+#include "bonus/bo_sol_solver.h"
 #include "bonus/bo_sol_variants.h"
 #include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
@@ -12,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "profile/game_options.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
@@ -296,7 +298,17 @@ void BoSolGame::BuildTable(Node&) {
     }
     assets_ = std::make_unique<BoSolAssets>(p ? p->currCardSet : 0, p ? p->currReverseSet : 2);
     logic = std::make_unique<BoSolLogic>(*variant);
-    logic->StartCards(Random::Shared());
+    ownDeal_ = GameOptions::Load(Engine::Get().storage())
+                   .GetBool(GameOptions::kBonusWinnableDealsOnly, false);
+    if (ownDeal_) {
+        const GlobalObject* g = GlobalObject::instance;
+        bool won = false;
+        const uint64_t seed = FindWinnableSeed(*variant, Random::Shared(), kWinnableSearchMs,
+                                               !g || g->isAutoPlay, &won);
+        if (!won) Log("bonus games: no winnable deal found in time; a plain deal");
+        deal_.Seed(seed);
+    }
+    logic->StartCards(DealRandom());
     if (titleText_) titleText_->text()->text = UiHooks::Text("MiniSol_" + std::to_string(index));
     if (titleText_) titleText_->Add<LangLocalize>("MiniSol_" + std::to_string(index));
 
@@ -577,7 +589,7 @@ void BoSolGame::Update(float dt) {
             if (!GlobalObject::isFading()) {
                 state = BoSolGameState::BEGIN;
                 PlaySound("cardShuffle1");
-                logic->StartGame(Random::Shared());
+                logic->StartGame(DealRandom());
                 Layout(true, 0.5f);
             }
             break;

@@ -13,6 +13,7 @@
 #include "bonus/bo_sol_logic.h"
 #include "bonus/bo_sol_undo.h"
 #include "bonus/records/bonus_highscore_container.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/single_instance.h"
 #include "ui/game_controller.h"
@@ -32,6 +33,8 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
   public:
     static void Register();
     static void Build(Scene& scene);
+    // How long "winnable deals only" may look for a deal before it deals a plain one.
+    static constexpr double kWinnableSearchMs = 250;
 
     BoSolGame();
     ~BoSolGame() override;
@@ -134,6 +137,12 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     int PileUnder(Vec2 world, int id) const;
     void UpdateMarkers(float dt);
     std::vector<int> FocusablePiles() const;
+
+    // The source of the deal: the game's shared one, or, with "winnable deals only", one
+    // seeded with a deal the solver won.
+    Random& DealRandom() { return ownDeal_ ? deal_ : Random::Shared(); }
+    Random deal_;
+    bool ownDeal_ = false;
 
     std::unique_ptr<BoSolAssets> assets_;
     std::vector<CardView> views_;
