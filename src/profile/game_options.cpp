@@ -48,7 +48,9 @@ std::string GameOptions::Text() const {
     return out;
 }
 
-bool GameOptions::Save(Storage& storage) const { return storage.WriteText(kFile, Text()); }
+bool GameOptions::Save(Storage& storage) const {
+    return storage.WriteText(kFile, Text());
+}
 
 const std::string* GameOptions::Find(std::string_view key) const {
     for (const auto& [k, v] : values_)

@@ -17,17 +17,17 @@ TEST(GameOptions, ValuesReadWithFallbacks) {
     };
     const std::string key(kKey);
     const Case cases[] = {
-        {"", false, false},                                      // nothing stored
-        {"", true, true},                                        //
-        {(key + "=1\n") , false, true},                   // stored on
-        {(key + "=0\n") , true, false},                   // stored off
-        {(key + " = true \r\n") , false, true},           // spaces and a CR line end
-        {(key + "=maybe\n") , true, true},                // a value that does not read
+        {"", false, false},                     // nothing stored
+        {"", true, true},                       //
+        {(key + "=1\n"), false, true},          // stored on
+        {(key + "=0\n"), true, false},          // stored off
+        {(key + " = true \r\n"), false, true},  // spaces and a CR line end
+        {(key + "=maybe\n"), true, true},       // a value that does not read
         {(key + "=on"), false, true},
-        {("#" + key + "=1\n") , false, false},            // a comment
-        {(key + "\n") , false, false},                    // no "="
-        {(key + "=1\n" + key + "=0\n") , true, false},    // the last line wins
-        {("\x01\xff garbage\n" + key + "=1") , false, true},  // damage around it
+        {("#" + key + "=1\n"), false, false},                // a comment
+        {(key + "\n"), false, false},                        // no "="
+        {(key + "=1\n" + key + "=0\n"), true, false},        // the last line wins
+        {("\x01\xff garbage\n" + key + "=1"), false, true},  // damage around it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -298,15 +298,14 @@ void BoSolGame::BuildTable(Node&) {
     }
     assets_ = std::make_unique<BoSolAssets>(p ? p->currCardSet : 0, p ? p->currReverseSet : 2);
     logic = std::make_unique<BoSolLogic>(*variant);
-    ownDeal_ = GameOptions::Load(Engine::Get().storage())
-                   .GetBool(GameOptions::kBonusWinnableDealsOnly, false);
-    if (ownDeal_) {
+    winnableDealsOnly = GameOptions::Load(Engine::Get().storage())
+                            .GetBool(GameOptions::kBonusWinnableDealsOnly, false);
+    if (winnableDealsOnly) {
         const GlobalObject* g = GlobalObject::instance;
-        bool won = false;
-        const uint64_t seed = FindWinnableSeed(*variant, Random::Shared(), kWinnableSearchMs,
-                                               !g || g->isAutoPlay, &won);
-        if (!won) Log("bonus games: no winnable deal found in time; a plain deal");
-        deal_.Seed(seed);
+        dealSeed = FindWinnableSeed(*variant, Random::Shared(), kWinnableSearchMs,
+                                    !g || g->isAutoPlay, &dealIsWon);
+        if (!dealIsWon) Log("bonus games: no winnable deal found in time; a plain deal");
+        deal_.Seed(dealSeed);
     }
     logic->StartCards(DealRandom());
     if (titleText_) titleText_->text()->text = UiHooks::Text("MiniSol_" + std::to_string(index));

@@ -86,6 +86,11 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     bool isFullyStarted = false;
     int piramidPicked = -1;
     int focusPile = -1;  // the pile the keyboard points at
+    // With "winnable deals only": the deal's seed, and whether the solver won it in time
+    // (when not, the deal is a plain one).
+    bool winnableDealsOnly = false;
+    uint64_t dealSeed = 0;
+    bool dealIsWon = false;
     BonusHighscoreContainer highscoreContainer;
     GameTimer* timer = nullptr;
     UIContainer* container = nullptr;
@@ -140,9 +145,8 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
 
     // The source of the deal: the game's shared one, or, with "winnable deals only", one
     // seeded with a deal the solver won.
-    Random& DealRandom() { return ownDeal_ ? deal_ : Random::Shared(); }
+    Random& DealRandom() { return winnableDealsOnly ? deal_ : Random::Shared(); }
     Random deal_;
-    bool ownDeal_ = false;
 
     std::unique_ptr<BoSolAssets> assets_;
     std::vector<CardView> views_;
