@@ -409,7 +409,8 @@ BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay) 
 }
 
 uint64_t FindWinnableSeed(const BoSolVariant& variant, Random& random, double budgetMs,
-                          bool autoplay, bool* won, int64_t nodesPerTry) {
+                          bool autoplay, bool* won, int64_t nodesPerTry,
+                          const std::atomic<bool>* cancel) {
     const Clock::time_point start = Clock::now();
     auto spent = [&] {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -420,8 +421,9 @@ uint64_t FindWinnableSeed(const BoSolVariant& variant, Random& random, double bu
                               static_cast<uint64_t>(random.Range(0, 1 << 30));
         if (tries == 0) first = seed;
         const double left = budgetMs - spent();
-        if (tries > 0 && left <= 0) break;
+        if (tries > 0 && (left <= 0 || (cancel && cancel->load()))) break;
         BoSolSolver solver;
+        solver.cancel = cancel;
         solver.autoplay = autoplay;
         solver.nodeLimit = nodesPerTry;
         solver.timeLimitMs = std::max(left, 1.0);

@@ -46,10 +46,12 @@ class BoSolSolver {
 BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay = true);
 
 // "Winnable deals only": seeds drawn from `random` are dealt and solved until one is won or
-// `budgetMs` have passed in all (each try gets `nodesPerTry` positions). Returns the won
-// seed, or the first one tried when none was won in time (the plain deal); `won` tells which.
+// `budgetMs` have passed in all (each try gets `nodesPerTry` positions), or `cancel` is set.
+// Returns the won seed, or the first one tried when none was won (the plain deal); `won`
+// tells which. Safe on another thread (it shares nothing but the variant, read only).
 uint64_t FindWinnableSeed(const BoSolVariant& variant, Random& random, double budgetMs,
-                          bool autoplay, bool* won = nullptr, int64_t nodesPerTry = 20000);
+                          bool autoplay, bool* won = nullptr, int64_t nodesPerTry = 20000,
+                          const std::atomic<bool>* cancel = nullptr);
 
 // The solver's one-line report: {"index":..,"seed":..,"result":"won",...}.
 std::string BoSolSolutionJson(int index, uint64_t seed, const BoSolSolution& s, double ms);

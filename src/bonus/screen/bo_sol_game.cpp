@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "art/ui/ui_art.h"
 #include "bonus/bo_sol_solver.h"
@@ -88,7 +89,10 @@ Profile* CurrentProfile() {
 }  // namespace
 
 BoSolGame::BoSolGame() : SingleInstance(this) {}
-BoSolGame::~BoSolGame() = default;
+BoSolGame::~BoSolGame() {
+    cancelSearch_ = true;
+    if (search_.valid()) search_.wait();
+}
 
 void BoSolGame::Register() {
     SceneRegistry::Shared().Register("BonusSolitaires", &BoSolGame::Build);
@@ -301,11 +305,21 @@ void BoSolGame::BuildTable(Node&) {
     winnableDealsOnly = GameOptions::Load(Engine::Get().storage())
                             .GetBool(GameOptions::kBonusWinnableDealsOnly, false);
     if (winnableDealsOnly) {
+        // The seeds to try come from the shared source, the search runs on its own thread;
+        // until the deal the cards lie face down, so the cards of the deal found replace
+        // these unseen.
         const GlobalObject* g = GlobalObject::instance;
-        dealSeed = FindWinnableSeed(*variant, Random::Shared(), kWinnableSearchMs,
-                                    !g || g->isAutoPlay, &dealIsWon);
-        if (!dealIsWon) Log("bonus games: no winnable deal found in time; a plain deal");
-        deal_.Seed(dealSeed);
+        const bool autoplay = !g || g->isAutoPlay;
+        const uint64_t from = (static_cast<uint64_t>(Random::Shared().Range(0, 1 << 30)) << 30) ^
+                              static_cast<uint64_t>(Random::Shared().Range(0, 1 << 30));
+        const BoSolVariant* v = variant;
+        search_ = std::async(std::launch::async, [this, v, from, autoplay] {
+            Random candidates(from);
+            bool won = false;
+            const uint64_t seed = FindWinnableSeed(*v, candidates, kWinnableSearchMs, autoplay,
+                                                   &won, 20000, &cancelSearch_);
+            return std::pair<uint64_t, bool>{seed, won};
+        });
     }
     logic->StartCards(DealRandom());
     if (titleText_) titleText_->text()->text = UiHooks::Text("MiniSol_" + std::to_string(index));
@@ -588,6 +602,7 @@ void BoSolGame::Update(float dt) {
             if (!GlobalObject::isFading()) {
                 state = BoSolGameState::BEGIN;
                 PlaySound("cardShuffle1");
+                TakeWinnableDeal();
                 logic->StartGame(DealRandom());
                 Layout(true, 0.5f);
             }
@@ -954,6 +969,15 @@ void BoSolGame::UpdateMarkers(float dt) {
             focusMarker_->transform.scale = {unit_ * 1.12f, unit_ * kCardAspect * 1.09f};
         }
     }
+}
+
+void BoSolGame::TakeWinnableDeal() {
+    if (!search_.valid()) return;
+    std::tie(dealSeed, dealIsWon) = search_.get();
+    if (!dealIsWon) Log("bonus games: no winnable deal found in time; a plain deal");
+    deal_.Seed(dealSeed);
+    logic = std::make_unique<BoSolLogic>(*variant);
+    logic->StartCards(deal_);
 }
 
 void BoSolGame::GoNewGame() {

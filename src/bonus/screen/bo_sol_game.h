@@ -4,6 +4,8 @@
 // hints, the timer and best times, the win and lose pop-ups, and keyboard play (Tab or the
 // arrows pick a pile, Enter sends its top card, Space presses the stock, Z undoes, Shift+Z
 // or Ctrl+Y redoes, H shows a hint).
+#include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,8 +35,10 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
   public:
     static void Register();
     static void Build(Scene& scene);
-    // How long "winnable deals only" may look for a deal before it deals a plain one.
-    static constexpr double kWinnableSearchMs = 250;
+    // How long "winnable deals only" may look for a deal before it deals a plain one. It
+    // looks on a thread of its own while the screen clears (one second), and the deal starts
+    // only when it has cleared, so the player does not wait for it.
+    static constexpr double kWinnableSearchMs = 900;
 
     BoSolGame();
     ~BoSolGame() override;
@@ -147,6 +151,10 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     // seeded with a deal the solver won.
     Random& DealRandom() { return winnableDealsOnly ? deal_ : Random::Shared(); }
     Random deal_;
+    // Takes the deal the search found (waiting for it at most to its bound).
+    void TakeWinnableDeal();
+    std::future<std::pair<uint64_t, bool>> search_;
+    std::atomic<bool> cancelSearch_{false};
 
     std::unique_ptr<BoSolAssets> assets_;
     std::vector<CardView> views_;
