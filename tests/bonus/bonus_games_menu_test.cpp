@@ -1,6 +1,8 @@
 // The bonus games menu: locks and prices, starting a game, and coming back to the menu.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "bonus/bo_sol_solver.h"
 #include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
@@ -203,6 +205,24 @@ TEST_F(MenuRun, WinnableDealsOnlyIsStoredAndDealsTheSolversDeal) {
     Frames(2);
     ASSERT_TRUE(BoSolGame::instance);
     EXPECT_FALSE(BoSolGame::instance->winnableDealsOnly);
+}
+
+// Leaving the screen while its search for a winnable deal still runs stops the search.
+TEST_F(MenuRun, LeavingDuringTheWinnableSearchStopsIt) {
+    ASSERT_TRUE(GameOptions::Store(engine.storage(), GameOptions::kBonusWinnableDealsOnly, true));
+    ProfileManager::profile->currBonusSolitaireLogic = 9;  // Forty Thieves: searches long
+    engine.LoadScene("BonusSolitaires");
+    Frames(1);
+    ASSERT_TRUE(BoSolGame::instance && BoSolGame::instance->winnableDealsOnly);
+    const auto t0 = std::chrono::steady_clock::now();
+    engine.LoadScene("TitleScreen");
+    Frames(2);
+    EXPECT_EQ(engine.scene()->name(), "TitleScreen");
+    EXPECT_FALSE(BoSolGame::instance);
+    // Without the stop it would wait out most of the search's bound.
+    using Ms = std::chrono::duration<double, std::milli>;
+    const double waited = Ms(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(waited, BoSolGame::kWinnableSearchMs / 2);
 }
 
 }  // namespace
