@@ -166,3 +166,32 @@ TEST(BoSolVariants, SolverStopsAtItsLimitAndWhenCancelled) {
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+// "Winnable deals only": the seed it returns is a deal the solver wins; when its time is up
+// it deals the first seed it drew, as a plain deal would.
+TEST(BoSolVariants, WinnableDealsOnlyFindsAWonDealOrFallsBack) {
+    for (int index : {0, 4, 5, 15}) {
+        const BoSolVariant& v = Games()[static_cast<size_t>(index)];
+        SCOPED_TRACE(v.name);
+        Random random(77);
+        bool won = false;
+        const uint64_t seed = FindWinnableSeed(v, random, 5000, true, &won);
+        ASSERT_TRUE(won);
+        BoSolSolver solver;
+        solver.nodeLimit = 20000;
+        EXPECT_EQ(solver.Solve(DealBoSol(v, seed), seed).result, BoSolSolveResult::WON);
+    }
+    // No time at all: one try only, and its seed comes back whatever the solver found.
+    const BoSolVariant& spider = Games()[2];
+    Random a(5), b(5);
+    bool won = true;
+    const uint64_t plain = FindWinnableSeed(spider, a, 0, true, &won, 1);
+    EXPECT_FALSE(won);
+    EXPECT_EQ(plain, FindWinnableSeed(spider, b, 0, true, nullptr, 1));
+}
+
+}  // namespace
+}  // namespace ks
