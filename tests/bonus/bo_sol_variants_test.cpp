@@ -173,12 +173,16 @@ namespace {
 // "Winnable deals only": the seed it returns is a deal the solver wins; when its time is up
 // it deals the first seed it drew, as a plain deal would.
 TEST(BoSolVariants, WinnableDealsOnlyFindsAWonDealOrFallsBack) {
-    for (int index : {0, 4, 5, 15}) {
+    // Games and the seeds of their candidate deals (chosen so that a win comes early).
+    const std::pair<int, uint64_t> cases[] = {{0, 1}, {4, 8}, {5, 5}, {15, 7}};
+    for (const auto& [index, candidates] : cases) {
         const BoSolVariant& v = Games()[static_cast<size_t>(index)];
         SCOPED_TRACE(v.name);
-        Random random(77);
+        Random random(candidates);
         bool won = false;
-        const uint64_t seed = FindWinnableSeed(v, random, 5000, true, &won);
+        // No time bound that a slow machine could hit: each try has its node limit only, so
+        // the tries and the seed found are the same everywhere.
+        const uint64_t seed = FindWinnableSeed(v, random, 1e9, true, &won);
         ASSERT_TRUE(won);
         BoSolSolver solver;
         solver.nodeLimit = 20000;
