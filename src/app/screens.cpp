@@ -4,6 +4,11 @@
 #include "castles/screen/castle_manager.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
+#include "features/awards_manager.h"
+#include "features/cards_selector.h"
+#include "features/shop.h"
+#include "features/tutorial_pop_up.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_screen.h"
 #include "map/map_manager.h"
 #include "profile/title/title_screen.h"
@@ -16,8 +21,21 @@ void RegisterScreens() {
     MapManager::Register();
     CastleManager::Register();
     CEScreenManager::Register();
+    // The collector's extras sell the collector's items; the shop is made with the screen's
+    // first request and goes with the screen.
+    CEScreenManager::openShop = [](UIContainer& screen) {
+        Node* n = screen.node().Child("CEShop");
+        Shop* shop = n ? n->Get<Shop>() : nullptr;
+        if (!shop) shop = &Shop::Create(screen.node(), screen, {true, true});
+        shop->Show();
+    };
     EndingScreenManager::Register();
     BoSolGame::Register();
+    MahjongGame::Register();
+    // The awards check and show what the screens report from the first screen on.
+    AwardsManager::Install();
+    CardsSelector::Install();
+    TutorialPopUp::Install();
 }
 
 }  // namespace ks

@@ -4,10 +4,12 @@
 
 #include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
+#include "features/shop.h"
 #include "map/map_announcement.h"
 #include "map/map_level.h"
 #include "map/map_scroll.h"
 #include "map/map_traveler.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
@@ -105,6 +107,7 @@ void MapManager::OpenMap() {
     }
 
     p->CountStats();
+    AwardHooks::CheckStars(*p);
     if (GlobalObject* g = GlobalObject::instance)
         UnlockBonusGamesByStars(*p, flowType, g->bonusSolitairePrice);
 
@@ -143,7 +146,7 @@ void MapManager::RefreshButtons() {
     if (endingSceneButton) endingSceneButton->SetActive(ending && isScreenThere(endingSceneName));
     if (castleButton) castleButton->node().SetActive(isScreenThere("CastleScreen"));
     if (bonusGamesButton) bonusGamesButton->node().SetActive(bonusGames != nullptr);
-    if (shopButton) shopButton->node().SetActive(false);
+    if (shopButton) shopButton->node().SetActive(shop != nullptr);
     const bool ceLocked = flowType == ProfileFlow::COLLECTORS && !(p && p->isCEUnlocked());
     if (playButton) playButton->node().SetActive(!ceLocked);
 }
@@ -216,8 +219,9 @@ void MapManager::GoBonusGames() {
 }
 
 void MapManager::GoShop() {
-    if (!isInputFree() || isLocked) return;
+    if (!isInputFree() || isLocked || !shop) return;
     UiHooks::Click();
+    shop->Show();
 }
 
 void MapManager::GoEnding() {
@@ -356,6 +360,7 @@ void MapManager::Update(float) {
             nullptr, nullptr);
         infoPopUp->Show();
     }
+    if (container && !isLocked) AwardHooks::PresentWaitingAward(*container);
     const Input& in = Engine::Get().input;
     if (container && container->isAnyPopUp()) return;
     if (in.isKeyReleased(Key::ESCAPE)) GoMainMenu();

@@ -15,6 +15,7 @@
 namespace ks {
 
 class BonusGamesPopUp;
+class Shop;
 class Button;
 class InfoPopUp;
 class MapAnnouncement;
@@ -57,6 +58,7 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     Button* playButton = nullptr;
     Button* castleButton = nullptr;
     Button* shopButton = nullptr;
+    Shop* shop = nullptr;
     Button* bonusGamesButton = nullptr;
     Button* mainMenuButton = nullptr;
     InfoPopUp* infoPopUp = nullptr;
