@@ -195,25 +195,27 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
                      {60, 1.3f});
     bottom.AddCollider({60, 1.2f});
     auto button = [&](const char* name, const char* key, Vec2 size, ButtonLook look, int side,
-                      float x, void (MapManager::*go)()) {
+                      float x, void (MapManager::*go)(), float y = 0.6f) {
         Button& b = Button::Create(canvas, name, UiHooks::Text(key), size, look, [go] {
             if (MapManager::instance) (MapManager::instance->*go)();
         });
-        b.node().Add<ScreenAnchor>(side, -1, Vec2{x, 0.6f});
+        b.node().Add<ScreenAnchor>(side, -1, Vec2{x, y});
         if (b.label()) b.label()->Add<LangLocalize>(key);
         return &b;
     };
-    const Vec2 small{2.7f, 0.85f};
-    manager.mainMenuButton = button("MainMenu", "MainMenu", small, ButtonLook::SECONDARY, -1, 1.55f,
+    // Four buttons on the left and play on the right fit an 800 x 600 window side by side;
+    // the ending, shown once the castles are built, stands above play.
+    const Vec2 small{2.3f, 0.85f};
+    manager.mainMenuButton = button("MainMenu", "MainMenu", small, ButtonLook::SECONDARY, -1, 1.35f,
                                     &MapManager::GoMainMenu);
-    manager.castleButton = button("Castle", "MapCastle", small, ButtonLook::SECONDARY, -1, 4.4f,
+    manager.castleButton = button("Castle", "MapCastle", small, ButtonLook::SECONDARY, -1, 3.8f,
                                   &MapManager::GoCastle);
     manager.bonusGamesButton = button("BonusGames", "MapBonusGames", small, ButtonLook::SECONDARY,
-                                      -1, 7.25f, &MapManager::GoBonusGames);
+                                      -1, 6.25f, &MapManager::GoBonusGames);
     manager.shopButton =
-        button("Shop", "MapShop", small, ButtonLook::SECONDARY, -1, 10.1f, &MapManager::GoShop);
-    Button* ending =
-        button("Ending", "MapEnding", small, ButtonLook::PRIMARY, 1, -4.6f, &MapManager::GoEnding);
+        button("Shop", "MapShop", small, ButtonLook::SECONDARY, -1, 8.7f, &MapManager::GoShop);
+    Button* ending = button("Ending", "MapEnding", {2.9f, 0.85f}, ButtonLook::PRIMARY, 1, -1.65f,
+                            &MapManager::GoEnding, 1.75f);
     manager.endingSceneButton = &ending->node();
     manager.playButton = button("Play", "MapPlay", {2.9f, 0.95f}, ButtonLook::PRIMARY, 1, -1.65f,
                                 &MapManager::GoPlay);
