@@ -363,7 +363,7 @@ void MahjongGame::UpdateHighscorePanel() {
     bestText_->text()->text =
         d.records.empty() || !d.records[0]
             ? ""
-            : UiHooks::Text("MiniBestTimes") + " " + d.records[0]->time.value_or("");
+            : FormatText(UiHooks::Text("MahjongBestTime"), {d.records[0]->time.value_or("")});
 }
 
 void MahjongGame::Start() {
