@@ -113,6 +113,8 @@ class BotRun {
         Constants::isCE = o.collectorsEdition;
         options_.level = o.botLevel;
         options_.mode = static_cast<ProfileGameMode>(o.botMode);
+        options_.powerUps = o.powerUps;
+        options_.wildCards = o.wildCards;
         // Without --seed the run uses the generator's own seed; the result and a recording
         // name it, so the run can be repeated.
         options_.seed = o.seed.value_or(Random::Shared().seed());
@@ -121,8 +123,8 @@ class BotRun {
         MainGameProfile::SetOverride(&profile_);
         if (!o.recordFile.empty()) {
             recorder_ = std::make_unique<GameRecorder>(
-                o.recordFile,
-                RecordingHeader{o.botLevel, o.botMode, options_.seed, o.collectorsEdition});
+                o.recordFile, RecordingHeader{o.botLevel, o.botMode, options_.seed,
+                                              o.collectorsEdition, o.powerUps, o.wildCards});
             if (!recorder_->isOpen())
                 std::fprintf(stderr, "keepstone: cannot write the recording %s\n",
                              o.recordFile.c_str());
@@ -190,6 +192,8 @@ std::optional<Recording> LoadReplay(Options& o) {
     o.botMode = r->header.mode;
     o.seed = r->header.seed;
     o.collectorsEdition = r->header.collectorsEdition;
+    o.powerUps = r->header.powerUps;
+    o.wildCards = r->header.wildCards;
     return r;
 }
 
@@ -440,6 +444,8 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         MainGameBot::Options level;
         level.level = o.botLevel;
         level.mode = static_cast<ProfileGameMode>(o.botMode);
+        level.powerUps = o.powerUps;
+        level.wildCards = o.wildCards;
         levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
         MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");

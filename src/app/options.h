@@ -23,6 +23,8 @@ struct Options {
     int botLevel = 1;
     bool levelGiven = false;         // --level without --bot: that level opens for a fresh player
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
+    std::vector<int> powerUps;       // --power-ups: owned by the fresh player of --level/--bot
+    std::vector<int> wildCards;      // --wild-cards: held by that player (0-12 ranks, 13 jokers)
     bool collectorsEdition = false;  // turns the edition switch on for the run
     // --screen NAME: start on that screen with the current player (empty: the title screen);
     // for "MainGame", --level N picks the current player's level.

@@ -30,6 +30,9 @@ enum class Key {
     H,
     Y,
     CTRL,  // either control key
+    DIGIT1,
+    DIGIT2,
+    DIGIT3,
     COUNT
 };
 

@@ -89,6 +89,18 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_RCTRL:
             key = Key::CTRL;
             return true;
+        case SDLK_1:
+        case SDLK_KP_1:
+            key = Key::DIGIT1;
+            return true;
+        case SDLK_2:
+        case SDLK_KP_2:
+            key = Key::DIGIT2;
+            return true;
+        case SDLK_3:
+        case SDLK_KP_3:
+            key = Key::DIGIT3;
+            return true;
         default:
             return false;
     }
