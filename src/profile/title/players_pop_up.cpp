@@ -79,7 +79,7 @@ PlayersPopUp& PlayersPopUp::Create(Node& parent, UIContainer& rootContainer) {
         b.pickedImage = &mark;
         p.playerButtons.push_back(&b);
     }
-    constexpr Vec2 bsize{3.3f, 0.9f};
+    static constexpr Vec2 bsize{3.3f, 0.9f};
     auto labelled = [&n](const char* name, const char* key, float x, ButtonLook look,
                          std::function<void()> action) -> Button& {
         Button& b = Button::Create(n, name, UiHooks::Text(key), bsize, look, std::move(action));
