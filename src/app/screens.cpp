@@ -2,15 +2,31 @@
 
 #include "bonus/screen/bo_sol_game.h"
 #include "castles/screen/castle_manager.h"
+#include "engine/sdl/jpeg_file.h"
+#include "engine/sdl/svg_rasterizer.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
+#include "extras/wallpaper.h"
 #include "maingame/main_game_screen.h"
 #include "map/map_manager.h"
 #include "profile/title/title_screen.h"
 
 namespace ks {
 
+// The collector's wallpapers are drawn and encoded by the picture backend.
+void ConnectWallpapers() {
+    Wallpaper::Backend& b = Wallpaper::backend();
+    b.rasterize = [](std::string_view svg, int width, int height) {
+        RgbaImage image = RasterizeSvg(svg, width, height);
+        return WallpaperPixels{image.width, image.height, std::move(image.pixels)};
+    };
+    b.encodeJpeg = [](const WallpaperPixels& pixels, int quality) {
+        return EncodeJpeg(RgbaImage{pixels.width, pixels.height, pixels.rgba}, quality);
+    };
+}
+
 void RegisterScreens() {
+    ConnectWallpapers();
     TitleScreenManager::Register();
     MainGameScreen::Register();
     MapManager::Register();

@@ -130,6 +130,14 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Path("M58 28 L36 49 L58 70", strokeAttrs));
     } else if (icon == "ok") {
         d.Add(svg::Path("M30 50 L45 64 L71 34", strokeAttrs));
+    } else if (icon == "play") {
+        d.Add(svg::Polygon("38,28 72,49 38,70", {{"fill", "#3d2610"}}));
+    } else if (icon == "next") {
+        d.Add(svg::Polygon("28,30 54,49 28,68", {{"fill", "#3d2610"}}));
+        d.Add(svg::Polygon("50,30 76,49 50,68", {{"fill", "#3d2610"}}));
+    } else if (icon == "previous") {
+        d.Add(svg::Polygon("72,30 46,49 72,68", {{"fill", "#3d2610"}}));
+        d.Add(svg::Polygon("50,30 24,49 50,68", {{"fill", "#3d2610"}}));
     } else if (icon == "settings") {
         d.Add(svg::Circle(50, 49, 13, strokeAttrs));
         for (int i = 0; i < 8; ++i) {
