@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "extras/extras_common.h"
+#include "extras/guide_pop_up.h"
 #include "extras/music_pop_up.h"
 #include "extras/wallpapers_pop_up.h"
 #include "profile/global_object.h"
@@ -85,6 +86,8 @@ void CEScreenManager::Build(Scene& scene) {
                &CEScreenManager::GoMusic);
     MenuButton(extras, "Wallpapers", "CEWallpapers", extraSize, ButtonLook::SECONDARY,
                &CEScreenManager::GoWallpapers);
+    MenuButton(extras, "Guide", "CEGuide", extraSize, ButtonLook::SECONDARY,
+               &CEScreenManager::GoGuide);
     // Side by side, centred.
     const auto& row = extras.children();
     for (size_t i = 0; i < row.size(); ++i)
@@ -109,6 +112,7 @@ void CEScreenManager::Build(Scene& scene) {
         m.bonusGames = &BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAIN_MENU, true);
     m.music = &MusicPopUp::Create(canvas, container);
     m.wallpapers = &WallpapersPopUp::Create(canvas, container);
+    m.guide = &GuidePopUp::Create(canvas, container);
     SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }
@@ -184,6 +188,12 @@ void CEScreenManager::GoWallpapers() {
     if (isInputBlocked() || !wallpapers) return;
     UiHooks::Click();
     wallpapers->Show();
+}
+
+void CEScreenManager::GoGuide() {
+    if (isInputBlocked() || !guide) return;
+    UiHooks::Click();
+    guide->Show();
 }
 
 void CEScreenManager::GoBack() {

@@ -1,8 +1,8 @@
 #pragma once
 // The "CEScreen", the collector's extras: the door to the collector's campaign (play, or
-// continue where it was left), the extras above it (the music player, the wallpapers), the
-// places of the bonus games menu and the shop (shown once they are offered), and the way
-// back to the title.
+// continue where it was left), the extras above it (the music player, the wallpapers, the strategy
+// guide), the places of the bonus games menu and the shop (shown once they are offered), and the
+// way back to the title.
 #include <functional>
 #include <string>
 
@@ -14,6 +14,7 @@ namespace ks {
 
 class BonusGamesPopUp;
 class Button;
+class GuidePopUp;
 class MusicPopUp;
 class UIContainer;
 class WallpapersPopUp;
@@ -38,6 +39,7 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     Node* extrasRow = nullptr;
     MusicPopUp* music = nullptr;
     WallpapersPopUp* wallpapers = nullptr;
+    GuidePopUp* guide = nullptr;
 
     // The collector's campaign: its castle screen or level when it was left there, else
     // its map (level 201 unlocked on the way).
@@ -46,6 +48,7 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     void GoShop();
     void GoMusic();
     void GoWallpapers();
+    void GoGuide();
     void GoBack();
 
     void Start() override;

@@ -41,14 +41,14 @@ MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
     list.transform.localPosition = {kListX, 0, -0.002f};
     for (int i = 0; i < p.player.trackCount(); ++i) {
         const std::string key = MusicPlayer::TitleKey(i);
-        Button& b = ExtrasPanel::Labelled(list, ("Track" + std::to_string(i + 1)).c_str(),
-                                          key.c_str(), {0.25f, 1.8f - 0.9f * static_cast<float>(i)},
-                                          {4.6f, 0.74f}, ButtonLook::SECONDARY,
-                                          [&p, i] { p.GoTrack(i); });
+        Button& b =
+            ExtrasPanel::Labelled(list, ("Track" + std::to_string(i + 1)).c_str(), key.c_str(),
+                                  {0.5f, 1.8f - 0.9f * static_cast<float>(i)}, {4.3f, 0.74f},
+                                  ButtonLook::SECONDARY, [&p, i] { p.GoTrack(i); });
         p.trackButtons.push_back(&b);
     }
     Node& marker = list.AddChild("playing");
-    marker.AddSprite(Image::FromSvg("icon-play", art::IconButtonSvg("play")), {0.55f, 0.55f});
+    marker.AddSprite(Image::FromSvg("icon-play", art::IconButtonSvg("play")), {0.5f, 0.5f});
     p.marker = &marker;
 
     Node& controls = n.AddChild("controls");
@@ -108,7 +108,7 @@ void MusicPopUp::Refresh() {
     if (nowPlaying->text != title) nowPlaying->text = title;
     if (marker && shown >= 0 && shown < static_cast<int>(trackButtons.size())) {
         const Vec3 at = trackButtons[static_cast<size_t>(shown)]->node().transform.localPosition;
-        marker->transform.localPosition = {at.x - 2.75f, at.y, -0.001f};
+        marker->transform.localPosition = {at.x - 2.5f, at.y, -0.001f};
         marker->sprite()->alpha = player.state() == MusicPlayer::State::STOPPED ? 0.35f : 1.f;
     }
     const float length = player.duration();

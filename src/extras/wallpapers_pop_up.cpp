@@ -44,8 +44,9 @@ WallpapersPopUp& WallpapersPopUp::Create(Node& parent, UIContainer& rootContaine
     Button::CreateIcon(n, "previous", "previous", 0.95f, [&p] { p.GoPrevious(); })
         .node()
         .transform.localPosition = {-kPreview.x / 2 - 0.85f, kPreviewY, -0.002f};
-    Button::CreateIcon(n, "next", "next", 0.95f, [&p] { p.GoNext(); }).node().transform.localPosition =
-        {kPreview.x / 2 + 0.85f, kPreviewY, -0.002f};
+    Button::CreateIcon(n, "next", "next", 0.95f, [&p] { p.GoNext(); })
+        .node()
+        .transform.localPosition = {kPreview.x / 2 + 0.85f, kPreviewY, -0.002f};
 
     p.caption = &ExtrasPanel::Label(n, "caption", "", {0, -1.05f, -0.002f}, 0.44f, 0, 8.f);
     p.caption->font = Font::SERIF_BOLD;
@@ -59,8 +60,8 @@ WallpapersPopUp& WallpapersPopUp::Create(Node& parent, UIContainer& rootContaine
     p.saveButton = &ExtrasPanel::Labelled(n, "save", "CESaveWallpaper", {2.9f, -1.9f}, {4.4f, 0.9f},
                                           ButtonLook::PRIMARY, [&p] { p.GoSave(); });
 
-    p.message = &ExtrasPanel::Label(n, "message", "", {0, -3.05f, -0.002f}, 0.27f, kSize.x - 1.2f,
-                                    0);
+    p.message =
+        &ExtrasPanel::Label(n, "message", "", {0, -3.05f, -0.002f}, 0.27f, kSize.x - 1.2f, 0);
 
     ExtrasPanel::Close(n, kSize, [&p] { p.GoClose(); });
     p.StartPopUp();
@@ -81,8 +82,8 @@ void WallpapersPopUp::ShowPicture(int index) {
     const Wallpaper::Picture& pic = pictures[static_cast<size_t>(current)];
     const std::string svg = Wallpaper::PictureSvg(Engine::Get().resources(), pic);
     Sprite& s = *preview->sprite();
-    s.image = svg.empty() ? nullptr
-                          : Image::FromSvg("wallpaper-" + std::to_string(pic.castleId), svg);
+    s.image =
+        svg.empty() ? nullptr : Image::FromSvg("wallpaper-" + std::to_string(pic.castleId), svg);
     // The picture covers the frame as it will cover the desktop: shown whole when it has the
     // frame's shape, cut at the sides when it is wider.
     s.size = kPreview;

@@ -13,6 +13,8 @@
 #include "app/screens.h"
 #include "campaign_fixture.h"
 #include "engine/sdl/jpeg_file.h"
+#include "extras/guide_board.h"
+#include "extras/guide_pop_up.h"
 #include "extras/music_player.h"
 #include "extras/music_pop_up.h"
 #include "extras/wallpaper.h"
@@ -183,15 +185,14 @@ TEST(Wallpaper, TheBrightnessSettingDarkensEveryColourChannel) {
         EXPECT_FLOAT_EQ(Wallpaper::Factor(c.brightness), c.factor);
         WallpaperPixels p{2, 1, {200, 100, 50, 128, 255, 0, 10, 0}};
         Wallpaper::Darken(p, c.brightness);
-        const std::vector<uint8_t> expected = {
-            static_cast<uint8_t>(std::lround(200 * c.factor)),
-            static_cast<uint8_t>(std::lround(100 * c.factor)),
-            static_cast<uint8_t>(std::lround(50 * c.factor)),
-            255,
-            static_cast<uint8_t>(std::lround(255 * c.factor)),
-            0,
-            static_cast<uint8_t>(std::lround(10 * c.factor)),
-            255};
+        const std::vector<uint8_t> expected = {static_cast<uint8_t>(std::lround(200 * c.factor)),
+                                               static_cast<uint8_t>(std::lround(100 * c.factor)),
+                                               static_cast<uint8_t>(std::lround(50 * c.factor)),
+                                               255,
+                                               static_cast<uint8_t>(std::lround(255 * c.factor)),
+                                               0,
+                                               static_cast<uint8_t>(std::lround(10 * c.factor)),
+                                               255};
         EXPECT_EQ(p.rgba, expected) << c.brightness;
     }
 }
@@ -392,6 +393,158 @@ TEST(CollectorsExtras, AWallpaperIsSavedThroughItsButtonsAndThePathShown) {
     s.Frames(70);
     EXPECT_EQ(w->state, PopUpState::HIDDEN);
 }
+
+// --- The strategy guide -------------------------------------------------------------------
+
+TEST(StrategyGuide, EveryPageShowsARealBoardThatHasWhatItTeaches) {
+    const Resources resources(KS_BUILD_DATA_DIR);
+    for (const GuidePopUp::Page& page : GuidePopUp::Pages()) {
+        const int n = GuideBoard::FindLevel(resources, page.feature, page.fromLevel);
+        ASSERT_GT(n, 0) << page.titleKey;
+        const std::optional<Level> level = GuideBoard::Load(resources, n);
+        ASSERT_TRUE(level) << n;
+        int uncovered = 0;
+        for (size_t i = 0; i < level->cards.size(); ++i)
+            uncovered += GuideBoard::isUncovered(*level, i);
+        EXPECT_GT(uncovered, 0) << n;
+        EXPECT_LT(uncovered, static_cast<int>(level->cards.size())) << "some cards lie face down";
+    }
+    EXPECT_EQ(GuideBoard::FindLevel(resources, GuideBoard::Feature::ANY, 7), 7);
+}
+
+TEST(StrategyGuide, TheTopCardOfAPileIsUncoveredAndTheOneBelowIsNot) {
+    Level l;
+    auto card = [](float x, float y) {
+        auto c = std::make_shared<LevelCard>();
+        c->x = x;
+        c->y = y;
+        return c;
+    };
+    l.cards.push_back(card(0, 0));     // under the next one
+    l.cards.push_back(card(0.3f, 0));  // on top of it
+    l.cards.push_back(card(5, 0));     // alone
+    EXPECT_FALSE(GuideBoard::isUncovered(l, 0));
+    EXPECT_TRUE(GuideBoard::isUncovered(l, 1));
+    EXPECT_TRUE(GuideBoard::isUncovered(l, 2));
+    EXPECT_FALSE(GuideBoard::isUncovered(l, 3));
+}
+
+TEST(CollectorsExtras, TheGuideTurnsItsPagesAndStopsAtItsEnds) {
+    ExtrasScreen s;
+    GuidePopUp* guide = GuidePopUp::instance;
+    s.Open("Canvas/Menu/Extras/Guide", guide);
+    const int pages = guide->pageCount();
+    ASSERT_GE(pages, 6);
+    EXPECT_EQ(guide->page, 0);
+    EXPECT_EQ(guide->title->text, UiHooks::Text("CEGuideTitle1"));
+    EXPECT_EQ(guide->pageLabel->text,
+              FormatText(UiHooks::Text("CEGuidePage"), {"1", std::to_string(pages)}));
+    s.ClickPath("Canvas/GuidePopUp/previous");
+    EXPECT_EQ(guide->page, 0) << "no page before the first";
+    for (int i = 1; i < pages; ++i) {
+        s.ClickPath("Canvas/GuidePopUp/next");
+        EXPECT_EQ(guide->page, i);
+        EXPECT_EQ(guide->title->text,
+                  UiHooks::Text(GuidePopUp::Pages()[static_cast<size_t>(i)].titleKey));
+        // Only this page's board is shown.
+        for (int b = 0; b < pages; ++b)
+            EXPECT_EQ(guide->boards[static_cast<size_t>(b)]->isActiveSelf(), b == i);
+    }
+    s.ClickPath("Canvas/GuidePopUp/next");
+    EXPECT_EQ(guide->page, pages - 1) << "no page after the last";
+    s.Key(Key::HOME);
+    EXPECT_EQ(guide->page, 0);
+    s.Key(Key::PAGE_DOWN);
+    EXPECT_EQ(guide->page, 1);
+    s.Key(Key::END);
+    EXPECT_EQ(guide->page, pages - 1);
+    s.Key(Key::PAGE_UP);
+    EXPECT_EQ(guide->page, pages - 2);
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+    EXPECT_EQ(guide->state, PopUpState::HIDDEN);
+    EXPECT_EQ(s.SceneName(), "CEScreen");
+}
+
+// --- Pictures for a person to look at: <build>/screenshots/extras_*.png -------------------
+
+struct Size {
+    int w, h;
+};
+
+class ExtrasScreenshots : public ::testing::TestWithParam<Size> {
+  protected:
+    void Save(CampaignScreens& s, const std::string& what) {
+        s.engine->ForceRepaint();
+        s.Frames(1);
+        const fs::path file = Dir() / ("extras_" + what + "_" + Suffix() + ".png");
+        ASSERT_TRUE(s.backend.SaveScreenshot(file.string()));
+        EXPECT_GT(fs::file_size(file), 20000u) << file;
+    }
+    static fs::path Dir() {
+        const fs::path dir = fs::path(KS_BINARY_DIR) / "screenshots";
+        fs::create_directories(dir);
+        return dir;
+    }
+    std::string Suffix() const {
+        return std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h);
+    }
+};
+
+TEST_P(ExtrasScreenshots, TheExtrasScreenTheMusicPlayerAndTheWallpapers) {
+    ConnectWallpapers();
+    CampaignScreens s(GetParam().w, GetParam().h, true);
+    s.Run("CEScreen");
+    auto sound = std::make_unique<SoundManager>(s.engine->audio());
+    Save(s, "ce_screen");
+    s.ClickPath("Canvas/Menu/Extras/Music");
+    s.Frames(70);
+    s.ClickPath("Canvas/MusicPopUp/list/Track3");
+    s.Frames(150);
+    Save(s, "music");
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+
+    TempDir dir;
+    WallpapersPopUp::folder = dir.path.string();
+    s.ClickPath("Canvas/Menu/Extras/Wallpapers");
+    s.Frames(70);
+    s.ClickPath("Canvas/WallpapersPopUp/next");
+    s.ClickPath("Canvas/WallpapersPopUp/next");
+    s.ClickPath("Canvas/WallpapersPopUp/next");
+    for (float b : {1.f, 0.2f}) {
+        WallpapersPopUp::instance->brightness->SetValue(b);
+        WallpapersPopUp::instance->SetBrightness(b);
+        s.ClickPath("Canvas/WallpapersPopUp/save");
+        const std::string tag = b == 1.f ? "bright" : "dark";
+        Save(s, "wallpapers_" + tag);
+        // The file itself, read back, as a picture a viewer of PNGs can show.
+        if (GetParam().w == 1920) {
+            EXPECT_TRUE(WritePng(DecodeJpeg(ReadAll(dir.path / Wallpaper::kFileName)),
+                                 (Dir() / ("extras_wallpaper_file_" + tag + ".png")).string()));
+        }
+    }
+    WallpapersPopUp::folder.clear();
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+
+    s.ClickPath("Canvas/Menu/Extras/Guide");
+    s.Frames(70);
+    Save(s, "guide_1");
+    for (int page = 2; page <= static_cast<int>(GuidePopUp::Pages().size()); ++page) {
+        s.ClickPath("Canvas/GuidePopUp/next");
+        Save(s, "guide_" + std::to_string(page));
+    }
+    sound.reset();  // its voices belong to the engine's audio
+    s.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExtrasScreenshots,
+                         ::testing::Values(Size{800, 600}, Size{1920, 1080}),
+                         [](const auto& param) {
+                             return std::to_string(param.param.w) + "x" +
+                                    std::to_string(param.param.h);
+                         });
 
 }  // namespace
 }  // namespace ks

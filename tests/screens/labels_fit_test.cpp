@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "extras/music_pop_up.h"
+#include "extras/wallpapers_pop_up.h"
 #include "features/summary.h"
 #include "game_screens.h"
 #include "maingame/main_game_ui.h"
@@ -19,6 +21,7 @@
 #include "profile/profile_manager.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
+#include "texts/text_format.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
 
@@ -52,6 +55,27 @@ const ScreenCase kScreens[] = {
     {"CEMap", "campaign locked", false, nullptr},
     {"CastleScreen", "", false, nullptr},
     {"CEScreen", "", false, nullptr},
+    {"CEScreen", "music playing", false,
+     [] {
+         MusicPopUp::instance->Show();
+         MusicPopUp::instance->player.PlayTrack(4);
+     }},
+    {"CEScreen", "wallpaper saved", false,
+     [] {
+         WallpapersPopUp& w = *WallpapersPopUp::instance;
+         w.Show();
+         w.ShowPicture(7);
+         const std::string path = Wallpaper::TempFolder() + "/" + Wallpaper::kFileName;
+         w.message->text = FormatText(UiHooks::Text("CEWallpaperSaved"), {path}) + " " +
+                           UiHooks::Text("CEWallpaperHowTo");
+     }},
+    {"CEScreen", "wallpaper failed", false,
+     [] {
+         WallpapersPopUp& w = *WallpapersPopUp::instance;
+         w.Show();
+         w.message->text = FormatText(UiHooks::Text("CEWallpaperFailed"),
+                                      {"/tmp/keepstone-wallpaper.jpg", "Permission denied"});
+     }},
     {"EndingScreen", "", false, nullptr},
     {"CEEndingScreen", "", false, nullptr},
     {"BonusSolitaires", "", false, nullptr},
