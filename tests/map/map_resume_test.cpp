@@ -9,16 +9,23 @@
 #include <chrono>
 #include <thread>
 
+#include "campaign_run.h"
 #include "engine/storage.h"
 #include "engine_test_util.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
+#include "profile/title/title_pop_ups.h"
+#include "profile/title/title_screen.h"
 #include "serial/record_codec.h"
+#include "texts/starting_language_selector.h"
+#include "ui/button.h"
 
 namespace ks {
 namespace {
 
-TEST(MapResume, SigtermOnTheMapSavesThePlayerOnTheMap) {
+using test::CampaignRun;
+
+TEST(MapResume, SigtermOnTheMapSavesThePlayerOnTheMapAndTheGameContinuesThere) {
     test::TempDir data;
     for (const char* screen : {"MapScreen", "CEMap"}) {
         const pid_t pid = fork();
@@ -43,6 +50,27 @@ TEST(MapResume, SigtermOnTheMapSavesThePlayerOnTheMap) {
         ASSERT_TRUE(bytes) << screen;
         Profile p;
         ASSERT_TRUE(serial::Decode(*bytes, p)) << screen;
+        if (std::string(screen) == "MapScreen") {
+            // The next start: the title's Play offers to continue, and Continue opens the map.
+            CampaignRun next(false, 1920, 1080, nullptr, [&](test::SaveFolder& f) {
+                for (const char* file : {"/currprofile.txt", "/profile1.dat"})
+                    if (auto b = storage.Read(file)) f.storage.Write(file, *b);
+            });
+            TitleScreenManager::Register();
+            next.Open("TitleScreen");
+            if (StartingLanguageSelector* chooser = StartingLanguageSelector::instance) {
+                EXPECT_FALSE(chooser->isShown());
+            }
+            ASSERT_NE(TitleScreenManager::instance, nullptr);
+            next.Click(TitleScreenManager::instance->buttonPlay->node());
+            next.Frames(70);
+            ContinuePopUp* cont = ContinuePopUp::instance;
+            ASSERT_TRUE(cont && cont->isWorking());
+            next.Click(*cont->node().Child("continue"));
+            next.Frames(130);
+            EXPECT_EQ(next.screen(), "MapScreen");
+            EXPECT_EQ(next.profile().currStandardLevel, 1);
+        }
         if (std::string(screen) == "MapScreen") {
             EXPECT_EQ(p.flowType, ProfileFlow::STANDARD);
             EXPECT_EQ(p.currStandardScreen, ProfileScreen::MAP_SCREEN);

@@ -1,6 +1,7 @@
 #pragma once
 // A headless run over the packaged data with the run-wide objects and the map screens, a
 // player of the test's own, and stand-ins for the screens the map leads to.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,13 +31,17 @@ struct CampaignRun {
     std::unique_ptr<CastleObjectPriceManager> prices;
     bool wasCE = Constants::isCE;
 
+    // `files` writes the players' files before they are read; without it the player starts
+    // a new game.
     explicit CampaignRun(bool collectorsEdition = false, int width = 1920, int height = 1080,
-                         Painter* painter = nullptr)
+                         Painter* painter = nullptr,
+                         std::function<void(SaveFolder&)> files = nullptr)
         : backend(width, height, painter) {
         Constants::isCE = collectorsEdition;
         SettingsSave chosen;
         chosen.langPrefix = "en";
         saves.storage.Write("/settings.dat", serial::Encode(chosen));
+        if (files) files(saves);
         engine = std::make_unique<Engine>(backend, resources, Storage(saves.dir.path));
         SceneRegistry::Shared().Clear();
         MapManager::Register();
@@ -46,6 +51,7 @@ struct CampaignRun {
         players->Start("Player");
         prices = std::make_unique<CastleObjectPriceManager>();
         if (prices->Awake()) prices->Start(engine->resources());
+        if (files) return;
         profile().StartNewGame();
         profile().isStandardMapFirstScrollShowed = true;  // most cases skip the first look
     }

@@ -1,6 +1,5 @@
 #include "playtest.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -8,34 +7,15 @@
 #include "board_layout.h"
 #include "engine/random.h"
 #include "level_converter.h"
+#include "maingame/play_rules.h"
 
 namespace ks::design {
 
 namespace {
 
+// The game's own rules; an empty waste (-1) takes nothing.
 bool Fits(int seq, int waste) {
-    if (waste < 0) return false;
-    const int d = std::abs(seq - waste);
-    return d == 1 || d == 12;
-}
-
-bool BreaksSeal(int sealType, int color) {
-    switch (sealType) {
-        case 1:
-            return color == 0 || color == 3;
-        case 2:
-            return color == 0;
-        case 3:
-            return color == 1;
-        case 4:
-            return color == 2;
-        case 5:
-            return color == 1 || color == 2;
-        case 6:
-            return color == 3;
-        default:
-            return false;
-    }
+    return waste >= 0 && isSequenceOk(waste, seq);
 }
 
 struct Piece {
@@ -148,7 +128,7 @@ double PlayOnce(const Level& level, const CoverGraph& graph, Random& rng) {
         for (Piece& q : board) {
             if (q.gone) continue;
             for (int& s : q.o.seals) {
-                if (s > 0 && BreaksSeal(s, p.color)) {
+                if (s > 0 && isSealBrokenBy(s, p.color)) {
                     s = 0;
                     break;
                 }

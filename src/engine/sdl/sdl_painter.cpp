@@ -356,11 +356,23 @@ bool SdlPainter::PrepareSprite(const DrawItem& item, const Camera& camera, Prepa
             settleTicks_ = now;
         }
         const bool resizing = t.changedTicks != 0 && now - t.changedTicks < kSettleMs;
-        Entry* e = resizing
-                       ? ImageTexture(*s.image, Bucket(w), Bucket(h))
-                       : ImageTexture(*s.image, std::min(W, kMaxTexture), std::min(H, kMaxTexture));
-        if (!e) return false;
-        p.tex = e->texture;
+        const int tw = resizing ? Bucket(w) : std::min(W, kMaxTexture);
+        const int th = resizing ? Bucket(h) : std::min(H, kMaxTexture);
+        const bool raster =
+            s.image->kind() == Image::Kind::RESOURCE && !s.image->resourceName().ends_with(".svg");
+        if (raster) {
+            // A bitmap has a size of its own, known once it is loaded.
+            Entry* e = ImageTexture(*s.image, tw, th);
+            if (!e) return false;
+            p.tex = e->texture;
+        } else {
+            // Drawn at this size when it is first painted (a kept backdrop's pictures are
+            // not painted again, and so can go).
+            p.image = s.image.get();
+            p.imageId = s.image->id();
+            p.texW = tw;
+            p.texH = th;
+        }
     }
     return true;
 }
@@ -440,8 +452,8 @@ PixelRect QuadBounds(const Affine2& world, float x0, float y0, float x1, float y
             clampInt(std::ceil(hx + kMargin)), clampInt(std::ceil(hy + kMargin))};
 }
 
-uint64_t HashPrepared(const void* tex, const Affine2& w, const float (&box)[4], SDL_Color color,
-                      bool flipX, bool flipY) {
+uint64_t HashPrepared(const void* tex, uint64_t imageId, int texW, int texH, const Affine2& w,
+                      const float (&box)[4], SDL_Color color, bool flipX, bool flipY) {
     uint64_t h = 1469598103934665603ull;
     auto bytes = [&](const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
@@ -451,6 +463,9 @@ uint64_t HashPrepared(const void* tex, const Affine2& w, const float (&box)[4], 
         }
     };
     bytes(&tex, sizeof tex);
+    bytes(&imageId, sizeof imageId);
+    bytes(&texW, sizeof texW);
+    bytes(&texH, sizeof texH);
     bytes(&w, sizeof w);
     bytes(box, sizeof box);
     bytes(&color, sizeof color);
@@ -461,7 +476,7 @@ uint64_t HashPrepared(const void* tex, const Affine2& w, const float (&box)[4], 
 }  // namespace
 
 bool SdlPainter::ClipSensitive(const Prepared& p, const Camera& camera) const {
-    if (!p.tex || p.flipX || p.flipY) return false;
+    if ((!p.tex && !p.image) || p.flipX || p.flipY) return false;
     const Affine2& world = p.world;
     const float sx = world.ScaleX(), sy = world.ScaleY();
     const bool noShear =
@@ -472,8 +487,8 @@ bool SdlPainter::ClipSensitive(const Prepared& p, const Camera& camera) const {
     // differ from the picture's, and a stretch that is cut by a clip samples differently.
     const float ppu = camera.pixelsPerUnit();
     const float w = (p.x1 - p.x0) * sx * ppu, h = (p.y1 - p.y0) * sy * ppu;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
+    int tw = p.texW, th = p.texH;
+    if (!p.image) SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
     if (std::fabs(w - static_cast<float>(tw)) < 1.f && std::fabs(h - static_cast<float>(th)) < 1.f)
         return false;  // copied at its own size (see Quad)
     return static_cast<int>(w) != tw || static_cast<int>(h) != th;
@@ -504,8 +519,9 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
         const float box[4] = {p.x0, p.y0, p.x1, p.y1};
         const void* id = item.kind == DrawItem::Kind::SPRITE ? static_cast<const void*>(item.sprite)
                                                              : static_cast<const void*>(item.text);
-        painted_.push_back(
-            {id, p.bounds, HashPrepared(p.tex, p.world, box, p.color, p.flipX, p.flipY)});
+        painted_.push_back({id, p.bounds,
+                            HashPrepared(p.tex, p.imageId, p.texW, p.texH, p.world, box, p.color,
+                                         p.flipX, p.flipY)});
         prepared_.push_back(p);
     }
     lastW_ = camera.pixelWidth();
@@ -542,6 +558,9 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
         whole = area * 2 > static_cast<long long>(lastW_) * lastH_;
     }
     const size_t base = UpdateBase(camera);
+    // Every picture above the kept backdrop stays at hand, painted this time or not; only
+    // the backdrop's own pictures may go unused.
+    for (size_t i = base; i < prepared_.size(); ++i) Resolve(prepared_[i]);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     if (whole) {
         lastDamage_ = {PixelRect{0, 0, lastW_, lastH_}};
@@ -568,7 +587,16 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     Trim();
 }
 
-void SdlPainter::Emit(const Prepared& p, const Camera& camera) {
+bool SdlPainter::Resolve(Prepared& p) {
+    if (p.image && !p.tex) {
+        Entry* e = ImageTexture(*p.image, p.texW, p.texH);
+        if (e) p.tex = e->texture;
+    }
+    return !p.image || p.tex;
+}
+
+void SdlPainter::Emit(Prepared& p, const Camera& camera) {
+    if (!Resolve(p)) return;  // a picture that cannot be drawn
     Quad(p.tex, p.world, p.x0, p.y0, p.x1, p.y1, camera, p.color, p.flipX, p.flipY);
 }
 

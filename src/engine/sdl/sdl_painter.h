@@ -62,6 +62,10 @@ class SdlPainter : public Painter {
     // What one item paints: its picture (null for a plain rectangle), box, colour and place.
     struct Prepared {
         SDL_Texture* tex = nullptr;
+        // A picture drawn from SVG, made into `tex` (at texW x texH) when it is painted.
+        const Image* image = nullptr;
+        uint64_t imageId = 0;
+        int texW = 0, texH = 0;
         Affine2 world;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         SDL_Color color{};
@@ -71,7 +75,9 @@ class SdlPainter : public Painter {
     bool PrepareSprite(const DrawItem& item, const Camera& camera, Prepared& p);
     bool PrepareText(const DrawItem& item, const Camera& camera, Prepared& p);
     bool ClipSensitive(const Prepared& p, const Camera& camera) const;
-    void Emit(const Prepared& p, const Camera& camera);
+    // Makes the item's picture (false when it cannot be drawn), and paints the item.
+    bool Resolve(Prepared& p);
+    void Emit(Prepared& p, const Camera& camera);
     // Keeps the still pictures at the bottom of the list painted in base_; returns how many
     // of the first prepared items it holds (0: none, paint them all).
     size_t UpdateBase(const Camera& camera);
