@@ -2,6 +2,8 @@
 
 #include "bonus/screen/bo_sol_game.h"
 #include "castles/screen/castle_manager.h"
+#include "debug/cheats_panel.h"
+#include "engine/engine.h"
 #include "engine/sdl/jpeg_file.h"
 #include "engine/sdl/svg_rasterizer.h"
 #include "extras/ce_screen.h"
@@ -23,6 +25,14 @@ void ConnectWallpapers() {
     b.encodeJpeg = [](const WallpaperPixels& pixels, int quality) {
         return EncodeJpeg(RgbaImage{pixels.width, pixels.height, pixels.rgba}, quality);
     };
+}
+
+void ConnectDebugTools(Engine& engine) {
+    engine.onSceneLoaded.Connect([](Scene& scene) {
+        const std::string& name = scene.name();
+        if (name == "MainGame" || name == "MapScreen" || name == "CEMap" || name == "CastleScreen")
+            CheatsPanel::AttachTo(scene.root());
+    });
 }
 
 void RegisterScreens() {

@@ -51,8 +51,8 @@ GuidePopUp& GuidePopUp::Create(Node& parent, UIContainer& rootContainer) {
         p.boards.push_back(&holder);
         p.boardLevels.push_back(level);
     }
-    p.boardLabel = &ExtrasPanel::Label(n, "boardLabel", "", {kBoardX, -2.35f, -0.002f}, 0.28f, 0,
-                                       kBoardBox.x);
+    p.boardLabel =
+        &ExtrasPanel::Label(n, "boardLabel", "", {kBoardX, -2.35f, -0.002f}, 0.28f, 0, kBoardBox.x);
 
     p.title = &ExtrasPanel::Label(n, "title", "", {kTextX, 2.55f, -0.002f}, 0.46f, 0, kTextWidth);
     p.title->font = Font::SERIF_BOLD;

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "debug/cheats_panel.h"
 #include "extras/music_pop_up.h"
 #include "extras/wallpapers_pop_up.h"
 #include "features/summary.h"
 #include "game_screens.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/records/level.h"
+#include "profile/constants.h"
 #include "profile/profile_manager.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
@@ -54,6 +56,14 @@ const ScreenCase kScreens[] = {
     {"MapScreen", "", false, nullptr},
     {"CEMap", "campaign locked", false, nullptr},
     {"CastleScreen", "", false, nullptr},
+    {"CastleScreen", "debug mode", false,
+     [] {
+         Constants::isCheatsOn = true;
+         CheatsPanel::AttachTo(Engine::Get().scene()->root());
+         Constants::isCheatsOn = false;
+         CheatsPanel::instance->status->text =
+             FormatText(UiHooks::Text("CheatEmeraldsDone"), {"20", "1234"});
+     }},
     {"CEScreen", "", false, nullptr},
     {"CEScreen", "music playing", false,
      [] {
