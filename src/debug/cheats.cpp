@@ -29,7 +29,8 @@ void Cheats::GiveGold(Profile& p) {
 
 int Cheats::GiveEmeralds(Profile& p, const Resources& resources, ProfileFlow flow, int count) {
     int given = 0;
-    const std::string prefix = flow == ProfileFlow::COLLECTORS ? "CE/Levels/Level-" : "Levels/Level-";
+    const std::string prefix =
+        flow == ProfileFlow::COLLECTORS ? "CE/Levels/Level-" : "Levels/Level-";
     for (int n = FirstLevel(flow); n <= LastLevel(flow) && given < count; ++n) {
         auto bytes = resources.ReadBytes(prefix + std::to_string(n));
         Level level;
@@ -68,8 +69,8 @@ int Cheats::FillWildCards(Profile& p) {
 int Cheats::GrantNextAward(Profile& p) {
     for (int id = 1; id <= kAwards; ++id) {
         const bool had = std::find(p.awards.begin(), p.awards.end(), id) != p.awards.end();
-        const bool waiting =
-            std::find(p.awaitingAwards.begin(), p.awaitingAwards.end(), id) != p.awaitingAwards.end();
+        const bool waiting = std::find(p.awaitingAwards.begin(), p.awaitingAwards.end(), id) !=
+                             p.awaitingAwards.end();
         if (had || waiting) continue;
         p.GiveAward(id);
         return id;

@@ -4,8 +4,8 @@
 #include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "extras/book_pop_up.h"
 #include "extras/extras_common.h"
-#include "extras/guide_pop_up.h"
 #include "extras/music_pop_up.h"
 #include "extras/wallpapers_pop_up.h"
 #include "profile/global_object.h"
@@ -88,6 +88,8 @@ void CEScreenManager::Build(Scene& scene) {
                &CEScreenManager::GoWallpapers);
     MenuButton(extras, "Guide", "CEGuide", extraSize, ButtonLook::SECONDARY,
                &CEScreenManager::GoGuide);
+    MenuButton(extras, "MakingOf", "CEMakingOf", extraSize, ButtonLook::SECONDARY,
+               &CEScreenManager::GoMakingOf);
     // Side by side, centred.
     const auto& row = extras.children();
     for (size_t i = 0; i < row.size(); ++i)
@@ -112,7 +114,10 @@ void CEScreenManager::Build(Scene& scene) {
         m.bonusGames = &BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAIN_MENU, true);
     m.music = &MusicPopUp::Create(canvas, container);
     m.wallpapers = &WallpapersPopUp::Create(canvas, container);
-    m.guide = &GuidePopUp::Create(canvas, container);
+    m.guide =
+        &BookPopUp::Create(canvas, container, "GuidePopUp", "CEGuide", BookPopUp::GuidePages());
+    m.makingOf = &BookPopUp::Create(canvas, container, "MakingOfPopUp", "CEMakingOf",
+                                    BookPopUp::MakingOfPages());
     SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }
@@ -194,6 +199,12 @@ void CEScreenManager::GoGuide() {
     if (isInputBlocked() || !guide) return;
     UiHooks::Click();
     guide->Show();
+}
+
+void CEScreenManager::GoMakingOf() {
+    if (isInputBlocked() || !makingOf) return;
+    UiHooks::Click();
+    makingOf->Show();
 }
 
 void CEScreenManager::GoBack() {

@@ -14,7 +14,7 @@ namespace ks {
 
 class BonusGamesPopUp;
 class Button;
-class GuidePopUp;
+class BookPopUp;
 class MusicPopUp;
 class UIContainer;
 class WallpapersPopUp;
@@ -39,7 +39,8 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     Node* extrasRow = nullptr;
     MusicPopUp* music = nullptr;
     WallpapersPopUp* wallpapers = nullptr;
-    GuidePopUp* guide = nullptr;
+    BookPopUp* guide = nullptr;     // the strategy guide
+    BookPopUp* makingOf = nullptr;  // how the game was made
 
     // The collector's campaign: its castle screen or level when it was left there, else
     // its map (level 201 unlocked on the way).
@@ -49,6 +50,7 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     void GoMusic();
     void GoWallpapers();
     void GoGuide();
+    void GoMakingOf();
     void GoBack();
 
     void Start() override;

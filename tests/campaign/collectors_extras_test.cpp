@@ -13,8 +13,8 @@
 #include "app/screens.h"
 #include "campaign_fixture.h"
 #include "engine/sdl/jpeg_file.h"
+#include "extras/book_pop_up.h"
 #include "extras/guide_board.h"
-#include "extras/guide_pop_up.h"
 #include "extras/music_player.h"
 #include "extras/music_pop_up.h"
 #include "extras/wallpaper.h"
@@ -398,9 +398,11 @@ TEST(CollectorsExtras, AWallpaperIsSavedThroughItsButtonsAndThePathShown) {
 
 TEST(StrategyGuide, EveryPageShowsARealBoardThatHasWhatItTeaches) {
     const Resources resources(KS_BUILD_DATA_DIR);
-    for (const GuidePopUp::Page& page : GuidePopUp::Pages()) {
-        const int n = GuideBoard::FindLevel(resources, page.feature, page.fromLevel);
-        ASSERT_GT(n, 0) << page.titleKey;
+    using F = GuideBoard::Feature;
+    for (const auto& [feature, from] : {std::pair{F::ANY, 1}, std::pair{F::SPECIAL_CARDS, 1},
+                                        std::pair{F::COVERS, 1}, std::pair{F::COVERS, 20}}) {
+        const int n = GuideBoard::FindLevel(resources, feature, from);
+        ASSERT_GE(n, from);
         const std::optional<Level> level = GuideBoard::Load(resources, n);
         ASSERT_TRUE(level) << n;
         int uncovered = 0;
@@ -431,7 +433,7 @@ TEST(StrategyGuide, TheTopCardOfAPileIsUncoveredAndTheOneBelowIsNot) {
 
 TEST(CollectorsExtras, TheGuideTurnsItsPagesAndStopsAtItsEnds) {
     ExtrasScreen s;
-    GuidePopUp* guide = GuidePopUp::instance;
+    BookPopUp* guide = CEScreenManager::instance->guide;
     s.Open("Canvas/Menu/Extras/Guide", guide);
     const int pages = guide->pageCount();
     ASSERT_GE(pages, 6);
@@ -444,11 +446,10 @@ TEST(CollectorsExtras, TheGuideTurnsItsPagesAndStopsAtItsEnds) {
     for (int i = 1; i < pages; ++i) {
         s.ClickPath("Canvas/GuidePopUp/next");
         EXPECT_EQ(guide->page, i);
-        EXPECT_EQ(guide->title->text,
-                  UiHooks::Text(GuidePopUp::Pages()[static_cast<size_t>(i)].titleKey));
+        EXPECT_EQ(guide->title->text, UiHooks::Text(guide->pages[static_cast<size_t>(i)].titleKey));
         // Only this page's board is shown.
         for (int b = 0; b < pages; ++b)
-            EXPECT_EQ(guide->boards[static_cast<size_t>(b)]->isActiveSelf(), b == i);
+            EXPECT_EQ(guide->pictures[static_cast<size_t>(b)]->isActiveSelf(), b == i);
     }
     s.ClickPath("Canvas/GuidePopUp/next");
     EXPECT_EQ(guide->page, pages - 1) << "no page after the last";
@@ -464,6 +465,26 @@ TEST(CollectorsExtras, TheGuideTurnsItsPagesAndStopsAtItsEnds) {
     s.Frames(70);
     EXPECT_EQ(guide->state, PopUpState::HIDDEN);
     EXPECT_EQ(s.SceneName(), "CEScreen");
+}
+
+TEST(CollectorsExtras, TheMakingOfPagesShowTheirPicturesAndText) {
+    ExtrasScreen s;
+    BookPopUp* book = CEScreenManager::instance->makingOf;
+    s.Open("Canvas/Menu/Extras/MakingOf", book);
+    ASSERT_EQ(book->pageCount(), 4);
+    for (int i = 0; i < book->pageCount(); ++i) {
+        EXPECT_EQ(book->title->text, UiHooks::Text("CEMakingOfTitle" + std::to_string(i + 1)));
+        EXPECT_FALSE(book->pictures[static_cast<size_t>(i)]->children().empty())
+            << "page " << i + 1 << " has its picture";
+        s.Key(Key::PAGE_DOWN);
+    }
+    EXPECT_EQ(book->page, 3);
+    EXPECT_EQ(book->caption->text, "") << "the sound wave has no caption";
+    s.Key(Key::HOME);
+    EXPECT_EQ(book->caption->text,
+              FormatText(UiHooks::Text("CEGuideBoardLevel"),
+                         {std::to_string(GuideBoard::FindLevel(s.engine->resources(),
+                                                               GuideBoard::Feature::COVERS, 20))}));
 }
 
 // --- Pictures for a person to look at: <build>/screenshots/extras_*.png -------------------
@@ -531,9 +552,17 @@ TEST_P(ExtrasScreenshots, TheExtrasScreenTheMusicPlayerAndTheWallpapers) {
     s.ClickPath("Canvas/Menu/Extras/Guide");
     s.Frames(70);
     Save(s, "guide_1");
-    for (int page = 2; page <= static_cast<int>(GuidePopUp::Pages().size()); ++page) {
+    for (int page = 2; page <= CEScreenManager::instance->guide->pageCount(); ++page) {
         s.ClickPath("Canvas/GuidePopUp/next");
         Save(s, "guide_" + std::to_string(page));
+    }
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+    s.ClickPath("Canvas/Menu/Extras/MakingOf");
+    s.Frames(70);
+    for (int page = 1; page <= CEScreenManager::instance->makingOf->pageCount(); ++page) {
+        Save(s, "making_of_" + std::to_string(page));
+        s.ClickPath("Canvas/MakingOfPopUp/next");
     }
     sound.reset();  // its voices belong to the engine's audio
     s.Stop();

@@ -54,7 +54,8 @@ TEST(Cheats, GiveOnlyWhatPlayingCouldHaveGiven) {
     EXPECT_EQ(p.CountEmeralds(), before + 2 * Cheats::kEmeralds);
     int collected = 0;
     for (int id : real) collected += p.isEmeraldCollected(id);
-    EXPECT_EQ(collected, realBefore + 2 * Cheats::kEmeralds) << "every emerald given is a level's own";
+    EXPECT_EQ(collected, realBefore + 2 * Cheats::kEmeralds)
+        << "every emerald given is a level's own";
 
     EXPECT_EQ(Cheats::UnlockEveryLevel(p, ProfileFlow::STANDARD), 199) << "level 1 was open";
     EXPECT_EQ(Cheats::UnlockEveryLevel(p, ProfileFlow::STANDARD), 0);
@@ -145,10 +146,9 @@ TEST(DebugMode, TheCodeAsALowerCaseNameWithALeadingBlankOpensThePanel) {
     const int emeralds = s.Current().CountEmeralds();
     s.ClickPath("Canvas/CheatsPanel/Emeralds");
     EXPECT_EQ(s.Current().CountEmeralds(), emeralds + Cheats::kEmeralds);
-    EXPECT_EQ(panel.status->text,
-              FormatText(UiHooks::Text("CheatEmeraldsDone"),
-                         {std::to_string(Cheats::kEmeralds),
-                          std::to_string(s.Current().CountEmeralds())}));
+    EXPECT_EQ(panel.status->text, FormatText(UiHooks::Text("CheatEmeraldsDone"),
+                                             {std::to_string(Cheats::kEmeralds),
+                                              std::to_string(s.Current().CountEmeralds())}));
     s.Key(Key::ESCAPE);
     s.Frames(70);
     EXPECT_EQ(panel.state, PopUpState::HIDDEN);
