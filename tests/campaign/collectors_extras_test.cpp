@@ -568,6 +568,41 @@ TEST_P(ExtrasScreenshots, TheExtrasScreenTheMusicPlayerAndTheWallpapers) {
     s.Stop();
 }
 
+// The longest texts at the smallest window.
+TEST(ExtrasScreenshotsInPolish, TheGuideTheWallpapersAndTheMusicPlayer) {
+    ConnectWallpapers();
+    CampaignScreens s(800, 600, true, "pl");
+    s.Run("CEScreen");
+    TempDir dir;
+    WallpapersPopUp::folder = dir.path.string();
+    const fs::path shots = fs::path(KS_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    auto save = [&](const std::string& what) {
+        s.engine->ForceRepaint();
+        s.Frames(1);
+        ASSERT_TRUE(
+            s.backend.SaveScreenshot((shots / ("extras_" + what + "_pl_800x600.png")).string()));
+    };
+    save("ce_screen");
+    s.ClickPath("Canvas/Menu/Extras/Guide");
+    s.Frames(70);
+    s.ClickPath("Canvas/GuidePopUp/next");
+    s.ClickPath("Canvas/GuidePopUp/next");
+    save("guide_3");
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+    s.ClickPath("Canvas/Menu/Extras/Wallpapers");
+    s.Frames(70);
+    s.ClickPath("Canvas/WallpapersPopUp/save");
+    save("wallpapers");
+    s.Key(Key::ESCAPE);
+    s.Frames(70);
+    s.ClickPath("Canvas/Menu/Extras/Music");
+    s.Frames(70);
+    save("music");
+    WallpapersPopUp::folder.clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ExtrasScreenshots,
                          ::testing::Values(Size{800, 600}, Size{1920, 1080}),
                          [](const auto& param) {
