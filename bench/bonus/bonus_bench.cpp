@@ -63,6 +63,40 @@ void BM_SolveDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveDeal)->DenseRange(0, 17)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// "Winnable deals only" as the screen runs it: how long a new game waits for its deal
+// (median and slowest of 9 new games) and how many of them got a won deal in that time.
+void BM_WinnableDeal(benchmark::State& state) {
+    const auto& games = Games();
+    const int index = static_cast<int>(state.range(0));
+    if (index >= static_cast<int>(games.size())) {
+        state.SkipWithError("no game data");
+        return;
+    }
+    const BoSolVariant& v = games[static_cast<size_t>(index)];
+    std::vector<double> ms;
+    int won = 0;
+    for (auto _ : state) {
+        ms.clear();
+        won = 0;
+        Random random(11);
+        for (int game = 0; game < 9; ++game) {
+            const auto t0 = std::chrono::steady_clock::now();
+            bool found = false;
+            FindWinnableSeed(v, random, BoSolGame::kWinnableSearchMs, true, &found);
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+            won += found ? 1 : 0;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["slowest_ms"] = ms.back();
+    state.counters["won_of_9"] = won;
+    state.SetLabel(v.name);
+}
+BENCHMARK(BM_WinnableDeal)->DenseRange(0, 17)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_FrameWithACardDragged(benchmark::State& state) {
     test::HeadlessEngine h;  // 1920 x 1080
     Profile profile;

@@ -30,6 +30,11 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
+#include "mahjong/mahjong_deal.h"
+#include "mahjong/mahjong_settings.h"
+#include "mahjong/mahjong_solver.h"
+#include "mahjong/screen/mahjong_bot.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
@@ -108,6 +113,8 @@ class BotRun {
         Constants::isCE = o.collectorsEdition;
         options_.level = o.botLevel;
         options_.mode = static_cast<ProfileGameMode>(o.botMode);
+        options_.powerUps = o.powerUps;
+        options_.wildCards = o.wildCards;
         // Without --seed the run uses the generator's own seed; the result and a recording
         // name it, so the run can be repeated.
         options_.seed = o.seed.value_or(Random::Shared().seed());
@@ -116,8 +123,8 @@ class BotRun {
         MainGameProfile::SetOverride(&profile_);
         if (!o.recordFile.empty()) {
             recorder_ = std::make_unique<GameRecorder>(
-                o.recordFile,
-                RecordingHeader{o.botLevel, o.botMode, options_.seed, o.collectorsEdition});
+                o.recordFile, RecordingHeader{o.botLevel, o.botMode, options_.seed,
+                                              o.collectorsEdition, o.powerUps, o.wildCards});
             if (!recorder_->isOpen())
                 std::fprintf(stderr, "keepstone: cannot write the recording %s\n",
                              o.recordFile.c_str());
@@ -185,6 +192,8 @@ std::optional<Recording> LoadReplay(Options& o) {
     o.botMode = r->header.mode;
     o.seed = r->header.seed;
     o.collectorsEdition = r->header.collectorsEdition;
+    o.powerUps = r->header.powerUps;
+    o.wildCards = r->header.wildCards;
     return r;
 }
 
@@ -272,6 +281,32 @@ class BonusBotRun {
     BoSolBot* bot_ = nullptr;
 };
 
+// The mahjong bot's run: the fresh player of the bot's folder plays one deal of one layout.
+class MahjongBotRun {
+  public:
+    MahjongBotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
+        if (Profile* p = ProfileManager::profile) {
+            p->currMahjongLevel = *o.mahjong;
+            p->mahjongOut = BonusScreenOut::MAIN_MENU;
+        }
+        MahjongSettings::dealSolvableForRun = o.solvable;
+        bot_ = &engine.persistent()
+                    .AddChild("MahjongBot")
+                    .Add<MahjongBot>(*o.mahjong, o.seed.value_or(0), &backend);
+        bot_->onFinished = [&engine](const MahjongBotResult&) { engine.Quit(); };
+    }
+    bool Report() const {
+        MahjongBotResult r = bot_->result();
+        if (!bot_->isDone()) r.error = "the run stopped before the deal ended";
+        std::printf("%s\n", r.ToJson().c_str());
+        std::fflush(stdout);
+        return r.error.empty();
+    }
+
+  private:
+    MahjongBot* bot_ = nullptr;
+};
+
 // --solve-bonus: one deal of one game, solved without a screen.
 int SolveBonus(const Options& o, const char* argv0) {
     Resources resources(Resources::DefaultFolder(argv0));
@@ -292,6 +327,41 @@ int SolveBonus(const Options& o, const char* argv0) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", BoSolSolutionJson(index, seed, s, ms).c_str());
+    return 0;
+}
+
+// --solve-mahjong: one deal of one layout, solved without a screen.
+int SolveMahjong(const Options& o, const char* argv0) {
+    Resources resources(Resources::DefaultFolder(argv0));
+    const int n = *o.solveMahjong;
+    auto level = MahjongDeal::ReadLevel(resources, n);
+    if (!level) {
+        std::fprintf(stderr, "keepstone: mahjong layout %d is missing\n", n);
+        return 1;
+    }
+    const uint64_t seed = o.seed.value_or(1);
+    const auto start = std::chrono::steady_clock::now();
+    Random random(seed);
+    if (o.solvable)
+        MahjongDeal::RandomizeSolvable(*level, random);
+    else
+        MahjongDeal::Randomize(*level, random);
+    const MahjongLayout layout(MahjongDeal::Places(*level));
+    std::vector<int> kinds;
+    for (const auto& t : level->tokens) kinds.push_back(t->index);
+    MahjongSolver solver(layout);
+    solver.nodeLimit = o.solveLimit;
+    const MahjongSolveResult r = solver.Solve(kinds);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const char* result = r.outcome == MahjongSolveOutcome::SOLVED       ? "solved"
+                         : r.outcome == MahjongSolveOutcome::UNSOLVABLE ? "unsolvable"
+                                                                        : "gave up";
+    std::printf(
+        "{\"layout\":%d,\"seed\":%llu,\"result\":\"%s\",\"pairs\":%zu,\"nodes\":%lld,"
+        "\"ms\":%.1f}\n",
+        n, static_cast<unsigned long long>(seed), result, r.moves.size(),
+        static_cast<long long>(r.nodes), ms);
     return 0;
 }
 
@@ -322,6 +392,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     // never saved (for trying a level and for measuring one).
     std::unique_ptr<Profile> levelPlayer;
     std::unique_ptr<BonusBotRun> bonusBot;
+    std::unique_ptr<MahjongBotRun> mahjongBot;
     CampaignBot* campaign = nullptr;
     if (o.campaign) {
         CampaignBot::Options co;
@@ -337,12 +408,23 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         };
         campaign->onFinished = [&engine] { engine.Quit(); };
         engine.LoadScene("TitleScreen");
+    } else if (o.bot && o.mahjong) {
+        mahjongBot =
+            std::make_unique<MahjongBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
+        engine.LoadScene(MahjongGame::kName);
     } else if (o.bot && o.bonus) {
         bonusBot = std::make_unique<BonusBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
         engine.LoadScene("BonusSolitaires");
     } else if (o.bonusMenu) {
         BonusGamesMenuPreview::Register(o.collectorsEdition);
         engine.LoadScene(BonusGamesMenuPreview::kName);
+    } else if (o.mahjong) {
+        if (Profile* p = ProfileManager::profile) {
+            p->currMahjongLevel = *o.mahjong;
+            p->mahjongOut = BonusScreenOut::MAIN_MENU;
+        }
+        MahjongSettings::dealSolvableForRun = o.solvable;
+        engine.LoadScene(MahjongGame::kName);
     } else if (o.bonus) {
         Constants::isCE = Constants::isCE || o.collectorsEdition;
         if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;
@@ -363,6 +445,8 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         MainGameBot::Options level;
         level.level = o.botLevel;
         level.mode = static_cast<ProfileGameMode>(o.botMode);
+        level.powerUps = o.powerUps;
+        level.wildCards = o.wildCards;
         levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
         MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");
@@ -382,6 +466,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         campaign->Finish("the run stopped before the campaign ended");
     if (campaign && !campaign->summary().error.empty()) status = 3;
     if (bonusBot && !bonusBot->Report()) status = 3;
+    if (mahjongBot && !mahjongBot->Report()) status = 3;
     // The voices belong to the engine's audio, which goes with the engine.
     sound.reset();
     if (!o.screenshot.empty() && !backend.SaveScreenshot(o.screenshot)) {
@@ -418,6 +503,7 @@ int RunApp(int argc, char** argv) {
         if (!replay) return 2;
     }
     if (o.solveBonus) return SolveBonus(o, argv[0]);
+    if (o.solveMahjong) return SolveMahjong(o, argv[0]);
     if (o.seed) Random::Shared().Seed(*o.seed);
     PrepareSdl();
     UseGameDrawLayers();

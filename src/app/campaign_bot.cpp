@@ -8,7 +8,9 @@
 #include "castles/screen/castle_manager.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
+#include "features/give_award_pop_up.h"
 #include "features/summary.h"
+#include "features/tutorial_pop_up.h"
 #include "map/map_announcement.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
@@ -48,9 +50,10 @@ std::string CampaignBot::Summary::ToJson() const {
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "{\"campaign\": \"%s\", \"levelsWon\": %d, \"stars\": %d, \"gold\": %d, "
-                  "\"emeralds\": %d, \"castlesBuilt\": %d, \"ending\": %s, \"frames\": %llu",
+                  "\"emeralds\": %d, \"castlesBuilt\": %d, \"ending\": %s, \"frames\": %llu, "
+                  "\"awards\": %d",
                   campaign.c_str(), levelsWon, stars, gold, emeralds, castlesBuilt,
-                  ending ? "true" : "false", static_cast<unsigned long long>(frames));
+                  ending ? "true" : "false", static_cast<unsigned long long>(frames), awards);
     std::string s = buf;
     if (!error.empty()) {
         s += ", \"error\": \"";
@@ -97,6 +100,7 @@ void CampaignBot::Finish(const std::string& error) {
         summary_.gold = p->cash;
         summary_.emeralds = p->CountEmeralds();
         summary_.castlesBuilt = CastlesBuilt(*p);
+        summary_.awards = static_cast<int>(p->awards.size() + p->awaitingAwards.size());
         summary_.campaign = p->flowType == ProfileFlow::COLLECTORS ? "collectors" : "standard";
     }
     summary_.frames = frames_;
@@ -122,11 +126,21 @@ void CampaignBot::Update(float) {
         waitFrames_ = kSettle;
         levelStarted_ = false;
     }
+    // The lessons of the first level are read and closed, as a player would.
+    if (TutorialPopUp* lessons = TutorialPopUp::instance; lessons && lessons->isShowed()) {
+        if (lessons->isTakingKeys() && !backend_.hasPendingInput()) Press(*lessons->okButton);
+        return;
+    }
     if (name == "MainGame") {
         OnMainGame();  // the level bot watches the game every frame
         return;
     }
     if (GlobalObject::isFading() || backend_.hasPendingInput()) return;
+    // An award shown on the map, the castle or an ending is read and closed.
+    if (GiveAwardPopUp* award = GiveAwardPopUp::instance; award && award->isShowed()) {
+        if (award->isTakingKeys()) Press(*award->okButton);
+        return;
+    }
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
@@ -179,8 +193,10 @@ void CampaignBot::OnMap() {
             if (const Button* ok = VisibleOk(*map->infoPopUp)) Press(*ok);
         return;
     }
-    if (map->bonusAnnouncement && map->bonusAnnouncement->isShowed()) {
-        if (map->bonusAnnouncement->isWorking()) Press(*map->bonusAnnouncement->carryOn);
+    // Announcements of bonus games and mahjong gates are carried on from.
+    for (MapAnnouncement* a : {map->bonusAnnouncement, map->mahjongAnnouncement}) {
+        if (!a || !a->isShowed()) continue;
+        if (a->isWorking()) Press(*a->carryOn);
         return;
     }
     if (map->container && map->container->isAnyPopUp()) return;
@@ -237,6 +253,11 @@ void CampaignBot::OnMainGame() {
     }
     ks::Summary* summary = ks::Summary::instance;
     if (GlobalObject::isFading() || backend_.hasPendingInput()) return;
+    // An award shown on the map, the castle or an ending is read and closed.
+    if (GiveAwardPopUp* award = GiveAwardPopUp::instance; award && award->isShowed()) {
+        if (award->isTakingKeys()) Press(*award->okButton);
+        return;
+    }
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;

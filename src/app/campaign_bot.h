@@ -30,6 +30,7 @@ class CampaignBot : public Behaviour {
     struct Summary {
         std::string campaign = "standard";
         int levelsWon = 0, stars = 0, gold = 0, emeralds = 0, castlesBuilt = 0;
+        int awards = 0;  // awards granted (shown or waiting)
         bool ending = false;
         uint64_t frames = 0;
         std::string error;

@@ -36,6 +36,12 @@ const std::vector<OptionHelp>& OptionTable() {
          "the bot's level (1 to 200, or 201 to 320 in the collector's campaign); without "
          "--bot, that level opens for a fresh player whose progress is not kept"},
         {"--mode", "M", "the bot's game mode: 0 normal, 1 timed, 2 relaxed, 3 hard"},
+        {"--power-ups", "IDS",
+         "the shop's items (catalogue ids 1 to 28, separated by commas) that the fresh player of "
+         "--level or --bot owns"},
+        {"--wild-cards", "VALUES",
+         "the wild cards (ranks 0 for Ace to 12 for King) and jokers (13), separated by commas, "
+         "that the fresh player of --level or --bot holds"},
         {"--collectors-edition", "", "switch the collector's edition on for this run"},
         {"--campaign", "",
          "play a whole campaign by itself through the real screens (with --headless), one "
@@ -46,8 +52,13 @@ const std::vector<OptionHelp>& OptionTable() {
         {"--solve-bonus", "N",
          "solve a deal of bonus game N (0 to 17; 12 to 17 with --collectors-edition) and print "
          "the result as one JSON line"},
-        {"--limit", "N", "positions the bonus solver may search (default 200000)"},
+        {"--limit", "N", "positions the bonus or mahjong solver may search (default 200000)"},
         {"--bonus", "N", "open bonus game N; with --bot the bot plays one deal of it"},
+        {"--solve-mahjong", "N",
+         "solve a deal of mahjong layout N (1 to 50) without a screen and print the result as "
+         "one JSON line"},
+        {"--mahjong", "N", "open mahjong layout N; with --bot the bot plays one deal of it"},
+        {"--solvable", "", "with --solve-mahjong, --mahjong or --bot: deal only solvable games"},
         {"--bonus-menu", "",
          "show the bonus games menu alone (the collector's games with --collectors-edition)"},
         {"--save-every", "N",
@@ -197,6 +208,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.replayFile)) return std::nullopt;
         } else if (a == "--collectors-edition") {
             o.collectorsEdition = true;
+        } else if (a == "--power-ups" || a == "--wild-cards") {
+            if (!value(v)) return std::nullopt;
+            const bool wild = a == "--wild-cards";
+            const int low = wild ? 0 : 1, high = wild ? 13 : 28;
+            size_t from = 0;
+            while (from <= v.size()) {
+                const size_t comma = std::min(v.find(',', from), v.size());
+                int id = 0;
+                if (!ParseNumber(v.substr(from, comma - from), id) || id < low || id > high) {
+                    error = a +
+                            (wild ? " needs values from 0 to 13"
+                                  : " needs catalogue ids from 1 to 28") +
+                            ", not '" + v + "'";
+                    return std::nullopt;
+                }
+                (wild ? o.wildCards : o.powerUps).push_back(id);
+                from = comma + 1;
+            }
         } else if (a == "--screen") {
             if (!value(o.screen)) return std::nullopt;
             if (!ScreenGraph::isScreen(o.screen)) {
@@ -218,6 +247,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (a == "--bonus" ? o.bonus : o.solveBonus) = index;
+        } else if (a == "--solve-mahjong" || a == "--mahjong") {
+            int layout = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, layout) || layout < 1 || layout > 50) {
+                error = a + " needs a layout from 1 to 50, not '" + v + "'";
+                return std::nullopt;
+            }
+            (a == "--mahjong" ? o.mahjong : o.solveMahjong) = layout;
+        } else if (a == "--solvable") {
+            o.solvable = true;
         } else if (a == "--bonus-menu") {
             o.bonusMenu = true;
         } else if (a == "--limit") {

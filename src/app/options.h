@@ -23,6 +23,8 @@ struct Options {
     int botLevel = 1;
     bool levelGiven = false;         // --level without --bot: that level opens for a fresh player
     int botMode = 0;                 // 0 normal, 1 timed, 2 relaxed, 3 hard
+    std::vector<int> powerUps;       // --power-ups: owned by the fresh player of --level/--bot
+    std::vector<int> wildCards;      // --wild-cards: held by that player (0-12 ranks, 13 jokers)
     bool collectorsEdition = false;  // turns the edition switch on for the run
     // --screen NAME: start on that screen with the current player (empty: the title screen);
     // for "MainGame", --level N picks the current player's level.
@@ -31,6 +33,11 @@ struct Options {
     // --bonus) or opened on its screen (--bonus).
     std::optional<int> solveBonus;
     std::optional<int> bonus;
+    // A mahjong layout: solved at once (--solve-mahjong), played by the bot (--bot --mahjong)
+    // or opened on its screen (--mahjong); --solvable deals only games that can be cleared.
+    std::optional<int> solveMahjong;
+    std::optional<int> mahjong;
+    bool solvable = false;
     bool bonusMenu = false;       // --bonus-menu: the bonus games menu alone, to look at
     int64_t solveLimit = 200000;  // --limit: positions the solver may search
     int saveEvery = 0;            // frames between forced saves; 0: only the game's own

@@ -9,6 +9,10 @@
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
 #include "extras/wallpaper.h"
+#include "features/awards_manager.h"
+#include "features/cards_selector.h"
+#include "features/tutorial_pop_up.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_screen.h"
 #include "map/map_manager.h"
 #include "profile/title/title_screen.h"
@@ -44,6 +48,11 @@ void RegisterScreens() {
     CEScreenManager::Register();
     EndingScreenManager::Register();
     BoSolGame::Register();
+    MahjongGame::Register();
+    // The awards check and show what the screens report from the first screen on.
+    AwardsManager::Install();
+    CardsSelector::Install();
+    TutorialPopUp::Install();
 }
 
 }  // namespace ks

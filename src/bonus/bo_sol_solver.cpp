@@ -1,6 +1,7 @@
 #include "bonus/bo_sol_solver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <unordered_set>
 
@@ -18,6 +19,25 @@ uint64_t Mix(uint64_t h, uint64_t x) {
 
 // Positions that differ only in which of two equal cards lies where count as one.
 // Free cells (reserves of one card) are interchangeable, so their cards count as a set.
+// Cards that never leave a pile again (a discard, Golf's foundation, a foundation nothing is
+// taken from) matter only by their number and the top card, so two positions that differ in
+// how such a pile was filled count as one.
+bool isTopOnly(const BoSolLogic& l, int p) {
+    const BoSolPileDef& d = l.def(p);
+    if (d.cardsCanBeTaken) return false;
+    const int s = l.variant().stockPile;
+    if (s >= 0 && l.def(s).distributionType == BoSolStockDistribution::SHUFFLE) return false;
+    switch (d.kind) {
+        case BoSolPileKind::CELL:
+        case BoSolPileKind::RESERVE:
+            return true;
+        case BoSolPileKind::WASTE:
+            return s < 0 || l.def(s).drawsLeft == 0;
+        default:
+            return false;
+    }
+}
+
 uint64_t Hash(const BoSolLogic& l) {
     uint64_t h = 0x4b65657073746f6eull;
     std::vector<uint64_t> freeCells;
@@ -34,6 +54,14 @@ uint64_t Hash(const BoSolLogic& l) {
             continue;
         }
         h = Mix(h, 0xffffu);
+        if (isTopOnly(l, static_cast<int>(p))) {
+            h = Mix(h, pile.size());
+            if (!pile.empty()) {
+                const BoSolCard& c = l.card(pile.back());
+                h = Mix(h, static_cast<uint64_t>(c.color * 32 + c.seq * 2 + (c.front ? 1 : 0)));
+            }
+            continue;
+        }
         for (int id : pile) {
             const BoSolCard& c = l.card(id);
             h = Mix(h, static_cast<uint64_t>(c.color * 32 + c.seq * 2 + (c.front ? 1 : 0)));
@@ -174,6 +202,7 @@ struct Child {
     BoSolMove move;
     BoSolLogic logic;
     int score;
+    uint64_t hash;
 };
 
 std::vector<Child> Children(const BoSolLogic& l, bool autoplay, Random& random,
@@ -196,29 +225,65 @@ std::vector<Child> Children(const BoSolLogic& l, bool autoplay, Random& random,
             ok = next.Apply(m, random);
             next.Settle(autoplay);
         }
-        if (!ok || !seen.insert(Hash(next)).second) continue;
+        const uint64_t hash = Hash(next);
+        if (!ok || !seen.insert(hash).second) continue;
         const int score = Score(next) * 8 - Priority(l, m);
-        children.push_back({m, std::move(next), score});
+        children.push_back({m, std::move(next), score, hash});
     }
     std::stable_sort(children.begin(), children.end(),
                      [](const Child& a, const Child& b) { return a.score > b.score; });
     return children;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The node limit, the cancel flag and the clock, in one test.
+struct Stop {
+    const BoSolSolver& solver;
+    Clock::time_point deadline;
+    bool timed;
+    explicit Stop(const BoSolSolver& s)
+        : solver(s),
+          deadline(Clock::now() +
+                   std::chrono::microseconds(static_cast<int64_t>(s.timeLimitMs * 1000))),
+          timed(s.timeLimitMs > 0) {}
+    bool operator()(int64_t nodes) const {
+        if (solver.cancel && solver.cancel->load(std::memory_order_relaxed)) return true;
+        return timed && (nodes & 63) == 0 && Clock::now() >= deadline;
+    }
+};
+
+// The depth-first search. Every position it has met is remembered; when the budget stops it,
+// the positions it had not finished are forgotten again on the way back, so that a later Run
+// with more budget walks back along the same line and goes on where this one stopped.
 struct Search {
     const BoSolSolver& solver;
+    const Stop& stop;
     Random random;
     std::unordered_set<uint64_t> seen;
     std::vector<BoSolMove> path;
     int64_t nodes = 0;
+    int64_t limit = 0;
     bool stopped = false;
     bool pruned = false;
     static constexpr int kMaxDepth = 600;
 
+    Search(const BoSolSolver& s, const Stop& st, const BoSolLogic& start, uint64_t seed)
+        : solver(s), stop(st), random(seed) {
+        seen.insert(Hash(start));
+    }
+
+    // Searches on from the start with `budget` more positions.
+    bool Resume(const BoSolLogic& start, int64_t budget) {
+        limit = nodes + budget;
+        stopped = false;
+        path.clear();
+        return Run(start, 0);
+    }
+
     bool Run(const BoSolLogic& l, int depth) {
         if (l.isWin()) return true;
-        if (++nodes > solver.nodeLimit ||
-            (solver.cancel && solver.cancel->load(std::memory_order_relaxed))) {
+        if (++nodes > limit || stop(nodes)) {
             stopped = true;
             return false;
         }
@@ -227,11 +292,14 @@ struct Search {
             return false;
         }
         std::vector<Child> children = Children(l, solver.autoplay, random, seen, pruned);
-        for (Child& c : children) {
-            path.push_back(c.move);
-            if (Run(c.logic, depth + 1)) return true;
+        for (size_t i = 0; i < children.size(); ++i) {
+            path.push_back(children[i].move);
+            if (Run(children[i].logic, depth + 1)) return true;
             path.pop_back();
-            if (stopped) return false;
+            if (stopped) {
+                for (size_t j = i; j < children.size(); ++j) seen.erase(children[j].hash);
+                return false;
+            }
         }
         return false;
     }
@@ -248,8 +316,8 @@ int BoSolSolution::Actions() const {
 // A beam search: level by level, only the best-looking positions go on. It gives up
 // completeness for reach, and finds the long wins of open games that the depth-first search
 // loses itself in.
-BoSolSolution Beam(const BoSolSolver& solver, const BoSolLogic& start, uint64_t seed,
-                   int64_t budget, int width) {
+BoSolSolution Beam(const BoSolSolver& solver, const Stop& stop, const BoSolLogic& start,
+                   uint64_t seed, int64_t budget, int width) {
     struct Node {
         int parent;
         BoSolMove move;
@@ -284,7 +352,7 @@ BoSolSolution Beam(const BoSolSolver& solver, const BoSolLogic& start, uint64_t 
                 next.push_back({c.score + random.Range(0, 4), index, c.move, std::move(c.logic)});
                 if (out.nodes >= budget) return out;
             }
-            if (solver.cancel && solver.cancel->load()) return out;
+            if (stop(0)) return out;
         }
         const size_t keep = std::min(next.size(), static_cast<size_t>(width));
         std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
@@ -301,46 +369,33 @@ BoSolSolution Beam(const BoSolSolver& solver, const BoSolLogic& start, uint64_t 
 
 BoSolSolution BoSolSolver::Solve(const BoSolLogic& start, uint64_t seed) const {
     // First a depth-first search on a quarter of the budget: it proves deals lost and wins
-    // the closed games quickly; then the beam on the rest.
-    BoSolSolver first = *this;
-    first.nodeLimit = std::max<int64_t>(1, nodeLimit / 4);
-    Search d{first, Random(seed), {}, {}, 0, false};
-    d.seen.insert(Hash(start));
+    // the closed games quickly; then the beam on most of the rest; then the depth-first search
+    // goes on where it stopped with whatever is left.
+    const Stop stop(*this);
+    Search d(*this, stop, start, seed);
     BoSolSolution out;
-    const bool won = d.Run(start, 0);
-    out.nodes = d.nodes;
-    if (won) {
-        out.result = BoSolSolveResult::WON;
-        out.moves = std::move(d.path);
+    auto finish = [&](bool won) {
+        out.nodes += d.nodes;
+        if (won) {
+            out.result = BoSolSolveResult::WON;
+            out.moves = d.path;
+        } else if (!d.stopped && !d.pruned) {
+            out.result = BoSolSolveResult::LOST;
+        }
         return out;
+    };
+    const int64_t first = std::max<int64_t>(1, nodeLimit / 4);
+    const bool won = d.Resume(start, first);
+    if (won || !d.stopped || stop(0)) return finish(won);
+    BoSolSolution beam = Beam(*this, stop, start, seed, (nodeLimit - d.nodes) * 2 / 3, 120);
+    if (beam.result == BoSolSolveResult::WON || stop(0)) {
+        beam.nodes += d.nodes;
+        return beam;
     }
-    if (!d.stopped && !d.pruned) {
-        out.result = BoSolSolveResult::LOST;
-        return out;
-    }
-    if (cancel && cancel->load()) return out;
-    BoSolSolution beam = Beam(*this, start, seed, nodeLimit - out.nodes, 120);
-    beam.nodes += out.nodes;
-    if (beam.result == BoSolSolveResult::WON || (cancel && cancel->load())) return beam;
-    // The beam died out early (games whose lines end quickly, as Aces Up): the depth-first
-    // search gets what is left of the budget, from the start again.
-    const int64_t left = nodeLimit - beam.nodes;
-    if (left <= first.nodeLimit) return beam;
-    BoSolSolver again = *this;
-    again.nodeLimit = left;
-    Search e{again, Random(seed), {}, {}, 0, false};
-    e.seen.insert(Hash(start));
-    BoSolSolution last;
-    last.nodes = beam.nodes + e.nodes;
-    if (e.Run(start, 0)) {
-        last.nodes = beam.nodes + e.nodes;
-        last.result = BoSolSolveResult::WON;
-        last.moves = std::move(e.path);
-        return last;
-    }
-    last.nodes = beam.nodes + e.nodes;
-    last.result = !e.stopped && !e.pruned ? BoSolSolveResult::LOST : BoSolSolveResult::UNKNOWN;
-    return last;
+    out.nodes = beam.nodes;
+    const int64_t left = nodeLimit - d.nodes - beam.nodes;
+    if (left <= 0) return finish(false);
+    return finish(d.Resume(start, left));
 }
 
 BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay) {
@@ -351,6 +406,35 @@ BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay) 
     l.SettleAtStart();
     l.Settle(autoplay);
     return l;
+}
+
+uint64_t FindWinnableSeed(const BoSolVariant& variant, Random& random, double budgetMs,
+                          bool autoplay, bool* won, int64_t nodesPerTry,
+                          const std::atomic<bool>* cancel) {
+    const Clock::time_point start = Clock::now();
+    auto spent = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    uint64_t first = 0;
+    for (int tries = 0;; ++tries) {
+        const uint64_t seed = (static_cast<uint64_t>(random.Range(0, 1 << 30)) << 30) ^
+                              static_cast<uint64_t>(random.Range(0, 1 << 30));
+        if (tries == 0) first = seed;
+        const double left = budgetMs - spent();
+        if (tries > 0 && (left <= 0 || (cancel && cancel->load()))) break;
+        BoSolSolver solver;
+        solver.cancel = cancel;
+        solver.autoplay = autoplay;
+        solver.nodeLimit = nodesPerTry;
+        solver.timeLimitMs = std::max(left, 1.0);
+        if (solver.Solve(DealBoSol(variant, seed, autoplay), seed).result ==
+            BoSolSolveResult::WON) {
+            if (won) *won = true;
+            return seed;
+        }
+    }
+    if (won) *won = false;
+    return first;
 }
 
 std::string BoSolSolutionJson(int index, uint64_t seed, const BoSolSolution& s, double ms) {

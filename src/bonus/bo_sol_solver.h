@@ -11,6 +11,10 @@
 #include "bonus/bo_sol_logic.h"
 
 namespace ks {
+class Random;
+}
+
+namespace ks {
 
 enum class BoSolSolveResult { WON, LOST, UNKNOWN };
 
@@ -30,6 +34,8 @@ class BoSolSolver {
     // player's, and the game adds its automatic moves to the foundations.
     bool autoplay = true;
     const std::atomic<bool>* cancel = nullptr;
+    // A bound in milliseconds of the clock besides the node limit (0: none).
+    double timeLimitMs = 0;
 
     // Searches from the logic's table as it is (dealt and settled).
     BoSolSolution Solve(const BoSolLogic& start, uint64_t seed = 1) const;
@@ -38,6 +44,14 @@ class BoSolSolver {
 // A deal as the game makes it: cards by the variant's randomize type from the seed, the
 // deal, the settling step and the first settle cycle.
 BoSolLogic DealBoSol(const BoSolVariant& variant, uint64_t seed, bool autoplay = true);
+
+// "Winnable deals only": seeds drawn from `random` are dealt and solved until one is won or
+// `budgetMs` have passed in all (each try gets `nodesPerTry` positions), or `cancel` is set.
+// Returns the won seed, or the first one tried when none was won (the plain deal); `won`
+// tells which. Safe on another thread (it shares nothing but the variant, read only).
+uint64_t FindWinnableSeed(const BoSolVariant& variant, Random& random, double budgetMs,
+                          bool autoplay, bool* won = nullptr, int64_t nodesPerTry = 20000,
+                          const std::atomic<bool>* cancel = nullptr);
 
 // The solver's one-line report: {"index":..,"seed":..,"result":"won",...}.
 std::string BoSolSolutionJson(int index, uint64_t seed, const BoSolSolution& s, double ms);

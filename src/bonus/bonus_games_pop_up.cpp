@@ -6,11 +6,13 @@
 #include "art/ui/ui_art.h"
 #include "bonus/bo_sol_variants.h"
 #include "engine/engine.h"
+#include "profile/game_options.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
+#include "ui/tick_box.h"
 #include "ui/ui_hooks.h"
 
 namespace ks {
@@ -70,7 +72,7 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
     const int rows = (count + columns - 1) / columns;
     const Vec2 cell{2.9f, 2.45f};
     const Vec2 size{cell.x * static_cast<float>(columns) + 0.8f,
-                    cell.y * static_cast<float>(rows) + 1.9f};
+                    cell.y * static_cast<float>(rows) + 2.5f};
     Node& n = parent.AddChild("BonusGamesPopUp");
     n.AddSprite(Image::FromSvg("bonus-games-panel-" + std::to_string(columns),
                                art::PanelSvg(size.x * 100, size.y * 100)),
@@ -87,6 +89,14 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
     title.Add<LangLocalize>("BonusGamesTitle");
     Button& close = Button::CreateIcon(n, "close", "close", 0.7f, [&p] { p.GoHide(); });
     close.node().transform.localPosition = {size.x / 2 - 0.55f, size.y / 2 - 0.55f, -0.002f};
+
+    TickBox& winnable = TickBox::Create(n, "winnableOnly", 0.42f, "MiniWinnableOnly",
+                                        [&p] { p.SwitchWinnableOnly(); });
+    winnable.label()->Add<LangLocalize>("MiniWinnableOnly");
+    const float labelWide = Engine::Get().MeasureText(*winnable.label()->text()).x;
+    winnable.node().transform.localPosition = {-(0.42f * 0.75f + labelWide) / 2 + 0.21f,
+                                               -size.y / 2 + 0.62f, -0.002f};
+    p.winnableOnly = &winnable;
 
     for (int k = 0; k < count; ++k) {
         const int index = first + k;
@@ -139,6 +149,18 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
 void BonusGamesPopUp::OnShow() {
     UiHooks::Click();
     for (BonusGameButton* b : gamesButtons) b->OnShow();
+    if (winnableOnly)
+        winnableOnly->SetOn(GameOptions::Load(Engine::Get().storage())
+                                .GetBool(GameOptions::kBonusWinnableDealsOnly, false));
+}
+
+void BonusGamesPopUp::SwitchWinnableOnly() {
+    if (!winnableOnly || !isWorking()) return;
+    UiHooks::Click();
+    const bool on = !winnableOnly->isOn;
+    // A failed write is reported by the storage's failure hook; the box shows what holds.
+    if (GameOptions::Store(Engine::Get().storage(), GameOptions::kBonusWinnableDealsOnly, on))
+        winnableOnly->SetOn(on);
 }
 
 void BonusGamesPopUp::GoHide() {

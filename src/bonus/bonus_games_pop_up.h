@@ -14,6 +14,7 @@ namespace ks {
 
 class BonusGamesPopUp;
 class Button;
+class TickBox;
 
 class BonusGameButton : public Behaviour {
   public:
@@ -50,9 +51,12 @@ class BonusGamesPopUp : public PopUp, public SingleInstance<BonusGamesPopUp> {
     std::vector<BonusGameButton*> gamesButtons;
     BonusScreenOut whereIsThisPopUp = BonusScreenOut::MAIN_MENU;
     bool isCE = false;
+    // "Winnable deals only", kept in the games' options file.
+    TickBox* winnableOnly = nullptr;
 
     void OnShow() override;
     void GoHide();
+    void SwitchWinnableOnly();
     void UpdateStandard() override;
 };
 

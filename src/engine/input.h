@@ -37,6 +37,9 @@ enum class Key {
     F6,
     F7,
     F8,
+    DIGIT1,
+    DIGIT2,
+    DIGIT3,
     COUNT
 };
 

@@ -8,6 +8,7 @@
 #include "extras/extras_common.h"
 #include "extras/music_pop_up.h"
 #include "extras/wallpapers_pop_up.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/settings_pop_up.h"
@@ -108,6 +109,15 @@ void CEScreenManager::Build(Scene& scene) {
         if (SettingsPopUp::instance) SettingsPopUp::instance->Show();
     });
     settings.node().Add<ScreenAnchor>(1, 1, Vec2{-0.85f, -0.85f});
+
+    // The collector's awards, beside the settings.
+    Button& awards = Button::CreateIcon(canvas, "Awards", "awards", 1.1f, [] {
+        CEScreenManager* ce = CEScreenManager::instance;
+        if (!ce || ce->isInputBlocked() || !ce->container) return;
+        AwardHooks::OpenAwardsList(*ce->container, true);
+    });
+    awards.node().Add<ScreenAnchor>(1, 1, Vec2{-2.15f, -0.85f});
+    awards.node().SetActive(AwardHooks::isAwardsListOffered());
 
     container.darker = &Darker::Create(canvas, -0.005f);
     if (SceneRegistry::Shared().Has("BonusSolitaires"))

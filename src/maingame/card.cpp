@@ -287,7 +287,7 @@ void Card::OnPointerPress(const PointerEvent&) {
     GameLogic* g = GameLogic::instance;
     if (!g) return;
     const int index = PlayerActions::IndexOf(*this);
-    if (index >= 0 && g->state != GameState::REMOVE_SELECTED)
+    if (index >= 0)
         PlayerActions::Perform(PlayerAction::PressCard(index));
     else
         g->OnCardPressed(*this);

@@ -288,7 +288,7 @@ void GameLogic::UpdateBegin(float dt) {
     level->isLevelPlayed = true;
     openingPowerUpsDone_ = true;
     if (mode() == ProfileGameMode::HARD) DropHardModeCards();
-    MainGameFeatures::Get().CheckPowerUps(*this);
+    CheckPowerUps();
 }
 
 void GameLogic::DropHardModeCards() {
@@ -395,8 +395,7 @@ void GameLogic::Update(float dt) {
             }
             break;
         case GameState::REMOVE_SELECTED2:
-            if (!isAnyCardFlying()) SetState(GameState::NORMAL);
-            break;
+            break;  // the strike's arrival throws the card off and returns to NORMAL
         case GameState::WIN_NORMAL:
         case GameState::WIN_PERFECT:
             UpdateWin(dt);

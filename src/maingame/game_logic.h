@@ -8,6 +8,7 @@
 #include "engine/single_instance.h"
 #include "maingame/card.h"
 #include "maingame/play_rules.h"
+#include "maingame/power_up_effects.h"
 #include "maingame/records/level.h"
 #include "profile/records/profile_enums.h"
 #include "ui/game_controller.h"
@@ -119,8 +120,37 @@ class GameLogic : public GameController, public SingleInstance<GameLogic> {
     void UseUndo();
     void GoUndo();
     void GoPause();
+    // The shop over the level; what it sells counts in the level once it has closed.
+    void GoShop();
     void ResetTimer();
     void OnSummaryOpened();
+
+    // Power-ups (power_up_plays.cpp). The Use* calls are the buttons' player actions; each
+    // does nothing and answers false when its can* test says no.
+    bool canUseRemoveSelected() const;
+    bool canUseRemoveRandom() const;
+    bool canUseShuffle() const;
+    // The wand is out and the card may be taken by it.
+    bool isRemoveSelectedTarget(const Card& c) const;
+    bool UsePowerUp_RemoveSelected();
+    bool RemoveSelectedCard(Card& c);
+    bool UsePowerUp_RemoveRandom();
+    Card* GetRandomRemoveCard();
+    bool UsePowerUp_Shuffle();
+    // Cards a share of the board comes to (0.3 of 31 is 9).
+    int ShowCardsCount(float percent) const;
+    void PowerUp_ShowCards(int howMany);
+    void PowerUp_BringMoreCards(int howMany);
+    // The boosts of a new level, once its opening has dealt.
+    void CheckPowerUps();
+    // Wild cards and jokers from the hand (wild_card_plays.cpp): whether one of that value
+    // is held and may be played now, and its play onto the waste.
+    bool canPlayWildCard(int value) const;
+    bool PlayWildCard(int value);
+    // What the shop bought, once it has closed over the level.
+    void OnPowerUpBought(int powerUpId);
+    void OnAddCardsBought(int ile);
+    void OnShowCardsBought(int ile);
 
     bool isAnyMoveAllowed() const;
     bool isInWinState() const {

@@ -24,7 +24,10 @@ bool GameLogic::isSequenceOk(int seq) const {
 
 void GameLogic::OnCardPressed(Card& c) {
     if (isTipShowing() || isPickerOpen() || state == GameState::REDEAL) return;
-    if (state == GameState::REMOVE_SELECTED) return;  // the remove power-up picks its card
+    if (state == GameState::REMOVE_SELECTED) {  // the wand takes the card, if it may
+        RemoveSelectedCard(c);
+        return;
+    }
     if (c.isCardAllowedToBeHover() && isAnyMoveAllowed()) CardClicked(c);
 }
 
@@ -217,6 +220,12 @@ void GameLogic::GoPause() {
     if (ui && ui->isGoShowing()) return;
     MainGameSound::Play(MainGameSound::CLICK);
     if (ui) ui->OpenPause();
+}
+
+void GameLogic::GoShop() {
+    if (isLocked || state != GameState::NORMAL || isTipShowing() || isScreenLocked()) return;
+    MainGameSound::Play(MainGameSound::CLICK);
+    if (ui) ui->OpenShop();
 }
 
 void GameLogic::HideEverything() {

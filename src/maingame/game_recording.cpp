@@ -1,5 +1,7 @@
 #include "maingame/game_recording.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace ks {
@@ -8,7 +10,9 @@ namespace {
 
 std::optional<PlayerActionKind> KindNamed(const std::string& name) {
     for (PlayerActionKind k :
-         {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK, PlayerActionKind::UNDO})
+         {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK, PlayerActionKind::UNDO,
+          PlayerActionKind::REMOVE_SELECTED, PlayerActionKind::REMOVE_RANDOM,
+          PlayerActionKind::SHUFFLE, PlayerActionKind::PLAY_WILD_CARD})
         if (PlayerAction{k, -1}.Name() == name) return k;
     return std::nullopt;
 }
@@ -22,6 +26,8 @@ std::string RecordingHeaderLine(const RecordingHeader& h) {
     j["mode"] = h.mode;
     j["seed"] = h.seed;
     j["collectorsEdition"] = h.collectorsEdition;
+    if (!h.powerUps.empty()) j["powerUps"] = h.powerUps;
+    if (!h.wildCards.empty()) j["wildCards"] = h.wildCards;
     return j.dump();
 }
 
@@ -29,7 +35,7 @@ std::string RecordedActionLine(const RecordedAction& a) {
     nlohmann::ordered_json j;
     j["frame"] = a.frame;
     j["action"] = a.action.Name();
-    if (a.action.kind == PlayerActionKind::PRESS_CARD) j["card"] = a.action.card;
+    if (a.action.hasCard()) j["card"] = a.action.card;
     return j.dump();
 }
 
@@ -64,6 +70,26 @@ std::optional<Recording> ParseRecording(std::string_view text, std::string& erro
             r.header.mode = j.value("mode", 0);
             r.header.seed = j.value("seed", uint64_t{0});
             r.header.collectorsEdition = j.value("collectorsEdition", false);
+            // Lists of small numbers in the header: the shop items and the held wild cards.
+            auto list = [&](const char* name, int low, int high, std::vector<int>& out) {
+                if (!j.contains(name)) return true;
+                const auto& ids = j[name];
+                if (!ids.is_array()) return false;
+                for (const auto& v : ids) {
+                    if (!v.is_number_integer() || v.get<int>() < low || v.get<int>() > high)
+                        return false;
+                    out.push_back(v.get<int>());
+                }
+                return true;
+            };
+            if (!list("powerUps", 1, 28, r.header.powerUps)) {
+                error = where + "powerUps needs catalogue ids from 1 to 28";
+                return std::nullopt;
+            }
+            if (!list("wildCards", 0, 13, r.header.wildCards)) {
+                error = where + "wildCards needs values from 0 to 13";
+                return std::nullopt;
+            }
             haveHeader = true;
             continue;
         }
@@ -78,15 +104,17 @@ std::optional<Recording> ParseRecording(std::string_view text, std::string& erro
         }
         const auto kind = KindNamed(j.value("action", std::string()));
         if (!kind || !j.contains("frame") || !j["frame"].is_number_unsigned()) {
-            error = where + "an action needs a frame and one of PressCard, TurnStock, Undo";
+            error = where +
+                    "an action needs a frame and one of PressCard, TurnStock, Undo, "
+                    "RemoveSelected, RemoveRandom, Shuffle, PlayWildCard";
             return std::nullopt;
         }
         RecordedAction a;
         a.frame = j["frame"].get<uint64_t>();
         a.action.kind = *kind;
-        if (*kind == PlayerActionKind::PRESS_CARD) {
+        if (a.action.hasCard()) {
             if (!j.contains("card") || !j["card"].is_number_integer()) {
-                error = where + "PressCard needs the card's index";
+                error = where + a.action.Name() + " needs the card's index";
                 return std::nullopt;
             }
             a.action.card = j["card"].get<int>();

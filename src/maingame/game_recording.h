@@ -3,6 +3,7 @@
 // what was played (level, mode, seed), each further line one action, and a bot's run ends
 // with its result line, so that a replay can be checked against it:
 //   {"recording": 1, "level": 150, "mode": 0, "seed": 7, "collectorsEdition": false}
+// (with "powerUps": [4, 5] when the player owned shop items, "wildCards": [3, 13] when held)
 //   {"frame": 93, "action": "PressCard", "card": 12}
 //   {"frame": 140, "action": "TurnStock"}
 //   {"result": {"level": 150, ...}}
@@ -22,6 +23,8 @@ struct RecordingHeader {
     int mode = 0;
     uint64_t seed = 0;
     bool collectorsEdition = false;
+    std::vector<int> powerUps;   // shop items the player owned; written only when there are some
+    std::vector<int> wildCards;  // wild cards and jokers held at the start; likewise
 };
 
 struct RecordedAction {

@@ -26,12 +26,24 @@ bool KeyboardPlay::isFocusShown() const {
     return f && f->isActiveSelf();
 }
 
+namespace {
+
+// A card a press of Enter may take now: one to play, or with the wand out one it may take.
+bool isKeyTarget(const Card& c) {
+    const GameLogic* g = GameLogic::instance;
+    if (g && g->state == GameState::REMOVE_SELECTED)
+        return g->isRemoveSelectedTarget(c) && !g->isScreenLocked();
+    return c.isCardAllowedToBeHover();
+}
+
+}  // namespace
+
 std::vector<Card*> KeyboardPlay::PressableCards() {
     std::vector<Card*> out;
     Board* b = Board::instance;
     if (!b) return out;
     for (Card* c : b->boardCards)
-        if (!c->isResource() && c->isCardAllowedToBeHover()) out.push_back(c);
+        if (!c->isResource() && isKeyTarget(*c)) out.push_back(c);
     // Left to right, and top to bottom where cards share a column.
     std::stable_sort(out.begin(), out.end(), [](const Card* a, const Card* c) {
         const Vec3 pa = a->TablePosition(), pc = c->TablePosition();
@@ -75,8 +87,9 @@ void KeyboardPlay::Place() {
     Node* f = frame_.get();
     GameLogic* g = GameLogic::instance;
     Card* c = focused();
-    const bool show = shown_ && c && g && g->state == GameState::NORMAL && !g->isScreenLocked() &&
-                      c->isCardAllowedToBeHover();
+    const bool show = shown_ && c && g &&
+                      (g->state == GameState::NORMAL || g->state == GameState::REMOVE_SELECTED) &&
+                      !g->isScreenLocked() && isKeyTarget(*c);
     if (!f) return;
     f->SetActive(show);
     if (!show) return;
@@ -124,7 +137,7 @@ void KeyboardPlay::Update(float) {
         if (shown_ && focused()) Move(left ? -1 : 1);
         shown_ = true;
     }
-    if (!focused() || !focused()->isCardAllowedToBeHover()) {
+    if (!focused() || !isKeyTarget(*focused())) {
         focus_ = {};
         if (shown_) Move(0);
     }
@@ -138,6 +151,15 @@ void KeyboardPlay::Update(float) {
     if (in.isKeyPressed(Key::DOWN) || in.isKeyPressed(Key::S))
         PlayerActions::Schedule(PlayerAction::TurnStock(), next);
     if (in.isKeyPressed(Key::Z)) PlayerActions::Schedule(PlayerAction::Undo(), next);
+    // The power-up buttons, left to right: the wand (again, or Escape, puts it away), the
+    // lightning, the shuffle.
+    if (in.isKeyPressed(Key::DIGIT1) ||
+        (in.isKeyPressed(Key::ESCAPE) && g->state == GameState::REMOVE_SELECTED))
+        PlayerActions::Schedule(PlayerAction::Of(PlayerActionKind::REMOVE_SELECTED), next);
+    if (in.isKeyPressed(Key::DIGIT2))
+        PlayerActions::Schedule(PlayerAction::Of(PlayerActionKind::REMOVE_RANDOM), next);
+    if (in.isKeyPressed(Key::DIGIT3))
+        PlayerActions::Schedule(PlayerAction::Of(PlayerActionKind::SHUFFLE), next);
     Place();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Keyboard play in the main game: Left and Right (and Tab) move a focus among the cards that
 // can be pressed, Enter or Space presses the focused card, Down or S turns the stock, Z (or
-// Ctrl+Z) undoes. Escape (the pause menu) is the game's own. The focus is drawn around its
+// Ctrl+Z) undoes, 1, 2 and 3 are the power-up buttons (the wand, the lightning, the shuffle;
+// with the wand out the focus moves among the cards it may take, and Escape puts it away).
+// Escape (the pause menu) is otherwise the game's own. The focus is drawn around its
 // card while keys are used and hidden as soon as the mouse moves. Keys go through the
 // player's actions, taken at the next frame.
 #include <vector>

@@ -1,4 +1,6 @@
 #include "maingame/main_game_bot.h"
+#include "features/award.h"
+#include "features/give_award_pop_up.h"
 
 #include <cstdio>
 
@@ -15,6 +17,7 @@
 #include "maingame/player_actions.h"
 #include "maingame/special_card.h"
 #include "maingame/waste.h"
+#include "ui/button.h"
 
 namespace ks {
 
@@ -67,6 +70,8 @@ Profile MainGameBot::MakeProfile(const Options& o) {
         p.currStandardLevel = o.level;
         p.currStandardCastle = 1;
     }
+    for (int id : o.powerUps) p.AddPowerUp(id);
+    for (int v : o.wildCards) p.wildCards.push_back(v);
     return p;
 }
 
@@ -205,7 +210,7 @@ void MainGameBot::Finish(const std::string& error) {
         if (const ProfileLevel* pl = p.GetProfileLevel(options_.level, flow))
             result_.stars = pl->stars;
     }
-    result_.gold = p.cash - (cashAtStart_ < 0 ? 0 : cashAtStart_);
+    result_.gold = p.cash - (cashAtStart_ < 0 ? 0 : cashAtStart_) - prizes_;
     if (onFinished) onFinished(result_);
 }
 
@@ -225,6 +230,22 @@ void MainGameBot::Update(float) {
     if (cashAtStart_ < 0) cashAtStart_ = MainGameProfile::Get().cash;
     if (g->state == GameState::NOTHING) {
         Finish("");
+        return;
+    }
+    // An award shown in play is read and closed, as a player would, and play goes on.
+    if (GiveAwardPopUp* award = GiveAwardPopUp::instance; award && award->currAward) {
+        if (awardClosed_ != award->currAward) {
+            awardClosed_ = award->currAward;
+            prizes_ += award->currAward->cashGiven;
+        }
+        if (award->isTakingKeys() && !isBusy()) {
+            if (options_.usePointer) {
+                const Vec3 w = award->okButton->node().WorldPosition();
+                backend_.Click(Engine::Get().camera().WorldToScreen({w.x, w.y}));
+            } else {
+                award->GoOK();
+            }
+        }
         return;
     }
     if (g->level && g->level->redeals > options_.maxRedeals) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/behaviour.h"
 #include "maingame/game_recording.h"
@@ -42,6 +43,10 @@ class MainGameBot : public Behaviour {
         uint64_t seed = 0;
         uint64_t maxFrames = 60 * 60 * 30;  // half an hour of play is a hung level
         int maxRedeals = 40;
+        // Shop items the fresh player owns (catalogue ids).
+        std::vector<int> powerUps;
+        // Wild cards and jokers the fresh player holds.
+        std::vector<int> wildCards;
         // Press through the pointer (clicks at screen points) instead of taking actions.
         bool usePointer = false;
         // Replay these actions at their frames instead of choosing; a refused one ends the
@@ -76,6 +81,8 @@ class MainGameBot : public Behaviour {
     BotResult result_;
     uint64_t frames_ = 0;
     int cashAtStart_ = -1;
+    int prizes_ = 0;  // gold the awards paid during the level, not part of its result
+    const void* awardClosed_ = nullptr;  // the award last closed, counted once
     bool done_ = false;
     int idleFrames_ = 0;
     uint64_t busyUntil_ = 0;  // the frame the last scheduled action has been taken by

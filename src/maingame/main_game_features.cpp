@@ -3,12 +3,18 @@
 #include <iterator>
 
 #include "engine/engine.h"
+#include "features/awards_manager.h"
+#include "features/give_award_pop_up.h"
 #include "features/summary.h"
+#include "features/tutorial_pop_up.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
+#include "maingame/main_game_ui.h"
 #include "maingame/undo.h"
+#include "profile/award_hooks.h"
+#include "profile/settings_pop_up.h"
 
 namespace ks {
 
@@ -22,6 +28,74 @@ MainGameFeatures& MainGameFeatures::Get() {
 }
 void MainGameFeatures::Install(MainGameFeatures* features) {
     installed = features;
+}
+
+void MainGameFeatures::OnAward(AwardEvent event, Profile& p) {
+    AwardsManager* a = AwardsManager::instance;
+    if (!a) return;
+    const Level* level = GameLogic::instance ? GameLogic::instance->level.get() : nullptr;
+    switch (event) {
+        case AwardEvent::CARDS_IN_A_ROW:
+            if (!level) return;
+            a->Check_CardsInARow(p, static_cast<int>(level->playedCards.size()));
+            a->Check_CardsOfTheSameSuite(p, *level);
+            a->Check_10JQK(p, *level);
+            return;
+        case AwardEvent::QUEENS_PLAYED:
+            a->Check_QueensPlayed(p);
+            return;
+        case AwardEvent::KINGS_PLAYED:
+            a->Check_KingsPlayed(p);
+            return;
+        case AwardEvent::ICE_PLAYED:
+            a->Check_IcePlayed(p);
+            return;
+        case AwardEvent::COMBOS_IN_LEVEL:
+            if (level) a->Check_Make4CombosInALevel(p, *level);
+            return;
+        case AwardEvent::COMBOS_OF_6:
+            a->Check_CombosOf6Made(p);
+            return;
+        case AwardEvent::MAX_COMBO:
+            a->Check_MaxComboMade(p);
+            return;
+        case AwardEvent::TOOLS_IN_A_ROW:
+            if (level) a->Check_PlayFourTools(p, *level);
+            return;
+        case AwardEvent::CHAINS_PLAYED:
+            a->Check_ChainBroken(p);
+            return;
+        case AwardEvent::RIBBONS_PLAYED:
+            a->Check_RibbonBroken(p);
+            return;
+        case AwardEvent::SEALS_PLAYED:
+            a->Check_SealBroken(p);
+            return;
+        case AwardEvent::THREE_STARS_FAST:
+            a->Check_PlayLevelWith3StarsInLessThanMinute(p);
+            return;
+        case AwardEvent::REPLAY:
+            a->GrantReplayAward(p);
+            return;
+        case AwardEvent::GOLD:
+            a->Check_GoldInBank(p);
+            a->Check_GoldAcumulated(p);
+            return;
+    }
+}
+
+void MainGameFeatures::ShowAwaitingAwards() {
+    GiveAwardPopUp::player = [] { return &MainGameProfile::Get(); };
+    // A prize paid in play shows on the gold label at once.
+    GiveAwardPopUp::onPrizePaid = [] {
+        if (GameLogic::instance) GameLogic::instance->UpdateLabels();
+    };
+    if (MainGameUI* ui = MainGameUI::instance) AwardHooks::PresentWaitingAward(*ui);
+}
+
+void MainGameFeatures::OnFirstTimeOnMainGame() {
+    if (MainGameUI* ui = MainGameUI::instance; ui && SettingsPopUp::isHelpOffered())
+        TutorialPopUp::Open(*ui);
 }
 
 void MainGameFeatures::CollectWildCard(Card& card) {

@@ -43,16 +43,16 @@ class MainGameFeatures {
 
     // Loading: wild cards and jokers placed on a record whose opening has not run.
     virtual void PlaceWildCards(Level&, Profile&) {}
-    // End of the opening on a new record: extra stock and face-up cards. Returns true while
-    // something it started is still under way.
-    virtual void CheckPowerUps(GameLogic&) {}
-    virtual void OnAward(AwardEvent, Profile&) {}
-    virtual void ShowAwaitingAwards() {}
+    // The award checks of an event, run by the awards; and, once a frame in play, the
+    // award pop-up for a waiting award.
+    virtual void OnAward(AwardEvent event, Profile& p);
+    virtual void ShowAwaitingAwards();
     // Tutorial.
     virtual bool isTipShowing() const { return false; }
     virtual bool isTipForbiddingStock() const { return false; }
     virtual void OnStockUsed() {}
-    virtual void OnFirstTimeOnMainGame() {}
+    // The first level a player reaches opens the lessons.
+    virtual void OnFirstTimeOnMainGame();
     // Wild cards.
     virtual bool isWildCardPickerOpen() const { return false; }
     // A wild card lying on the board was pressed.

@@ -3,6 +3,7 @@
 #include "maingame/card.h"
 #include "maingame/resource.h"
 #include "profile/constants.h"
+#include "profile/mahjong_gate_rule.h"
 #include "profile/profile_manager.h"
 
 namespace ks {
@@ -80,6 +81,8 @@ void MainGameProfile::PutWonLevelData(Profile& p, int levelId, ProfileGameMode m
     for (Card* c : resourcesLeft)
         if (auto* r = dynamic_cast<Resource*>(c)) pieces.push_back(r->ToProfileRes());
     p.PutWonLevelData(levelId, mode, flow, stars, cardsLeft, cashEarned, pieces);
+    // Every twentieth standard level opens a mahjong gate on the map.
+    if (flow == ProfileFlow::STANDARD) MahjongGateRule::OpenWonGates(p);
 }
 
 void MainGameProfile::UnlockLevel(Profile& p, int levelId, ProfileFlow flow) {

@@ -1,4 +1,5 @@
 #include "maingame/main_game_screen.h"
+#include "features/cards_selector.h"
 
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ void HookProfile() {
     ProfileHooks::Shared().rebuildLevel = [](Level& l) {
         GameLogic* g = GameLogic::instance;
         if (g && g->level.get() == &l) g->RebuildLevelData();
+    };
+    // A card design picked in play shows on every card at once.
+    CardsSelector::onDesignChanged = [] {
+        if (GameLogic* g = GameLogic::instance) g->UpdateAllSetRelatedImages();
     };
 }
 

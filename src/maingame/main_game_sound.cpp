@@ -77,6 +77,12 @@ void MainGameSound::Play(Clip clip) {
         case SHUFFLE:
             s->PlayShuffle();
             break;
+        case REMOVE_SELECTED:
+            s->PlaySound(s->removeSelected);
+            break;
+        case REMOVE_RANDOM:
+            s->PlaySound(s->removeRandom);
+            break;
     }
 }
 

@@ -28,6 +28,8 @@ class MainGameSound {
         CLICK,
         CASH,
         SHUFFLE,
+        REMOVE_SELECTED,
+        REMOVE_RANDOM,
     };
     static void Play(Clip clip);
     static void PlayLevelMusic();

@@ -4,16 +4,20 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "features/shop.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
 #include "maingame/level_ops.h"
 #include "maingame/main_game_art.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/player_actions.h"
+#include "maingame/power_up_ui.h"
 #include "maingame/solitaire_assets.h"
+#include "maingame/stock_offers.h"
 #include "maingame/table_effects.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
+#include "maingame/wild_card_row.h"
 #include "profile/global_object.h"
 #include "profile/settings_pop_up.h"
 #include "texts/language.h"
@@ -135,11 +139,38 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     undoCount.AddSprite(MainGameArt::TimerDisc(), {0.48f, 0.48f});
     undoCount.text()->fitWidth = 0.4f;
 
+    if (Deck::instance) {
+        powerUps = &hud->Add<PowerUpPanel>();
+        powerUps->Build(table, *hud, canvas, Deck::instance->node());
+        offers = &table.AddChild("StockOffers").Add<StockOffers>();
+        wildCards = &table.AddChild("WildCardRow").Add<WildCardRow>();
+        offers->Build(table, Deck::instance->endHandPoint);
+    }
+
     captions = &table.AddChild("Captions");
     captions->SetLayer("Effects");
 
+    // The shop, over the right plaque; its purchases reach the level when it has closed.
+    Node& shopCorner = hud->AddChild("ShopCorner");
+    shopCorner.Add<ScreenAnchor>(1, -1, Vec2{-1.1f, 2.3f});
+    shopButton = &Button::CreateIcon(shopCorner, "Shop", "shop", 0.95f, [] {
+        if (GameLogic::instance) GameLogic::instance->GoShop();
+    });
+
     darker = &Darker::Create(canvas, -0.005f);
     InfoPopUp::Create(canvas, *this);
+    shop = &Shop::Create(canvas, *this, {false, false});
+    shop->profileOf = [] { return &MainGameProfile::Get(); };
+    shop->hooks.onPowerUpBought = [](int id) {
+        if (GameLogic::instance) GameLogic::instance->OnPowerUpBought(id);
+    };
+    shop->hooks.onAddCardsBought = [](int n) {
+        if (GameLogic::instance) GameLogic::instance->OnAddCardsBought(n);
+    };
+    shop->hooks.onShowCardsBought = [](int n) {
+        if (GameLogic::instance) GameLogic::instance->OnShowCardsBought(n);
+    };
+    shop->onGoldChanged = [this] { UpdateLabels(); };
     SettingsPopUp::Options o;
     o.inGame = true;
     SettingsPopUp::Create(canvas, *this, o);
@@ -197,6 +228,14 @@ void MainGameUI::UpdateSetImages() {
     if (Deck::instance)
         if (Node* tray = Deck::instance->node().Child("Tray"))
             if (tray->sprite()) tray->sprite()->image = a->GetDeckImage();
+}
+
+Vec3 MainGameUI::PowerUpPoint(PowerUpButtonType t) const {
+    return powerUps ? powerUps->PointOf(t) : Vec3{0, -4, -2};
+}
+
+void MainGameUI::OnPowerUpBought(PowerUpButtonType t) {
+    if (powerUps) powerUps->OnBought(t);
 }
 
 void MainGameUI::ShowGo() {
@@ -283,6 +322,10 @@ void MainGameUI::OpenPause() {
     if (SettingsPopUp::instance) SettingsPopUp::instance->Show();
 }
 
+void MainGameUI::OpenShop() {
+    if (shop) shop->Show();
+}
+
 void MainGameUI::Update(float dt) {
     UIContainer::Update(dt);
     GameLogic* g = GameLogic::instance;
@@ -299,9 +342,12 @@ void MainGameUI::Update(float dt) {
                     "x" + GetMultiplierString(l, l.currCombo > 4 ? l.currCombo - 4 : 0));
         }
         if (Sprite* s = comboPanel->sprite()) {
+            // Shown while a run or a raised multiplier is there to see, and with the stock.
             const float target = l.currCombo > 0 || l.currMulti > 0 ? 1.f : 0.f;
-            s->alpha += std::clamp(target - s->alpha, -3 * dt, 3 * dt);
-            const float a = s->alpha * hudAlpha_;
+            comboAlpha_ += std::clamp(target - comboAlpha_, -3 * dt, 3 * dt);
+            const float stock = Deck::instance ? Deck::instance->deckAlpha : 1.f;
+            s->alpha = comboAlpha_ * stock;
+            const float a = comboAlpha_ * stock * hudAlpha_;
             if (comboCounter && comboCounter->text()) comboCounter->text()->alpha = a;
             if (comboMultiplier && comboMultiplier->text()) {
                 comboMultiplier->text()->alpha = a;
@@ -329,12 +375,20 @@ void MainGameUI::Update(float dt) {
     // The plaques shrink with the table on screens narrower than 16:9.
     if (table_ && hud) {
         const Vec2 scale = table_->transform.scale;
-        for (const char* name : {"LeftPanel", "RightPanel"})
+        for (const char* name : {"LeftPanel", "RightPanel", "PowerUpRow", "ShopCorner"})
             if (Node* n = hud->Child(name)) n->transform.scale = scale;
     }
     if (hudAlpha_ != hudTarget_) {
         hudAlpha_ += std::clamp(hudTarget_ - hudAlpha_, -dt, dt);
         SetUndoAlpha(hudAlpha_);
+    }
+    if (powerUps) powerUps->hudAlpha = hudAlpha_;
+    if (wildCards) wildCards->hudAlpha = hudAlpha_;
+    if (shopButton) {
+        const bool open = g->state == GameState::NORMAL && !g->isLocked && !isLocked();
+        shopButton->interactable = open && hudAlpha_ > 0.5f;
+        shopButton->node().SetActive(hudAlpha_ > 0.001f);
+        if (Sprite* s = shopButton->node().sprite()) s->alpha = hudAlpha_ * (open ? 1.f : 0.6f);
     }
 }
 

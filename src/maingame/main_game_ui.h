@@ -1,16 +1,21 @@
 #pragma once
 // The main-game screen's container: the labels for level, played cards, gold and emeralds,
-// the combo panel, the move timer, the undo and pause buttons, the captions of the play, and
-// the end-of-level panel.
+// the combo panel, the move timer, the undo and pause buttons, the power-up buttons, the
+// offers over the stock, the captions of the play, and the end-of-level panel.
 #include <string>
 
 #include "engine/node.h"
 #include "engine/single_instance.h"
+#include "maingame/power_up_effects.h"
 #include "ui/ui_container.h"
 
 namespace ks {
 
 class Button;
+class PowerUpPanel;
+class StockOffers;
+class Shop;
+class WildCardRow;
 
 class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
   public:
@@ -34,6 +39,11 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     Button* undoButton = nullptr;
     Button* pauseButton = nullptr;
     Node* captions = nullptr;
+    PowerUpPanel* powerUps = nullptr;
+    StockOffers* offers = nullptr;
+    Shop* shop = nullptr;
+    WildCardRow* wildCards = nullptr;
+    Button* shopButton = nullptr;
 
     // Builds the controls under `canvas` (the screen's UI node).
     void Build(Node& canvas, Node& table);
@@ -47,6 +57,10 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     Vec3 CounterPoint(bool emerald) const;
     Vec3 CornerPoint(bool right) const;
 
+    // Where a power-up's indicator stands (table space), and its flash when the shop sold it.
+    Vec3 PowerUpPoint(PowerUpButtonType t) const;
+    void OnPowerUpBought(PowerUpButtonType t);
+
     void ShowGo();
     bool isGoShowing() const;
     void ShowComboCaption();
@@ -59,6 +73,7 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     void HideEverything();
     void HideGoldPanel();
     void OpenPause();
+    void OpenShop();
 
     void Update(float dt) override;
 
@@ -67,6 +82,7 @@ class MainGameUI : public UIContainer, public SingleInstance<MainGameUI> {
     Node* table_ = nullptr;
     NodeRef goCaption_;
     float hudAlpha_ = 1, hudTarget_ = 1;
+    float comboAlpha_ = 0;
     int shownMultiSteps_ = -1, shownCombo_ = -1;
     int languageListener_ = 0;
     // The undo button and its count fade as one.

@@ -64,12 +64,20 @@ std::string PlayerAction::Name() const {
             return "TurnStock";
         case PlayerActionKind::UNDO:
             return "Undo";
+        case PlayerActionKind::REMOVE_SELECTED:
+            return "RemoveSelected";
+        case PlayerActionKind::REMOVE_RANDOM:
+            return "RemoveRandom";
+        case PlayerActionKind::SHUFFLE:
+            return "Shuffle";
+        case PlayerActionKind::PLAY_WILD_CARD:
+            return "PlayWildCard";
     }
     return "?";
 }
 
 std::string PlayerAction::Describe() const {
-    return kind == PlayerActionKind::PRESS_CARD ? Name() + " card " + std::to_string(card) : Name();
+    return hasCard() ? Name() + " card " + std::to_string(card) : Name();
 }
 
 bool PlayerActions::isAllowed(const PlayerAction& a) {
@@ -79,8 +87,9 @@ bool PlayerActions::isAllowed(const PlayerAction& a) {
         case PlayerActionKind::PRESS_CARD: {
             Card* c = CardAt(a.card);
             if (!c || g->isTipShowing() || g->isPickerOpen()) return false;
-            if (g->state == GameState::REDEAL || g->state == GameState::REMOVE_SELECTED)
-                return false;
+            if (g->state == GameState::REMOVE_SELECTED)
+                return g->isRemoveSelectedTarget(*c) && !g->isScreenLocked();
+            if (g->state == GameState::REDEAL) return false;
             return c->isCardAllowedToBeHover() && g->isAnyMoveAllowed();
         }
         case PlayerActionKind::TURN_STOCK:
@@ -90,6 +99,14 @@ bool PlayerActions::isAllowed(const PlayerAction& a) {
         case PlayerActionKind::UNDO:
             return g->undo && g->level->undos > 0 && !g->isTipShowing() &&
                    g->state == GameState::NORMAL && !g->isLocked && !g->isScreenLocked();
+        case PlayerActionKind::REMOVE_SELECTED:
+            return g->canUseRemoveSelected();
+        case PlayerActionKind::REMOVE_RANDOM:
+            return g->canUseRemoveRandom();
+        case PlayerActionKind::SHUFFLE:
+            return g->canUseShuffle();
+        case PlayerActionKind::PLAY_WILD_CARD:
+            return g->canPlayWildCard(a.card);
     }
     return false;
 }
@@ -101,13 +118,25 @@ bool PlayerActions::Perform(const PlayerAction& a) {
     performed(a, Frame());
     switch (a.kind) {
         case PlayerActionKind::PRESS_CARD:
-            g->CardClicked(*CardAt(a.card));
+            g->OnCardPressed(*CardAt(a.card));
             break;
         case PlayerActionKind::TURN_STOCK:
             g->OnDeckPressed();
             break;
         case PlayerActionKind::UNDO:
             g->GoUndo();
+            break;
+        case PlayerActionKind::REMOVE_SELECTED:
+            g->UsePowerUp_RemoveSelected();
+            break;
+        case PlayerActionKind::REMOVE_RANDOM:
+            g->UsePowerUp_RemoveRandom();
+            break;
+        case PlayerActionKind::SHUFFLE:
+            g->UsePowerUp_Shuffle();
+            break;
+        case PlayerActionKind::PLAY_WILD_CARD:
+            g->PlayWildCard(a.card);
             break;
     }
     return true;

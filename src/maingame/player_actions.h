@@ -14,21 +14,35 @@ namespace ks {
 class Card;
 
 enum class PlayerActionKind {
-    PRESS_CARD,  // a board card, by its place in the board list
-    TURN_STOCK,  // the stock: a card onto the waste, or the relaxed redeal
-    UNDO,        // take the last move back
+    PRESS_CARD,       // a board card, by its place in the board list (with the wand out:
+                      // the card it takes)
+    TURN_STOCK,       // the stock: a card onto the waste, or the relaxed redeal
+    UNDO,             // take the last move back
+    REMOVE_SELECTED,  // the wand: out, or away again
+    REMOVE_RANDOM,    // the lightning strikes a free card
+    SHUFFLE,          // the shuffle of the board and the stock
+    PLAY_WILD_CARD,   // a held wild card or joker onto the waste, by its value (13 a joker)
 };
 
 struct PlayerAction {
     PlayerActionKind kind = PlayerActionKind::TURN_STOCK;
-    int card = -1;  // PRESS_CARD: index in Board::boardCards
+    int card = -1;  // PRESS_CARD: index in Board::boardCards; PLAY_WILD_CARD: the value
 
     static PlayerAction PressCard(int index) { return {PlayerActionKind::PRESS_CARD, index}; }
     static PlayerAction TurnStock() { return {PlayerActionKind::TURN_STOCK, -1}; }
     static PlayerAction Undo() { return {PlayerActionKind::UNDO, -1}; }
+    static PlayerAction Of(PlayerActionKind k) { return {k, -1}; }
+    static PlayerAction PlayWildCard(int value) {
+        return {PlayerActionKind::PLAY_WILD_CARD, value};
+    }
 
-    // "PressCard", "TurnStock", "Undo".
+    // "PressCard", "TurnStock", "Undo", "RemoveSelected", "RemoveRandom", "Shuffle",
+    // "PlayWildCard".
     std::string Name() const;
+    // Whether the action carries a number (the card's index, or the wild card's value).
+    bool hasCard() const {
+        return kind == PlayerActionKind::PRESS_CARD || kind == PlayerActionKind::PLAY_WILD_CARD;
+    }
     // The action and its arguments, for messages: "PressCard card 3".
     std::string Describe() const;
     bool operator==(const PlayerAction& o) const { return kind == o.kind && card == o.card; }

@@ -62,6 +62,9 @@ void Undo::AddUndo_RemoveSelected(Card& c) {
 void Undo::AddUndo_RemoveRandom(Card& c) {
     Push(Record<UndoRemoveRandom>(c));
 }
+void Undo::AddUndo_WildCardPlayed(Card& c) {
+    Push(Record<UndoWildCard>(c));
+}
 
 bool Undo::UndoMove() {
     GameLogic* g = GameLogic::instance;

@@ -26,6 +26,7 @@ class Undo : public Behaviour, public SingleInstance<Undo> {
     void AddUndo_KeyPlayed(Card& c, Card& tc);
     void AddUndo_RemoveSelected(Card& c);
     void AddUndo_RemoveRandom(Card& c);
+    void AddUndo_WildCardPlayed(Card& c);
     void Push(std::unique_ptr<ks::UndoMove> move);
 
     // Takes back the newest step; nothing without steps or undos left.

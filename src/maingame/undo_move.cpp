@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/card_cover.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_features.h"
+#include "maingame/main_game_profile.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/special_card.h"
 #include "maingame/waste.h"
@@ -221,6 +223,25 @@ void UndoRemoveSelected::OnRun() {
     k->FlyAsUndo(targetPoint, &b->boardCards, nullptr, CardState::BOARD, 0, 0, 360, 360,
                  cardTargetRotation);
     if (hadIce && !k->isIcedCard()) k->IceMe();
+}
+
+void UndoWildCard::SetCard(Card& cc) {
+    UndoMove::SetCard(cc);
+    wildCard = NodeRef(&cc.node());
+    seq = cc.seq;
+}
+
+void UndoWildCard::OnRun() {
+    if (Node* n = wildCard.get())
+        if (Card* k = n->Get<Card>()) {
+            if (GameLogic* g = GameLogic::instance) g->RemoveFlyingCard(*k);
+            if (Waste* w = Waste::instance) std::erase(w->wasteCards, k);
+            k->Free();
+            k->node().SetActive(false);
+            Engine::Get().Destroy(n);
+        }
+    MainGameProfile::Get().wildCards.push_back(seq);
+    if (Waste* w = Waste::instance) w->CheckFirstCard();
 }
 
 }  // namespace ks

@@ -113,4 +113,16 @@ class UndoRemoveSelected : public UndoMove {
 
 class UndoRemoveRandom : public UndoRemoveSelected {};
 
+// A wild card or a joker played from the hand: taking it back takes the card off the waste
+// and puts one of the same value back in the hand.
+class UndoWildCard : public UndoMove {
+  public:
+    NodeRef wildCard;
+    int seq = 0;
+    void SetCard(Card& cc) override;
+    bool usesPoints() const override { return false; }
+    void OnRun() override;
+    void OnFree() override { wildCard = {}; }
+};
+
 }  // namespace ks

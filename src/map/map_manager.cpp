@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "features/shop.h"
 #include "map/map_announcement.h"
 #include "map/map_level.h"
 #include "map/map_scroll.h"
 #include "map/map_traveler.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
@@ -104,6 +106,7 @@ void MapManager::OpenMap() {
     }
 
     p->CountStats();
+    AwardHooks::CheckStars(*p);
     if (GlobalObject* g = GlobalObject::instance)
         UnlockBonusGamesByStars(*p, flowType, g->bonusSolitairePrice);
 
@@ -142,7 +145,7 @@ void MapManager::RefreshButtons() {
     if (endingSceneButton) endingSceneButton->SetActive(ending && isScreenThere(endingSceneName));
     if (castleButton) castleButton->node().SetActive(isScreenThere("CastleScreen"));
     if (bonusGamesButton) bonusGamesButton->node().SetActive(false);
-    if (shopButton) shopButton->node().SetActive(false);
+    if (shopButton) shopButton->node().SetActive(shop != nullptr);
     const bool ceLocked = flowType == ProfileFlow::COLLECTORS && !(p && p->isCEUnlocked());
     if (playButton) playButton->node().SetActive(!ceLocked);
 }
@@ -209,8 +212,9 @@ void MapManager::GoCastle() {
 }
 
 void MapManager::GoShop() {
-    if (!isInputFree() || isLocked) return;
+    if (!isInputFree() || isLocked || !shop) return;
     UiHooks::Click();
+    shop->Show();
 }
 
 void MapManager::GoEnding() {
@@ -345,6 +349,7 @@ void MapManager::Update(float) {
             nullptr, nullptr);
         infoPopUp->Show();
     }
+    if (container && !isLocked) AwardHooks::PresentWaitingAward(*container);
     const Input& in = Engine::Get().input;
     if (container && container->isAnyPopUp()) return;
     if (in.isKeyReleased(Key::ESCAPE)) GoMainMenu();

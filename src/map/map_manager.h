@@ -14,6 +14,8 @@
 
 namespace ks {
 
+class Shop;
+
 class Button;
 class InfoPopUp;
 class MapAnnouncement;
@@ -56,6 +58,7 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     Button* playButton = nullptr;
     Button* castleButton = nullptr;
     Button* shopButton = nullptr;
+    Shop* shop = nullptr;
     Button* bonusGamesButton = nullptr;
     Button* mainMenuButton = nullptr;
     InfoPopUp* infoPopUp = nullptr;

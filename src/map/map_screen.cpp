@@ -6,12 +6,14 @@
 #include "art/map/map_art.h"
 #include "art/ui/ui_art.h"
 #include "engine/engine.h"
+#include "features/shop.h"
 #include "map/map_announcement.h"
 #include "map/map_birds.h"
 #include "map/map_level.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
 #include "map/map_traveler.h"
+#include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
@@ -213,8 +215,23 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     manager.playButton = button("Play", "MapPlay", {2.9f, 0.95f}, ButtonLook::PRIMARY, 1, -1.65f,
                                 &MapManager::GoPlay);
 
+    // The awards list of the campaign, at the end of the top bar.
+    Button& awards = Button::CreateIcon(canvas, "Awards", "awards", 0.8f, [] {
+        MapManager* m = MapManager::instance;
+        if (!m || !m->container || m->container->isAnyPopUp() || m->isLocked) return;
+        if (GlobalObject::isFading()) return;
+        AwardHooks::OpenAwardsList(*m->container, m->flowType == ProfileFlow::COLLECTORS);
+    });
+    awards.node().Add<ScreenAnchor>(1, 1, Vec2{-0.55f, -0.5f});
+    awards.node().SetActive(AwardHooks::isAwardsListOffered());
+
     container.darker = &Darker::Create(canvas, -0.005f);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);
+    // The map's shop: what is bought here counts from the next level.
+    manager.shop = &Shop::Create(canvas, container, {true, false});
+    manager.shop->onGoldChanged = [] {
+        if (MapManager::instance) MapManager::instance->RefreshLabels();
+    };
     // Announcements exist only once their games do.
     if (isScreenThere("BonusSolitaires"))
         manager.bonusAnnouncement =

@@ -166,3 +166,36 @@ TEST(BoSolVariants, SolverStopsAtItsLimitAndWhenCancelled) {
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+// "Winnable deals only": the seed it returns is a deal the solver wins; when its time is up
+// it deals the first seed it drew, as a plain deal would.
+TEST(BoSolVariants, WinnableDealsOnlyFindsAWonDealOrFallsBack) {
+    // Games and the seeds of their candidate deals (chosen so that a win comes early).
+    const std::pair<int, uint64_t> cases[] = {{0, 1}, {4, 8}, {5, 5}, {15, 7}};
+    for (const auto& [index, candidates] : cases) {
+        const BoSolVariant& v = Games()[static_cast<size_t>(index)];
+        SCOPED_TRACE(v.name);
+        Random random(candidates);
+        bool won = false;
+        // No time bound that a slow machine could hit: each try has its node limit only, so
+        // the tries and the seed found are the same everywhere.
+        const uint64_t seed = FindWinnableSeed(v, random, 1e9, true, &won);
+        ASSERT_TRUE(won);
+        BoSolSolver solver;
+        solver.nodeLimit = 20000;
+        EXPECT_EQ(solver.Solve(DealBoSol(v, seed), seed).result, BoSolSolveResult::WON);
+    }
+    // No time at all: one try only, and its seed comes back whatever the solver found.
+    const BoSolVariant& spider = Games()[2];
+    Random a(5), b(5);
+    bool won = true;
+    const uint64_t plain = FindWinnableSeed(spider, a, 0, true, &won, 1);
+    EXPECT_FALSE(won);
+    EXPECT_EQ(plain, FindWinnableSeed(spider, b, 0, true, nullptr, 1));
+}
+
+}  // namespace
+}  // namespace ks

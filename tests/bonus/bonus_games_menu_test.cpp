@@ -1,6 +1,9 @@
 // The bonus games menu: locks and prices, starting a game, and coming back to the menu.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "bonus/bo_sol_solver.h"
 #include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
 #include "bonus/screen/bo_sol_bot.h"
@@ -9,6 +12,7 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/random.h"
 #include "engine_test_util.h"
+#include "profile/game_options.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
@@ -16,6 +20,7 @@
 #include "ui/button.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
+#include "ui/tick_box.h"
 #include "ui/ui_container.h"
 #include "ui/ui_hooks.h"
 
@@ -159,6 +164,65 @@ TEST_F(MenuRun, WinWithTheTimerOffAddsNoBestTime) {
     EXPECT_TRUE(c.solitaires[2]->records.empty());
     engine.Destroy(&bot.node());
     Frames(1);
+}
+
+// "Winnable deals only": the tick box stores the option in the options file, and a game
+// started with it on deals the seed the solver looked at; with it off, the plain deal.
+TEST_F(MenuRun, WinnableDealsOnlyIsStoredAndDealsTheSolversDeal) {
+    Load("TitleScreen");
+    Profile& p = *ProfileManager::profile;
+    p.unlockedBonusSolitaires.push_back(1);
+    BonusGamesPopUp& m = OpenMenu();
+    ASSERT_TRUE(m.winnableOnly);
+    EXPECT_FALSE(m.winnableOnly->isOn);
+    const Vec3 w = m.winnableOnly->node().WorldPosition();
+    backend.Click(engine.camera().WorldToScreen({w.x, w.y}));
+    Frames(4);
+    EXPECT_TRUE(m.winnableOnly->isOn);
+    EXPECT_TRUE(
+        GameOptions::Load(engine.storage()).GetBool(GameOptions::kBonusWinnableDealsOnly, false));
+    Press(*ButtonOf(m, 1));
+    Frames(200);
+    ASSERT_EQ(engine.scene()->name(), "BonusSolitaires");
+    BoSolGame& g = *BoSolGame::instance;
+    for (int i = 0; i < 900 && !(g.isFullyStarted && g.isAtRest()); ++i) Frames(1);
+    ASSERT_TRUE(g.winnableDealsOnly);
+    // The table is that seed's deal, card for card.
+    const BoSolLogic expected = DealBoSol(*g.variant, g.dealSeed);
+    ASSERT_EQ(g.logic->table.piles, expected.table.piles);
+    for (size_t id = 0; id < expected.table.cards.size(); ++id) {
+        EXPECT_EQ(g.logic->table.cards[id].color, expected.table.cards[id].color);
+        EXPECT_EQ(g.logic->table.cards[id].seq, expected.table.cards[id].seq);
+    }
+    if (g.dealIsWon) {
+        BoSolSolver solver;
+        solver.nodeLimit = 20000;
+        EXPECT_EQ(solver.Solve(*g.logic, g.dealSeed).result, BoSolSolveResult::WON);
+    }
+    // Off again: the next game is a plain deal.
+    ASSERT_TRUE(GameOptions::Store(engine.storage(), GameOptions::kBonusWinnableDealsOnly, false));
+    engine.LoadScene("BonusSolitaires");
+    Frames(2);
+    ASSERT_TRUE(BoSolGame::instance);
+    EXPECT_FALSE(BoSolGame::instance->winnableDealsOnly);
+}
+
+// Leaving the screen while its search for a winnable deal still runs stops the search.
+TEST_F(MenuRun, LeavingDuringTheWinnableSearchStopsIt) {
+    ASSERT_TRUE(GameOptions::Store(engine.storage(), GameOptions::kBonusWinnableDealsOnly, true));
+    ProfileManager::profile->currBonusSolitaireLogic = 9;  // Forty Thieves: searches long
+    engine.LoadScene("BonusSolitaires");
+    Frames(1);
+    ASSERT_TRUE(BoSolGame::instance && BoSolGame::instance->winnableDealsOnly);
+    const auto t0 = std::chrono::steady_clock::now();
+    engine.LoadScene("TitleScreen");
+    Frames(2);
+    EXPECT_EQ(engine.scene()->name(), "TitleScreen");
+    EXPECT_FALSE(BoSolGame::instance);
+    // Without the stop it would wait out most of the search's bound.
+    using Ms = std::chrono::duration<double, std::milli>;
+    const double waited = Ms(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(waited, BoSolGame::kWinnableSearchMs / 2);
 }
 
 }  // namespace

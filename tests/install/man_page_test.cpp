@@ -32,7 +32,9 @@ TEST(OptionTable, EveryOptionItListsIsOneTheParserTakes) {
                                                         {"FILE", "shot.png"},
                                                         {"M", "2"},
                                                         {"NAME", "MapScreen"},
-                                                        {"NODES", "1000"}};
+                                                        {"NODES", "1000"},
+                                                        {"IDS", "4,16,5"},
+                                                        {"VALUES", "3,13"}};
     for (const OptionHelp& o : OptionTable()) {
         // Headless, as the bot's options need it.
         std::vector<std::string> args = {"--headless", o.name};

@@ -146,5 +146,35 @@ TEST_F(KeyboardPlayTest, APackagedLevelIsWonWithTheKeyboardAlone) {
     EXPECT_GE(pl->stars, 1);
 }
 
+TEST_F(KeyboardPlayTest, DigitsAreThePowerUpButtonsAndTheWandTakesTheFocusedCard) {
+    for (int id : {5, 4, 7}) profile.AddPowerUp(id);
+    // The 9 fits no waste card: only the wand can take it.
+    Level l = Row({9, 11});
+    Stock(l, {2, 3, 4, 5});
+    Start(std::move(l));
+    Tap(Key::DIGIT1);
+    ASSERT_EQ(game().state, GameState::REMOVE_SELECTED);
+    Tap(Key::ESCAPE);
+    EXPECT_EQ(game().state, GameState::NORMAL) << "Escape puts the wand away";
+    EXPECT_EQ(level().removeSelected, 1);
+    Tap(Key::DIGIT1);
+    ASSERT_TRUE(FocusOn(BoardCard(0)));
+    Card* nine = &BoardCard(0);
+    Tap(Key::ENTER);
+    EXPECT_EQ(game().state, GameState::REMOVE_SELECTED2);
+    Settle();
+    Seconds(1.5f);
+    Settle();
+    EXPECT_EQ(nine->state, CardState::REMOVE_BY_POWER_UP);
+    EXPECT_EQ(level().removeSelected, 0);
+    Tap(Key::DIGIT3);
+    EXPECT_EQ(game().state, GameState::SHUFFLE);
+    EXPECT_EQ(level().shuffles, 0);
+    Seconds(2.5f);
+    Tap(Key::DIGIT2);
+    EXPECT_EQ(level().removeRandom, 0);
+    EXPECT_EQ(game().state, GameState::WAIT_TIME);
+}
+
 }  // namespace
 }  // namespace ks::test

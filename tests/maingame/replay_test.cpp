@@ -8,6 +8,7 @@
 
 #include "engine/random.h"
 #include "engine_test_util.h"
+#include "features/awards_manager.h"
 #include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
@@ -32,6 +33,7 @@ BotResult Play(const RecordingHeader& what, const Recording* recording,
                const std::string& record = "") {
     HeadlessEngine h;
     MainGameScreen::Register();
+    AwardsManager::Install();  // awards earned in play open over the board, as in the game
     Constants::isCE = what.collectorsEdition;
     Random::Shared().Seed(what.seed);
     MainGameBot::Options o;
@@ -77,7 +79,7 @@ TEST(Replays, EveryRecordedGamePlaysToItsRecordedResult) {
 
 TEST(Replays, ARecordingOfTheBotReplaysToTheSameLine) {
     const fs::path file = fs::temp_directory_path() / "ks-replay-test.jsonl";
-    const RecordingHeader what{44, 0, 12345, false};
+    const RecordingHeader what{44, 0, 12345, false, {}, {}};
     const BotResult played = Play(what, nullptr, file.string());
     ASSERT_TRUE(played.error.empty()) << played.ToJson();
     const Recording r = Parse(ReadFile(file));
@@ -110,13 +112,26 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
     const Case cases[] = {
         {head + "\n" + R"({"frame": 90, "action": "PressCard", "card": 3})" + "\n" +
              R"({"frame": 95, "action": "TurnStock"})" + "\n" +
-             R"({"frame": 99, "action": "Undo"})",
+             R"({"frame": 99, "action": "Undo"})" + "\n" +
+             R"({"frame": 120, "action": "RemoveSelected"})" + "\n" +
+             R"({"frame": 130, "action": "RemoveRandom"})" + "\n" +
+             R"({"frame": 140, "action": "Shuffle"})",
          ""},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "powerUps": [4, 24]})", ""},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "powerUps": [4, 29]})",
+         "line 1: powerUps needs catalogue ids from 1 to 28"},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "powerUps": 4})",
+         "line 1: powerUps needs catalogue ids from 1 to 28"},
+        {R"({"recording": 1, "level": 5, "mode": 0, "seed": 1, "wildCards": [14]})",
+         "line 1: wildCards needs values from 0 to 13"},
         {"", "empty recording"},
         {R"({"level": 5})", "line 1: not a recording (the first line names level, mode and seed)"},
         {head + "\nnot json", "line 2: not a JSON object"},
         {head + "\n" + R"({"frame": 9, "action": "Fly"})",
-         "line 2: an action needs a frame and one of PressCard, TurnStock, Undo"},
+         "line 2: an action needs a frame and one of PressCard, TurnStock, Undo, RemoveSelected, "
+         "RemoveRandom, Shuffle, PlayWildCard"},
+        {head + "\n" + R"({"frame": 9, "action": "PlayWildCard"})",
+         "line 2: PlayWildCard needs the card's index"},
         {head + "\n" + R"({"frame": 9, "action": "PressCard"})",
          "line 2: PressCard needs the card's index"},
         {head + "\n" + R"({"frame": 9, "action": "Undo"})" + "\n" +
@@ -132,10 +147,20 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
     std::string error;
     const auto ok = ParseRecording(cases[0].text, error);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(ok->actions.size(), 3u);
+    ASSERT_EQ(ok->actions.size(), 6u);
     EXPECT_EQ(ok->actions[0].action, PlayerAction::PressCard(3));
     EXPECT_EQ(ok->actions[1].frame, 95u);
     EXPECT_EQ(ok->actions[2].action, PlayerAction::Undo());
+    EXPECT_EQ(ok->actions[3].action, PlayerAction::Of(PlayerActionKind::REMOVE_SELECTED));
+    EXPECT_EQ(ok->actions[4].action, PlayerAction::Of(PlayerActionKind::REMOVE_RANDOM));
+    EXPECT_EQ(ok->actions[5].action, PlayerAction::Of(PlayerActionKind::SHUFFLE));
+    // The shop items the player owned go with the header, and come back.
+    RecordingHeader h{12, 2, 99, false, {4, 24, 5}, {13, 0, 7}};
+    const auto back = ParseRecording(RecordingHeaderLine(h), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->header.powerUps, h.powerUps);
+    EXPECT_EQ(back->header.wildCards, h.wildCards);
+    EXPECT_EQ(RecordingHeaderLine({12, 2, 99, false, {}, {}}).find("powerUps"), std::string::npos);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(MapScreen, ButtonsOfMissingScreensAreHidden) {
         run.Open("MapScreen");
         EXPECT_FALSE(run.map().castleButton->node().isActiveSelf());
         EXPECT_FALSE(run.map().endingSceneButton->isActiveSelf());
-        EXPECT_FALSE(run.map().shopButton->node().isActiveSelf());
+        EXPECT_TRUE(run.map().shopButton->node().isActiveSelf()) << "the shop is the map's own";
         EXPECT_EQ(run.map().bonusAnnouncement, nullptr);
     }
     CampaignRun withScreens;

@@ -54,6 +54,8 @@ struct GameScreens {
             if (Profile* p = ProfileManager::profile) {
                 p->flowType = ProfileFlow::STANDARD;
                 if (!Profile::canContinueStandard()) p->StartNewGame();
+                // The lessons of a player's first level have tests of their own.
+                if (lessonsSeen) p->isFirstTimeOnMainGame = true;
             }
         engine->LoadScene(name);
         Frames(2);
@@ -90,6 +92,8 @@ struct GameScreens {
     // Paints the last frame and saves it.
     bool Save(const std::string& pngPath) { return backend->SaveScreenshot(pngPath); }
 
+    // A level loaded through Load() is not the player's first: no lessons over it.
+    bool lessonsSeen = true;
     UiHooks savedHooks = UiHooks::Shared();
     TempDir saves;
     Resources resources{KS_BUILD_DATA_DIR};

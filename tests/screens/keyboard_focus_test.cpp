@@ -48,7 +48,7 @@ struct FocusRun : ::testing::Test {
 TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
     EXPECT_FALSE(RingShown(*settings)) << "no focus before a key";
     std::vector<const Focusable*> seen;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 16; ++i) {
         run.Key(Key::TAB);
         ASSERT_TRUE(RingShown(*settings));
         const Focusable* f = settings->focus.focused();
@@ -56,13 +56,13 @@ TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
         seen.push_back(f);
     }
     std::vector<const Focusable*> expected = {
-        settings->closeButton,   settings->musicSlider,    settings->tutorialTick,
-        settings->soundSlider,   settings->ambientSlider,  settings->languageButton,
-        settings->restartButton, settings->mainMenuButton,
+        settings->closeButton,    settings->musicSlider,   settings->tutorialTick,
+        settings->soundSlider,    settings->ambientSlider, settings->helpButton,
+        settings->languageButton, settings->cardsButton,   settings->restartButton,
+        settings->mainMenuButton,
     };
     // "Go to map" is there once the map is.
-    std::vector<const Focusable*> hiddenOnes = {settings->helpButton, settings->cardsButton,
-                                                settings->extrasButton};
+    std::vector<const Focusable*> hiddenOnes = {settings->extrasButton};
     (SceneRegistry::Shared().Has("MapScreen") ? expected : hiddenOnes)
         .push_back(settings->goToMapButton);
     // The full-screen and cursor switches are there too, between the sliders.
@@ -73,9 +73,8 @@ TEST_F(FocusRun, TabReachesEveryShownControlOnceAndEnterPressesIt) {
     for (const Focusable* hidden : hiddenOnes)
         EXPECT_EQ(std::find(seen.begin(), seen.end(), hidden), seen.end());
 
-    // Shift+Tab goes back (past "Go to map" when it is there).
-    const bool map = SceneRegistry::Shared().Has("MapScreen");
-    ASSERT_TRUE(TabTo(*settings, map ? settings->goToMapButton : settings->restartButton));
+    // Shift+Tab goes back.
+    ASSERT_TRUE(TabTo(*settings, settings->cardsButton));
     run.backend->PressKey(Key::SHIFT);
     run.Key(Key::TAB);
     run.backend->ReleaseKey(Key::SHIFT);

@@ -15,10 +15,14 @@
 #include "debug/cheats_panel.h"
 #include "extras/music_pop_up.h"
 #include "extras/wallpapers_pop_up.h"
+#include "features/awards_pop_up.h"
 #include "features/summary.h"
+#include "features/tutorial_pop_up.h"
 #include "game_screens.h"
+#include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/records/level.h"
+#include "profile/award_hooks.h"
 #include "profile/constants.h"
 #include "profile/profile_manager.h"
 #include "texts/language.h"
@@ -29,6 +33,25 @@
 
 namespace ks {
 namespace {
+
+// Opens an awards list on a page, over the screen that has the confirmation pop-up.
+void OpenAwardsPage(bool collectors, int page) {
+    if (collectors) {
+        Profile& p = *ProfileManager::profile;
+        p.GetCastle(ProfileFlow::STANDARD, 5).isBuilt = true;
+        p.GetProfileLevelWithCreation(200, ProfileFlow::STANDARD).isPlayed = true;
+    }
+    AwardHooks::OpenAwardsList(*InfoPopUp::instance->root, collectors);
+    if (AwardsPopUp::instance) AwardsPopUp::instance->ShowPage(page);
+}
+
+// Opens the lessons on a page over the level; the last page with the tips switched off, so the
+// switch that brings them back is shown too.
+void OpenLesson(int page) {
+    if (page == TutorialPopUp::kPages - 1) GlobalObject::instance->isTutorial = false;
+    TutorialPopUp::Open(*MainGameUI::instance);
+    TutorialPopUp::instance->ShowLesson(page, true);
+}
 
 struct ScreenCase {
     const char* screen;
@@ -89,6 +112,20 @@ const ScreenCase kScreens[] = {
     {"EndingScreen", "", false, nullptr},
     {"CEEndingScreen", "", false, nullptr},
     {"BonusSolitaires", "", false, nullptr},
+    // The award pop-up with one of the longest descriptions, and every page of both lists.
+    {"MainGame", "award", false, [] { ProfileManager::profile->GiveAward(13); }},
+    {"TitleScreen", "awards page 1", false, [] { OpenAwardsPage(false, 0); }},
+    {"TitleScreen", "awards page 2", false, [] { OpenAwardsPage(false, 1); }},
+    {"TitleScreen", "awards page 3", false, [] { OpenAwardsPage(false, 2); }},
+    {"TitleScreen", "awards page 4", false, [] { OpenAwardsPage(false, 3); }},
+    {"TitleScreen", "awards page 5", false, [] { OpenAwardsPage(false, 4); }},
+    {"CEScreen", "collector's awards", false, [] { OpenAwardsPage(true, 0); }},
+    {"MainGame", "lessons page 1", false, [] { OpenLesson(0); }},
+    {"MainGame", "lessons page 3", false, [] { OpenLesson(2); }},
+    {"MainGame", "lessons page 5", false, [] { OpenLesson(4); }},
+    {"MainGame", "lessons page 6, tips off", false, [] { OpenLesson(5); }},
+    {"Mahjong", "", false, nullptr},
+    {"Mahjong", "help", false, [] { MahjongGame::instance->GoHelp(); }},
 };
 
 // The questions the confirmation pop-up asks on these screens.

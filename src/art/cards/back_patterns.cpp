@@ -229,4 +229,73 @@ std::string AmberStarBack(const CardStyle& style) {
     return Compose(style, look);
 }
 
+std::string BoldCheckBack(const CardStyle& style) {
+    // Strong light and dark squares: the back reads as a back at any size.
+    const unsigned field = 0x14306b, line = 0xffd34a;
+    BackLook look{"boldcheck", 0xffffff, field, line, 36, 36, "", ""};
+    look.tile += svg::Rect(0, 0, 18, 18, {{"fill", svg::Hex(Lighter(field, 0.3))}});
+    look.tile += svg::Rect(18, 18, 18, 18, {{"fill", svg::Hex(Lighter(field, 0.3))}});
+    const double cx = kCardWidth / 2, cy = kCardHeight / 2;
+    std::string motif = svg::Circle(cx, cy, 30, {{"fill", svg::Hex(line)}});
+    motif += svg::Circle(cx, cy, 14, {{"fill", svg::Hex(field)}});
+    look.centre = Medallion(field, line, 48, motif);
+    return Compose(style, look);
+}
+
+std::string SunburstBack(const CardStyle& style) {
+    const unsigned field = 0x202020, line = 0xffc928;
+    BackLook look{"sunburst", 0xfff6d8, field, line, 40, 40, "", ""};
+    look.tile += svg::Path(StarPath(20, 20, 4, 9, 3), {{"fill", svg::Hex(Darker(line, 0.45))}});
+    const double cx = kCardWidth / 2, cy = kCardHeight / 2;
+    std::string motif;
+    for (int i = 0; i < 16; ++i)
+        motif += svg::Path(PathData().Poly({{cx, cy}, {cx - 5, cy - 40}, {cx + 5, cy - 40}}).str(),
+                           {{"fill", svg::Hex(i % 2 ? line : Lighter(line, 0.4))},
+                            {"transform", "rotate(" + svg::Num(i * 22.5) + " " + svg::Num(cx) +
+                                              " " + svg::Num(cy) + ")"}});
+    motif += svg::Circle(cx, cy, 12, {{"fill", svg::Hex(line)}});
+    look.centre = Medallion(field, line, 48, motif);
+    return Compose(style, look);
+}
+
+std::string MeadowBack(const CardStyle& style) {
+    const unsigned field = 0x2f6b2a, line = 0xf0d27a;
+    BackLook look{"meadow", 0xf3f5e6, field, line, 26, 26, "", ""};
+    // Small four-leaf sprigs on the diagonal.
+    for (int i = 0; i < 4; ++i)
+        look.tile += svg::Ellipse(13, 8.5, 3, 4.5,
+                                  {{"fill", svg::Hex(Lighter(field, 0.3))},
+                                   {"transform", "rotate(" + svg::Num(i * 90) + " 13 13)"}});
+    look.tile += svg::Circle(0, 0, 1.8, {{"fill", svg::Hex(line)}}) +
+                 svg::Circle(26, 26, 1.8, {{"fill", svg::Hex(line)}}) +
+                 svg::Circle(26, 0, 1.8, {{"fill", svg::Hex(line)}}) +
+                 svg::Circle(0, 26, 1.8, {{"fill", svg::Hex(line)}});
+    const double cx = kCardWidth / 2, cy = kCardHeight / 2;
+    std::string motif;
+    for (int i = 0; i < 4; ++i)
+        motif += svg::Ellipse(cx, cy - 16, 11, 16,
+                              {{"fill", svg::Hex(line)},
+                               {"transform", "rotate(" + svg::Num(i * 90) + " " + svg::Num(cx) +
+                                                 " " + svg::Num(cy) + ")"}});
+    motif += svg::Circle(cx, cy, 6, {{"fill", svg::Hex(field)}});
+    look.centre = Medallion(field, line, 46, motif);
+    return Compose(style, look);
+}
+
+std::string OceanBack(const CardStyle& style) {
+    const unsigned field = 0x0f5e78, line = 0xe9d08a;
+    BackLook look{"ocean", 0xeef6f7, field, line, 30, 30, "", ""};
+    look.tile += svg::Path(
+        PathData().Poly({{15, 4}, {26, 15}, {15, 26}, {4, 15}}).str(),
+        {{"fill", "none"}, {"stroke", svg::Hex(Lighter(field, 0.4))}, {"stroke-width", "1.4"}});
+    look.tile += svg::Circle(15, 15, 2.2, {{"fill", svg::Hex(line)}});
+    const double cx = kCardWidth / 2, cy = kCardHeight / 2;
+    std::string motif = svg::Path(
+        PathData().Poly({{cx, cy - 34}, {cx + 24, cy}, {cx, cy + 34}, {cx - 24, cy}}).str(),
+        {{"fill", svg::Hex(line)}});
+    motif += svg::Path(StarPath(cx, cy, 4, 12, 4), {{"fill", svg::Hex(field)}});
+    look.centre = Medallion(field, line, 46, motif);
+    return Compose(style, look);
+}
+
 }  // namespace ks::art

@@ -94,6 +94,47 @@ std::string AcePip(const CardStyle& style, int color) {
     return s;
 }
 
+// The large-index face: the rank a quarter of the card high with its suit below it in every
+// corner, and one pip (or the court's letter on a plaque) in the middle.
+constexpr double kBigRank = 124, kBigRankY = 108, kBigPipY = 141, kBigPip = 42;
+constexpr double kBigLeft = 52, kBigRight = kCardWidth - kBigLeft;
+
+std::string BigCorner(const CardStyle& style, int color, int seq, double x, unsigned ink) {
+    const std::string_view rank = RankText(seq);
+    std::string s;
+    if (rank.size() == 1) {
+        // Narrowed a little, so the widest letters keep clear of the edge and the other corner.
+        s += svg::Group(Label(0, 0, rank, kBigRank, style.indexFont, ink),
+                        {{"transform", Place(x, kBigRankY, 0, 0.8, 1)}});
+    } else {
+        // "10": two narrowed figures set close, so it keeps the column of the others.
+        const double offsets[2] = {-17, 17};
+        for (size_t i = 0; i < 2; ++i)
+            s += svg::Group(Label(0, 0, rank.substr(i, 1), kBigRank, style.indexFont, ink),
+                            {{"transform", Place(x + offsets[i], kBigRankY, 0, 0.56, 1)}});
+    }
+    s += Pip(style, color, x, kBigPipY, kBigPip, ink);
+    return s;
+}
+
+std::string LargeIndexFace(const CardStyle& style, int color, int seq) {
+    const unsigned ink = style.SuitInk(color);
+    const std::string top =
+        BigCorner(style, color, seq, kBigLeft, ink) + BigCorner(style, color, seq, kBigRight, ink);
+    std::string s = CornerMarks(top);
+    const double cx = kCardWidth / 2, cy = kCardHeight / 2;
+    if (seq >= 10) {
+        s += svg::RoundRect(cx - 34, cy - 22, 68, 44, 8,
+                            {{"fill", svg::Hex(style.court[static_cast<size_t>(color)].robe)},
+                             {"stroke", svg::Hex(style.ink.gold)},
+                             {"stroke-width", "3"}});
+        s += Pip(style, color, cx, cy, 30, 0xffffff);
+    } else {
+        s += Pip(style, color, cx, cy, seq == 0 ? 60 : 46, ink);
+    }
+    return s;
+}
+
 }  // namespace
 
 std::string CardFaceSvg(int set, int color, int seq) {
@@ -107,6 +148,10 @@ std::string CardFaceSvg(int set, int color, int seq) {
     const Ids ids(std::string(style.name) + "-face-" + std::to_string(color) + "-" +
                   std::to_string(seq));
     AddCardStock(doc, ids, style.ink.paper, style.ink.paperShade, style.ink.edge);
+    if (style.largeIndex) {
+        doc.Add(LargeIndexFace(style, color, seq));
+        return doc.str();
+    }
     if (seq == 0)
         doc.Add(AcePip(style, color));
     else if (seq <= 9)

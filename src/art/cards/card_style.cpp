@@ -30,19 +30,48 @@ CardStyle MakeClassic() {
     s.pip = &ClassicPipPath;
     s.backs = {&CrimsonLatticeBack, &BlueRosetteBack, &KeepstoneBack, &PlumWaveBack,
                &AmberStarBack};
+    s.suitInks = {s.ink.black, s.ink.red, s.ink.red, s.ink.black};
+    return s;
+}
+
+// For small windows and weak eyes: deep, plain inks on white and big corner indices.
+CardStyle MakeLargeIndex() {
+    CardStyle s = MakeClassic();
+    s.name = "LargeIndex";
+    s.ink.paper = 0xffffff;
+    s.ink.paperShade = 0xf0f0ee;
+    s.ink.edge = 0x4a4a4a;
+    s.ink.red = 0xc4001a;
+    s.ink.black = 0x000000;
+    s.indexFont = "DejaVu Sans Condensed";
+    s.backs = {&BoldCheckBack, &SunburstBack, &KeepstoneBack};
+    s.suitInks = {s.ink.black, s.ink.red, s.ink.red, s.ink.black};
+    s.largeIndex = true;
+    return s;
+}
+
+// One colour a suit: clover green, tiles blue, hearts red, pikes black.
+CardStyle MakeFourColour() {
+    CardStyle s = MakeClassic();
+    s.name = "FourColour";
+    s.ink.paper = 0xfdfcf7;
+    s.court[0] = CourtColors{0x2f7a3a, 0x1a4d22, 0xf2c14e, 0x1b1c26};
+    s.court[1] = CourtColors{0x2a5fb0, 0x173a70, 0xf2c14e, 0xd14b35};
+    s.backs = {&MeadowBack, &OceanBack, &KeepstoneBack};
+    s.suitInks = {0x1d7a34, 0x1f5cc4, s.ink.red, s.ink.black};
     return s;
 }
 
 }  // namespace
 
 int CardSetCount() {
-    return 1;
+    return 3;
 }
 
 const CardStyle& StyleForSet(int set) {
-    static const CardStyle kClassic = MakeClassic();
-    (void)set;  // one set for now; every index shows it
-    return kClassic;
+    static const CardStyle kSets[] = {MakeClassic(), MakeLargeIndex(), MakeFourColour()};
+    if (set < 0 || set >= CardSetCount()) set = 0;
+    return kSets[set];
 }
 
 }  // namespace ks::art

@@ -35,12 +35,20 @@ struct CardStyle {
     std::string_view indexFont;
     PipShape pip;
     std::vector<BackPainter> backs;
+    // The ink of each suit (clover, tiles, hearts, pikes): red and black in two colours, or
+    // one colour a suit.
+    std::array<unsigned, 4> suitInks{};
+    // Indices in all four corners, a quarter of the card high, and one pip in the middle.
+    bool largeIndex = false;
 
-    // Red for tiles and hearts, black for clover and pikes.
-    unsigned SuitInk(int color) const { return (color == 1 || color == 2) ? ink.red : ink.black; }
+    unsigned SuitInk(int color) const {
+        return suitInks[static_cast<size_t>(color < 0 || color > 3 ? 0 : color)];
+    }
 };
 
-// How many sets there are now. Later sets are added here as new styles.
+// The sets: 0 classic, 1 large index, 2 four colours.
+inline constexpr int kClassicSet = 0, kLargeIndexSet = 1, kFourColourSet = 2;
+// How many sets there are.
 int CardSetCount();
 // The style of a set; an index outside the known sets gives set 0, so a profile written by a
 // newer build still shows cards.

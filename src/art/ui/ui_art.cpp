@@ -128,6 +128,16 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Path("M34 34 A22 22 0 1 0 66 34", strokeAttrs));
     } else if (icon == "back") {
         d.Add(svg::Path("M58 28 L36 49 L58 70", strokeAttrs));
+    } else if (icon == "next") {
+        d.Add(svg::Path("M42 28 L64 49 L42 70", strokeAttrs));
+    } else if (icon == "awards") {
+        // A medal on its ribbon.
+        d.Add(svg::Polygon("36,20 48,20 46,46 38,42", {{"fill", "#9b3326"}}));
+        d.Add(svg::Polygon("52,20 64,20 62,42 54,46", {{"fill", "#2f5fa8"}}));
+        d.Add(svg::Circle(50, 58, 17,
+                          {{"fill", "#f0c24a"}, {"stroke", "#3d2610"}, {"stroke-width", "6"}}));
+        d.Add(svg::Polygon("50,48 53,55 60,56 55,61 56,68 50,64 44,68 45,61 40,56 47,55",
+                           {{"fill", "#3d2610"}}));
     } else if (icon == "ok") {
         d.Add(svg::Path("M30 50 L45 64 L71 34", strokeAttrs));
     } else if (icon == "play") {
@@ -138,6 +148,28 @@ std::string IconButtonSvg(const std::string& icon) {
     } else if (icon == "previous") {
         d.Add(svg::Polygon("72,30 46,49 72,68", {{"fill", "#3d2610"}}));
         d.Add(svg::Polygon("50,30 24,49 50,68", {{"fill", "#3d2610"}}));
+    } else if (icon == "wand") {
+        d.Add(svg::Path("M30 70 L60 40", strokeAttrs));
+        d.Add(svg::Polygon("66,20 70,31 81,34 71,40 72,51 64,44 54,47 58,37 51,28 62,29",
+                           {{"fill", "#fff1a8"}, {"stroke", "#3d2610"}, {"stroke-width", "4"}}));
+    } else if (icon == "lightning") {
+        d.Add(svg::Polygon("56,18 30,54 47,54 40,82 70,42 53,42 62,18",
+                           {{"fill", "#fff1a8"},
+                            {"stroke", "#3d2610"},
+                            {"stroke-width", "5"},
+                            {"stroke-linejoin", "round"}}));
+    } else if (icon == "shuffle") {
+        d.Add(svg::Path("M26 36 H38 C52 36 50 64 64 64 H70", strokeAttrs));
+        d.Add(svg::Path("M26 64 H38 C52 64 50 36 64 36 H70", strokeAttrs));
+        d.Add(svg::Polygon("80,36 66,26 66,46", {{"fill", "#3d2610"}}));
+        d.Add(svg::Polygon("80,64 66,54 66,74", {{"fill", "#3d2610"}}));
+    } else if (icon == "shop") {
+        // A cart with a coin in it.
+        d.Add(svg::Path("M20 30 H31 L39 60 H68 L75 40 H35", strokeAttrs));
+        d.Add(svg::Circle(43, 72, 6, {{"fill", "#3d2610"}}));
+        d.Add(svg::Circle(64, 72, 6, {{"fill", "#3d2610"}}));
+        d.Add(svg::Circle(56, 34, 9,
+                          {{"fill", "#f2c23a"}, {"stroke", "#3d2610"}, {"stroke-width", "3"}}));
     } else if (icon == "settings") {
         d.Add(svg::Circle(50, 49, 13, strokeAttrs));
         for (int i = 0; i < 8; ++i) {

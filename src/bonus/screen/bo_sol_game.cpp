@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "art/ui/ui_art.h"
+#include "bonus/bo_sol_solver.h"
 #include "bonus/bo_sol_variants.h"
 #include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
@@ -12,6 +14,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "profile/award_hooks.h"
+#include "profile/game_options.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
@@ -86,7 +90,10 @@ Profile* CurrentProfile() {
 }  // namespace
 
 BoSolGame::BoSolGame() : SingleInstance(this) {}
-BoSolGame::~BoSolGame() = default;
+BoSolGame::~BoSolGame() {
+    cancelSearch_ = true;
+    if (search_.valid()) search_.wait();
+}
 
 void BoSolGame::Register() {
     SceneRegistry::Shared().Register("BonusSolitaires", &BoSolGame::Build);
@@ -296,7 +303,26 @@ void BoSolGame::BuildTable(Node&) {
     }
     assets_ = std::make_unique<BoSolAssets>(p ? p->currCardSet : 0, p ? p->currReverseSet : 2);
     logic = std::make_unique<BoSolLogic>(*variant);
-    logic->StartCards(Random::Shared());
+    winnableDealsOnly = GameOptions::Load(Engine::Get().storage())
+                            .GetBool(GameOptions::kBonusWinnableDealsOnly, false);
+    if (winnableDealsOnly) {
+        // The seeds to try come from the shared source, the search runs on its own thread;
+        // until the deal the cards lie face down, so the cards of the deal found replace
+        // these unseen.
+        const GlobalObject* g = GlobalObject::instance;
+        const bool autoplay = !g || g->isAutoPlay;
+        const uint64_t from = (static_cast<uint64_t>(Random::Shared().Range(0, 1 << 30)) << 30) ^
+                              static_cast<uint64_t>(Random::Shared().Range(0, 1 << 30));
+        const BoSolVariant* v = variant;
+        search_ = std::async(std::launch::async, [this, v, from, autoplay] {
+            Random candidates(from);
+            bool won = false;
+            const uint64_t seed = FindWinnableSeed(*v, candidates, kWinnableSearchMs, autoplay,
+                                                   &won, 20000, &cancelSearch_);
+            return std::pair<uint64_t, bool>{seed, won};
+        });
+    }
+    logic->StartCards(DealRandom());
     if (titleText_) titleText_->text()->text = UiHooks::Text("MiniSol_" + std::to_string(index));
     if (titleText_) titleText_->Add<LangLocalize>("MiniSol_" + std::to_string(index));
 
@@ -577,7 +603,8 @@ void BoSolGame::Update(float dt) {
             if (!GlobalObject::isFading()) {
                 state = BoSolGameState::BEGIN;
                 PlaySound("cardShuffle1");
-                logic->StartGame(Random::Shared());
+                TakeWinnableDeal();
+                logic->StartGame(DealRandom());
                 Layout(true, 0.5f);
             }
             break;
@@ -593,6 +620,7 @@ void BoSolGame::Update(float dt) {
             break;
         }
         case BoSolGameState::NORMAL:
+            if (container && !GlobalObject::isFading()) AwardHooks::PresentWaitingAward(*container);
             UpdateHold(dt);
             SettleCycle();
             UpdateKeys();
@@ -945,6 +973,15 @@ void BoSolGame::UpdateMarkers(float dt) {
     }
 }
 
+void BoSolGame::TakeWinnableDeal() {
+    if (!search_.valid()) return;
+    std::tie(dealSeed, dealIsWon) = search_.get();
+    if (!dealIsWon) Log("bonus games: no winnable deal found in time; a plain deal");
+    deal_.Seed(dealSeed);
+    logic = std::make_unique<BoSolLogic>(*variant);
+    logic->StartCards(deal_);
+}
+
 void BoSolGame::GoNewGame() {
     if (container && container->isAnyPopUp()) return;
     UiHooks::Click();
@@ -1067,6 +1104,7 @@ void BoSolGame::Win() {
     }
     if (p) {
         p->bonusGamesWon += 1;
+        AwardHooks::CheckBonusGamesWon(*p);
         p->AddCash(20);
     }
     BonusHighscores::Save(Engine::Get().storage(), highscoreContainer);

@@ -4,6 +4,8 @@
 // hints, the timer and best times, the win and lose pop-ups, and keyboard play (Tab or the
 // arrows pick a pile, Enter sends its top card, Space presses the stock, Z undoes, Shift+Z
 // or Ctrl+Y redoes, H shows a hint).
+#include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "bonus/bo_sol_logic.h"
 #include "bonus/bo_sol_undo.h"
 #include "bonus/records/bonus_highscore_container.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/single_instance.h"
 #include "ui/game_controller.h"
@@ -32,6 +35,10 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
   public:
     static void Register();
     static void Build(Scene& scene);
+    // How long "winnable deals only" may look for a deal before it deals a plain one. It
+    // looks on a thread of its own while the screen clears (one second), and the deal starts
+    // only when it has cleared, so the player does not wait for it.
+    static constexpr double kWinnableSearchMs = 900;
 
     BoSolGame();
     ~BoSolGame() override;
@@ -83,6 +90,11 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     bool isFullyStarted = false;
     int piramidPicked = -1;
     int focusPile = -1;  // the pile the keyboard points at
+    // With "winnable deals only": the deal's seed, and whether the solver won it in time
+    // (when not, the deal is a plain one).
+    bool winnableDealsOnly = false;
+    uint64_t dealSeed = 0;
+    bool dealIsWon = false;
     BonusHighscoreContainer highscoreContainer;
     GameTimer* timer = nullptr;
     UIContainer* container = nullptr;
@@ -134,6 +146,15 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     int PileUnder(Vec2 world, int id) const;
     void UpdateMarkers(float dt);
     std::vector<int> FocusablePiles() const;
+
+    // The source of the deal: the game's shared one, or, with "winnable deals only", one
+    // seeded with a deal the solver won.
+    Random& DealRandom() { return winnableDealsOnly ? deal_ : Random::Shared(); }
+    Random deal_;
+    // Takes the deal the search found (waiting for it at most to its bound).
+    void TakeWinnableDeal();
+    std::future<std::pair<uint64_t, bool>> search_;
+    std::atomic<bool> cancelSearch_{false};
 
     std::unique_ptr<BoSolAssets> assets_;
     std::vector<CardView> views_;

@@ -98,6 +98,18 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_F8:
             key = static_cast<Key>(static_cast<int>(Key::F2) + (code - SDLK_F2));
             return true;
+        case SDLK_1:
+        case SDLK_KP_1:
+            key = Key::DIGIT1;
+            return true;
+        case SDLK_2:
+        case SDLK_KP_2:
+            key = Key::DIGIT2;
+            return true;
+        case SDLK_3:
+        case SDLK_KP_3:
+            key = Key::DIGIT3;
+            return true;
         default:
             return false;
     }

@@ -1,4 +1,5 @@
 #include "profile/title/title_screen.h"
+#include "profile/award_hooks.h"
 
 #include <algorithm>
 
@@ -143,6 +144,13 @@ void TitleScreenManager::Build(Scene& scene) {
         if (TitleScreenManager::instance) TitleScreenManager::instance->GoExit();
     });
     exit.node().Add<ScreenAnchor>(1, 1, Vec2{-0.85f, -0.85f});
+
+    // The awards list, beside the exit once the awards can show it.
+    Button& awards = Button::CreateIcon(canvas, "Awards", "awards", 1.1f, [] {
+        if (TitleScreenManager::instance) TitleScreenManager::instance->GoAwards();
+    });
+    awards.node().Add<ScreenAnchor>(1, 1, Vec2{-2.15f, -0.85f});
+    awards.node().SetActive(AwardHooks::isAwardsListOffered());
 
     // Says so when the access code has switched the debug mode on.
     Node& debug = OutlinedText(canvas, "DebugMode", UiHooks::Text("DebugModeOn"), 0.3f,
@@ -337,6 +345,11 @@ void TitleScreenManager::GoBonusGames() {
     if (isInputBlocked() || !bonusGames) return;
     UiHooks::Click();
     bonusGames->Show();
+}
+
+void TitleScreenManager::GoAwards() {
+    if (isInputBlocked() || !AwardHooks::isAwardsListOffered()) return;
+    AwardHooks::OpenAwardsList(*container, false);
 }
 
 void TitleScreenManager::GoExit() {

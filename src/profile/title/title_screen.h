@@ -43,6 +43,7 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
     void GoBackground();
     void GoCEScreen();
     void GoBonusGames();
+    void GoAwards();
     // The exit button (and Escape): asks "SureToLeave" first.
     void GoExit();
     // A new game in the profile's mode, on the map.
