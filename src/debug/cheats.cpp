@@ -1,6 +1,8 @@
 #include "debug/cheats.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "castles/castle_campaign.h"
@@ -66,8 +68,22 @@ int Cheats::FillWildCards(Profile& p) {
     return added;
 }
 
-int Cheats::GrantNextAward(Profile& p) {
-    for (int id = 1; id <= kAwards; ++id) {
+std::vector<int> Cheats::AwardIds(const Resources& resources) {
+    std::vector<int> ids;
+    const std::optional<std::string> text = resources.ReadText("Design/awards.txt");
+    if (!text) return ids;
+    std::istringstream in(*text);
+    std::string word;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        int id = 0;
+        if (fields >> word && word == "award" && fields >> id) ids.push_back(id);
+    }
+    return ids;
+}
+
+int Cheats::GrantNextAward(Profile& p, const std::vector<int>& ids) {
+    for (int id : ids) {
         const bool had = std::find(p.awards.begin(), p.awards.end(), id) != p.awards.end();
         const bool waiting = std::find(p.awaitingAwards.begin(), p.awaitingAwards.end(), id) !=
                              p.awaitingAwards.end();

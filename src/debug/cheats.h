@@ -3,6 +3,8 @@
 // could have made by playing (gold earned, emeralds of real levels collected, levels
 // unlocked, wild cards held, awards won, tips not yet seen), so a profile that used them
 // stays a valid profile.
+#include <vector>
+
 #include "profile/records/profile.h"
 
 namespace ks {
@@ -22,12 +24,12 @@ struct Cheats {
     static int UnlockEveryLevel(Profile& p, ProfileFlow flow);
     // The wild-card row filled with jokers up to its size; returns how many were added.
     static int FillWildCards(Profile& p);
-    // The first award neither had nor waiting is waiting to be shown; its id, 0 when none.
-    static int GrantNextAward(Profile& p);
+    // The ids the packaged award definitions ("Design/awards.txt") give, in file order.
+    static std::vector<int> AwardIds(const Resources& resources);
+    // The first of `ids` neither had nor waiting is waiting to be shown; its id, 0 when none.
+    static int GrantNextAward(Profile& p, const std::vector<int>& ids);
     // Every tutorial tip shows again.
     static void ShowEveryTipAgain(Profile& p);
-
-    static constexpr int kAwards = 25;
 };
 
 }  // namespace ks

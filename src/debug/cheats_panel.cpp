@@ -122,7 +122,7 @@ void CheatsPanel::Do(Cheat cheat) {
                               {std::to_string(Cheats::FillWildCards(*p))});
             break;
         case Cheat::AWARD: {
-            const int id = Cheats::GrantNextAward(*p);
+            const int id = Cheats::GrantNextAward(*p, Cheats::AwardIds(Engine::Get().resources()));
             done = FormatText(UiHooks::Text("CheatAwardDone"), {std::to_string(id)});
             break;
         }

@@ -72,12 +72,15 @@ TEST(Cheats, GiveOnlyWhatPlayingCouldHaveGiven) {
     EXPECT_EQ(p.wildCards[0], 4) << "the cards held stay";
     EXPECT_EQ(Cheats::FillWildCards(p), 0);
 
+    const std::vector<int> ids = Cheats::AwardIds(resources);
+    ASSERT_GE(ids.size(), 25u) << "the packaged award definitions";
+    EXPECT_EQ(ids.front(), 1);
     p.awards.push_back(1);
     p.awaitingAwards.push_back(2);
-    EXPECT_EQ(Cheats::GrantNextAward(p), 3);
-    EXPECT_EQ(Cheats::GrantNextAward(p), 4);
-    for (int id = 5; id <= Cheats::kAwards; ++id) Cheats::GrantNextAward(p);
-    EXPECT_EQ(Cheats::GrantNextAward(p), 0) << "none left";
+    EXPECT_EQ(Cheats::GrantNextAward(p, ids), 3);
+    EXPECT_EQ(Cheats::GrantNextAward(p, ids), 4);
+    for (size_t i = 4; i < ids.size(); ++i) EXPECT_EQ(Cheats::GrantNextAward(p, ids), ids[i]);
+    EXPECT_EQ(Cheats::GrantNextAward(p, ids), 0) << "none left";
 
     p.AddShowedTip(3);
     Cheats::ShowEveryTipAgain(p);
