@@ -11,6 +11,7 @@
 #include "extras/wallpaper.h"
 #include "features/awards_manager.h"
 #include "features/cards_selector.h"
+#include "features/shop.h"
 #include "features/tutorial_pop_up.h"
 #include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_screen.h"
@@ -46,6 +47,14 @@ void RegisterScreens() {
     MapManager::Register();
     CastleManager::Register();
     CEScreenManager::Register();
+    // The collector's extras sell the collector's items; the shop is made with the screen's
+    // first request and goes with the screen.
+    CEScreenManager::openShop = [](UIContainer& screen) {
+        Node* n = screen.node().Child("CEShop");
+        Shop* shop = n ? n->Get<Shop>() : nullptr;
+        if (!shop) shop = &Shop::Create(screen.node(), screen, {true, true});
+        shop->Show();
+    };
     EndingScreenManager::Register();
     BoSolGame::Register();
     MahjongGame::Register();
