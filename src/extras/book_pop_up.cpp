@@ -7,9 +7,9 @@
 #include "art/cards/card_faces.h"
 #include "engine/engine.h"
 #include "engine/image.h"
-#include "extras/extras_panel.h"
 #include "extras/guide_board.h"
 #include "extras/wallpaper.h"
+#include "features/parchment_panel.h"
 #include "texts/text_format.h"
 #include "ui/button.h"
 #include "ui/ui_hooks.h"
@@ -114,7 +114,7 @@ std::vector<BookPopUp::Page> BookPopUp::MakingOfPages() {
 
 BookPopUp& BookPopUp::Create(Node& parent, UIContainer& rootContainer, const char* name,
                              const char* headingKey, std::vector<Page> pageList) {
-    Node& n = ExtrasPanel::Create(parent, name, kSize, headingKey);
+    Node& n = ParchmentPanel::Create(parent, name, kSize, headingKey);
     BookPopUp& p = n.Add<BookPopUp>();
     p.root = &rootContainer;
     p.pages = std::move(pageList);
@@ -129,21 +129,22 @@ BookPopUp& BookPopUp::Create(Node& parent, UIContainer& rootContainer, const cha
         p.pictures.push_back(&holder);
     }
     p.caption =
-        &ExtrasPanel::Label(n, "caption", "", {kBoardX, -2.35f, -0.002f}, 0.28f, 0, kBoardBox.x);
+        &ParchmentPanel::Label(n, "caption", "", {kBoardX, -2.35f, -0.002f}, 0.28f, 0, kBoardBox.x);
 
-    p.title = &ExtrasPanel::Label(n, "title", "", {kTextX, 2.55f, -0.002f}, 0.46f, 0, kTextWidth);
+    p.title =
+        &ParchmentPanel::Label(n, "title", "", {kTextX, 2.55f, -0.002f}, 0.46f, 0, kTextWidth);
     p.title->font = Font::SERIF_BOLD;
-    p.text = &ExtrasPanel::Label(n, "text", "", {kTextX, 0.75f, -0.002f}, 0.29f, kTextWidth, 0);
-    p.tip = &ExtrasPanel::Label(n, "tip", "", {kTextX, -1.55f, -0.002f}, 0.27f, kTextWidth, 0);
+    p.text = &ParchmentPanel::Label(n, "text", "", {kTextX, 0.75f, -0.002f}, 0.29f, kTextWidth, 0);
+    p.tip = &ParchmentPanel::Label(n, "tip", "", {kTextX, -1.55f, -0.002f}, 0.27f, kTextWidth, 0);
     p.tip->color = Color::Hex(0x2f5d2a);
 
     p.previous = &Button::CreateIcon(n, "previous", "previous", 0.85f, [&p] { p.GoPrevious(); });
     p.previous->node().transform.localPosition = {-1.9f, -3.2f, -0.002f};
     p.next = &Button::CreateIcon(n, "next", "next", 0.85f, [&p] { p.GoNext(); });
     p.next->node().transform.localPosition = {1.9f, -3.2f, -0.002f};
-    p.pageLabel = &ExtrasPanel::Label(n, "pageLabel", "", {0, -3.2f, -0.002f}, 0.3f, 0, 2.6f);
+    p.pageLabel = &ParchmentPanel::Label(n, "pageLabel", "", {0, -3.2f, -0.002f}, 0.3f, 0, 2.6f);
 
-    ExtrasPanel::Close(n, kSize, [&p] { p.GoClose(); });
+    ParchmentPanel::Close(n, kSize, [&p] { p.GoClose(); });
     p.StartPopUp();
     p.ShowPage(0);
     return p;

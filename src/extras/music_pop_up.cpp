@@ -6,7 +6,7 @@
 #include "art/ui/ui_art.h"
 #include "engine/engine.h"
 #include "engine/image.h"
-#include "extras/extras_panel.h"
+#include "features/parchment_panel.h"
 #include "profile/global_object.h"
 #include "sound/sound_manager.h"
 #include "texts/text_format.h"
@@ -32,7 +32,7 @@ MusicPopUp::MusicPopUp() : SingleInstance(this) {}
 MusicPopUp::~MusicPopUp() = default;
 
 MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
-    Node& n = ExtrasPanel::Create(parent, "MusicPopUp", kSize, "CEMusic");
+    Node& n = ParchmentPanel::Create(parent, "MusicPopUp", kSize, "CEMusic");
     MusicPopUp& p = n.Add<MusicPopUp>();
     p.root = &rootContainer;
     p.player = MusicPlayer(SoundManager::instance);  // again on every opening
@@ -42,9 +42,9 @@ MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
     for (int i = 0; i < p.player.trackCount(); ++i) {
         const std::string key = MusicPlayer::TitleKey(i);
         Button& b =
-            ExtrasPanel::Labelled(list, ("Track" + std::to_string(i + 1)).c_str(), key.c_str(),
-                                  {0.5f, 1.8f - 0.9f * static_cast<float>(i)}, {4.3f, 0.74f},
-                                  ButtonLook::SECONDARY, [&p, i] { p.GoTrack(i); });
+            ParchmentPanel::Labelled(list, ("Track" + std::to_string(i + 1)).c_str(), key.c_str(),
+                                     {0.5f, 1.8f - 0.9f * static_cast<float>(i)}, {4.3f, 0.74f},
+                                     ButtonLook::SECONDARY, [&p, i] { p.GoTrack(i); });
         p.trackButtons.push_back(&b);
     }
     Node& marker = list.AddChild("playing");
@@ -53,8 +53,9 @@ MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
 
     Node& controls = n.AddChild("controls");
     controls.transform.localPosition = {kControlsX, 0, -0.002f};
-    ExtrasPanel::Label(controls, "nowPlayingLabel", "CENowPlaying", {0, 2.05f, 0}, 0.34f, 0, 5.8f);
-    p.nowPlaying = &ExtrasPanel::Label(controls, "nowPlaying", "", {0, 1.5f, 0}, 0.5f, 0, 5.8f);
+    ParchmentPanel::Label(controls, "nowPlayingLabel", "CENowPlaying", {0, 2.05f, 0}, 0.34f, 0,
+                          5.8f);
+    p.nowPlaying = &ParchmentPanel::Label(controls, "nowPlaying", "", {0, 1.5f, 0}, 0.5f, 0, 5.8f);
     p.nowPlaying->font = Font::SERIF_BOLD;
 
     p.barWidth = 5.6f;
@@ -67,7 +68,7 @@ MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
     f.pivot = {0, 0.5f};
     f.color = Color::Hex(0x2f7a2a);
     p.barFill = &fill;
-    p.time = &ExtrasPanel::Label(controls, "time", "", {0, 0.35f, 0}, 0.34f, 0, 5.6f);
+    p.time = &ParchmentPanel::Label(controls, "time", "", {0, 0.35f, 0}, 0.34f, 0, 5.6f);
 
     Node& buttons = controls.AddChild("buttons");
     buttons.transform.localPosition = {0, -0.75f, 0};
@@ -79,14 +80,14 @@ MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
         .node()
         .transform.localPosition = {1.55f, 0, 0};
 
-    ExtrasPanel::Label(controls, "volumeLabel", "Music", {0, -1.9f, 0}, 0.34f, 0, 5.6f);
+    ParchmentPanel::Label(controls, "volumeLabel", "Music", {0, -1.9f, 0}, 0.34f, 0, 5.6f);
     p.volume = &Slider::Create(controls, "volume", 4.2f, 0.2f);
     p.volume->node().transform.localPosition = {0, -2.45f, 0};
     p.volume->onValueChanged = [](float v) {
         if (GlobalObject* g = GlobalObject::instance) g->musicVolume = v;
     };
 
-    ExtrasPanel::Close(n, kSize, [&p] { p.GoClose(); });
+    ParchmentPanel::Close(n, kSize, [&p] { p.GoClose(); });
     p.StartPopUp();
     return p;
 }

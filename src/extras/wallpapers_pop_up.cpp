@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/log.h"
-#include "extras/extras_panel.h"
+#include "features/parchment_panel.h"
 #include "profile/global_object.h"
 #include "texts/text_format.h"
 #include "ui/button.h"
@@ -28,7 +28,7 @@ WallpapersPopUp::WallpapersPopUp() : SingleInstance(this) {}
 WallpapersPopUp::~WallpapersPopUp() = default;
 
 WallpapersPopUp& WallpapersPopUp::Create(Node& parent, UIContainer& rootContainer) {
-    Node& n = ExtrasPanel::Create(parent, "WallpapersPopUp", kSize, "CEWallpapers");
+    Node& n = ParchmentPanel::Create(parent, "WallpapersPopUp", kSize, "CEWallpapers");
     WallpapersPopUp& p = n.Add<WallpapersPopUp>();
     p.root = &rootContainer;
     p.pictures = Wallpaper::Pictures();
@@ -48,22 +48,23 @@ WallpapersPopUp& WallpapersPopUp::Create(Node& parent, UIContainer& rootContaine
         .node()
         .transform.localPosition = {kPreview.x / 2 + 0.85f, kPreviewY, -0.002f};
 
-    p.caption = &ExtrasPanel::Label(n, "caption", "", {0, -1.05f, -0.002f}, 0.44f, 0, 8.f);
+    p.caption = &ParchmentPanel::Label(n, "caption", "", {0, -1.05f, -0.002f}, 0.44f, 0, 8.f);
     p.caption->font = Font::SERIF_BOLD;
 
-    ExtrasPanel::Label(n, "brightnessLabel", "CEBrightness", {-2.6f, -1.62f, -0.002f}, 0.34f, 0,
-                       4.4f);
+    ParchmentPanel::Label(n, "brightnessLabel", "CEBrightness", {-2.6f, -1.62f, -0.002f}, 0.34f, 0,
+                          4.4f);
     p.brightness = &Slider::Create(n, "brightness", 4.2f, 0.2f);
     p.brightness->node().transform.localPosition = {-2.6f, -2.12f, -0.002f};
     p.brightness->onValueChanged = [&p](float v) { p.SetBrightness(v); };
 
-    p.saveButton = &ExtrasPanel::Labelled(n, "save", "CESaveWallpaper", {2.9f, -1.9f}, {4.4f, 0.9f},
-                                          ButtonLook::PRIMARY, [&p] { p.GoSave(); });
+    p.saveButton =
+        &ParchmentPanel::Labelled(n, "save", "CESaveWallpaper", {2.9f, -1.9f}, {4.4f, 0.9f},
+                                  ButtonLook::PRIMARY, [&p] { p.GoSave(); });
 
     p.message =
-        &ExtrasPanel::Label(n, "message", "", {0, -3.05f, -0.002f}, 0.27f, kSize.x - 1.2f, 0);
+        &ParchmentPanel::Label(n, "message", "", {0, -3.05f, -0.002f}, 0.27f, kSize.x - 1.2f, 0);
 
-    ExtrasPanel::Close(n, kSize, [&p] { p.GoClose(); });
+    ParchmentPanel::Close(n, kSize, [&p] { p.GoClose(); });
     p.StartPopUp();
     return p;
 }

@@ -1,4 +1,4 @@
-#include "extras/extras_panel.h"
+#include "features/parchment_panel.h"
 
 #include "art/ui/settings_art.h"
 #include "art/ui/ui_art.h"
@@ -8,7 +8,7 @@
 
 namespace ks {
 
-Node& ExtrasPanel::Create(Node& parent, const char* name, Vec2 size, const char* headingKey) {
+Node& ParchmentPanel::Create(Node& parent, const char* name, Vec2 size, const char* headingKey) {
     Node& n = parent.AddChild(name);
     n.AddSprite(
         Image::FromSvg(std::string(name) + "-panel", art::PanelSvg(size.x * 100, size.y * 100)),
@@ -29,14 +29,14 @@ Node& ExtrasPanel::Create(Node& parent, const char* name, Vec2 size, const char*
     return n;
 }
 
-Button& ExtrasPanel::Close(Node& panel, Vec2 size, std::function<void()> action) {
+Button& ParchmentPanel::Close(Node& panel, Vec2 size, std::function<void()> action) {
     Button& b = Button::CreateIcon(panel, "close", "close", 0.85f, std::move(action));
     b.node().transform.localPosition = {size.x / 2 - 0.5f, size.y / 2 - 0.5f, -0.004f};
     return b;
 }
 
-Text& ExtrasPanel::Label(Node& parent, const char* name, const std::string& key, Vec3 at,
-                         float size, float wrap, float fit) {
+Text& ParchmentPanel::Label(Node& parent, const char* name, const std::string& key, Vec3 at,
+                            float size, float wrap, float fit) {
     Node& n = parent.AddChild(name);
     n.transform.localPosition = at;
     Text& t = n.AddText(key.empty() ? std::string() : UiHooks::Text(key), size, Font::SANS_BOLD);
@@ -47,8 +47,8 @@ Text& ExtrasPanel::Label(Node& parent, const char* name, const std::string& key,
     return t;
 }
 
-Button& ExtrasPanel::Labelled(Node& parent, const char* name, const char* key, Vec2 at, Vec2 size,
-                              ButtonLook look, std::function<void()> action) {
+Button& ParchmentPanel::Labelled(Node& parent, const char* name, const char* key, Vec2 at,
+                                 Vec2 size, ButtonLook look, std::function<void()> action) {
     Button& b = Button::Create(parent, name, UiHooks::Text(key), size, look, std::move(action));
     b.node().transform.localPosition = {at.x, at.y, -0.002f};
     b.label()->Add<LangLocalize>(key);

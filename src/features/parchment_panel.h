@@ -1,6 +1,6 @@
 #pragma once
-// The panels of the collector's extras: a parchment panel with a heading ribbon and a close
-// button, and the labels and buttons set on it.
+// The parchment panels of the title's and the collector's pop-ups: a panel with a heading
+// ribbon and a close button, and the labels and buttons set on it.
 #include <functional>
 #include <string>
 
@@ -10,7 +10,7 @@
 
 namespace ks {
 
-struct ExtrasPanel {
+struct ParchmentPanel {
     // The panel node (picture and a collider that keeps clicks on it) under `parent`.
     static Node& Create(Node& parent, const char* name, Vec2 size, const char* headingKey);
     static Button& Close(Node& panel, Vec2 size, std::function<void()> action);
