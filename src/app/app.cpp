@@ -368,6 +368,7 @@ int SolveMahjong(const Options& o, const char* argv0) {
 int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Recording* replay) {
     int status = 0;
     RegisterScreens();
+    ConnectDebugTools(engine);
     if (o.saveEvery > 0)
         engine.persistent().AddChild("SaveLoop").Add<SaveLoop>().every = o.saveEvery;
     if (std::getenv("KEEPSTONE_TIMING")) engine.onFramePainted.Connect(&ReportFirstFrame);

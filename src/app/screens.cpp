@@ -2,8 +2,13 @@
 
 #include "bonus/screen/bo_sol_game.h"
 #include "castles/screen/castle_manager.h"
+#include "debug/cheats_panel.h"
+#include "engine/engine.h"
+#include "engine/sdl/jpeg_file.h"
+#include "engine/sdl/svg_rasterizer.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
+#include "extras/wallpaper.h"
 #include "features/awards_manager.h"
 #include "features/cards_selector.h"
 #include "features/shop.h"
@@ -15,7 +20,28 @@
 
 namespace ks {
 
+// The collector's wallpapers are drawn and encoded by the picture backend.
+void ConnectWallpapers() {
+    Wallpaper::Backend& b = Wallpaper::backend();
+    b.rasterize = [](std::string_view svg, int width, int height) {
+        RgbaImage image = RasterizeSvg(svg, width, height);
+        return WallpaperPixels{image.width, image.height, std::move(image.pixels)};
+    };
+    b.encodeJpeg = [](const WallpaperPixels& pixels, int quality) {
+        return EncodeJpeg(RgbaImage{pixels.width, pixels.height, pixels.rgba}, quality);
+    };
+}
+
+void ConnectDebugTools(Engine& engine) {
+    engine.onSceneLoaded.Connect([](Scene& scene) {
+        const std::string& name = scene.name();
+        if (name == "MainGame" || name == "MapScreen" || name == "CEMap" || name == "CastleScreen")
+            CheatsPanel::AttachTo(scene.root());
+    });
+}
+
 void RegisterScreens() {
+    ConnectWallpapers();
     TitleScreenManager::Register();
     MainGameScreen::Register();
     MapManager::Register();

@@ -30,6 +30,13 @@ enum class Key {
     H,
     Y,
     CTRL,  // either control key
+    F2,    // F2-F8: the debug keys, while the debug mode is on
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
     DIGIT1,
     DIGIT2,
     DIGIT3,

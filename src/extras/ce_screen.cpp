@@ -4,7 +4,10 @@
 #include "bonus/bonus_games_pop_up.h"
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "extras/book_pop_up.h"
 #include "extras/extras_common.h"
+#include "extras/music_pop_up.h"
+#include "extras/wallpapers_pop_up.h"
 #include "profile/award_hooks.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
@@ -76,6 +79,24 @@ void CEScreenManager::Build(Scene& scene) {
                        .node();
     m.shopPlace->transform.localPosition = {1.85f, -1.35f, 0};
 
+    Node& extras = menu.AddChild("Extras");
+    extras.transform.localPosition = {0, 1.35f, 0};
+    m.extrasRow = &extras;
+    const Vec2 extraSize{3.0f, 0.8f};
+    MenuButton(extras, "Music", "CEMusic", extraSize, ButtonLook::SECONDARY,
+               &CEScreenManager::GoMusic);
+    MenuButton(extras, "Wallpapers", "CEWallpapers", extraSize, ButtonLook::SECONDARY,
+               &CEScreenManager::GoWallpapers);
+    MenuButton(extras, "Guide", "CEGuide", extraSize, ButtonLook::SECONDARY,
+               &CEScreenManager::GoGuide);
+    MenuButton(extras, "MakingOf", "CEMakingOf", extraSize, ButtonLook::SECONDARY,
+               &CEScreenManager::GoMakingOf);
+    // Side by side, centred.
+    const auto& row = extras.children();
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i]->transform.localPosition.x =
+            (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2) * (extraSize.x + 0.2f);
+
     Button& back = Button::CreateIcon(canvas, "Back", "back", 1.1f, [] {
         if (CEScreenManager::instance) CEScreenManager::instance->GoBack();
     });
@@ -101,13 +122,19 @@ void CEScreenManager::Build(Scene& scene) {
     container.darker = &Darker::Create(canvas, -0.005f);
     if (SceneRegistry::Shared().Has("BonusSolitaires"))
         m.bonusGames = &BonusGamesPopUp::Create(canvas, container, BonusScreenOut::MAIN_MENU, true);
+    m.music = &MusicPopUp::Create(canvas, container);
+    m.wallpapers = &WallpapersPopUp::Create(canvas, container);
+    m.guide =
+        &BookPopUp::Create(canvas, container, "GuidePopUp", "CEGuide", BookPopUp::GuidePages());
+    m.makingOf = &BookPopUp::Create(canvas, container, "MakingOfPopUp", "CEMakingOf",
+                                    BookPopUp::MakingOfPages());
     SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }
 
 void CEScreenManager::Start() {
     if (SoundManager* sound = SoundManager::instance) {
-        if (Music* music = sound->FindMusic("titleMusic")) sound->PlayMusic(*music);
+        if (Music* piece = sound->FindMusic("titleMusic")) sound->PlayMusic(*piece);
         sound->PlayAmbient(0);
     }
 }
@@ -164,6 +191,30 @@ void CEScreenManager::GoShop() {
     if (isInputBlocked() || !openShop) return;
     UiHooks::Click();
     openShop(*container);
+}
+
+void CEScreenManager::GoMusic() {
+    if (isInputBlocked() || !music) return;
+    UiHooks::Click();
+    music->Show();
+}
+
+void CEScreenManager::GoWallpapers() {
+    if (isInputBlocked() || !wallpapers) return;
+    UiHooks::Click();
+    wallpapers->Show();
+}
+
+void CEScreenManager::GoGuide() {
+    if (isInputBlocked() || !guide) return;
+    UiHooks::Click();
+    guide->Show();
+}
+
+void CEScreenManager::GoMakingOf() {
+    if (isInputBlocked() || !makingOf) return;
+    UiHooks::Click();
+    makingOf->Show();
 }
 
 void CEScreenManager::GoBack() {

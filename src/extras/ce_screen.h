@@ -1,7 +1,8 @@
 #pragma once
 // The "CEScreen", the collector's extras: the door to the collector's campaign (play, or
-// continue where it was left), the places of the bonus games menu and the shop (shown once
-// they are offered), and the way back to the title.
+// continue where it was left), the extras above it (the music player, the wallpapers, the strategy
+// guide), the places of the bonus games menu and the shop (shown once they are offered), and the
+// way back to the title.
 #include <functional>
 #include <string>
 
@@ -13,7 +14,10 @@ namespace ks {
 
 class BonusGamesPopUp;
 class Button;
+class BookPopUp;
+class MusicPopUp;
 class UIContainer;
+class WallpapersPopUp;
 
 class CEScreenManager : public GameController, public SingleInstance<CEScreenManager> {
   public:
@@ -31,12 +35,22 @@ class CEScreenManager : public GameController, public SingleInstance<CEScreenMan
     Node* bonusGamesPlace = nullptr;
     BonusGamesPopUp* bonusGames = nullptr;  // the collector's games, once they are there
     Node* shopPlace = nullptr;
+    // The extras, in a row above the door to the campaign.
+    Node* extrasRow = nullptr;
+    MusicPopUp* music = nullptr;
+    WallpapersPopUp* wallpapers = nullptr;
+    BookPopUp* guide = nullptr;     // the strategy guide
+    BookPopUp* makingOf = nullptr;  // how the game was made
 
     // The collector's campaign: its castle screen or level when it was left there, else
     // its map (level 201 unlocked on the way).
     void GoPlay();
     void GoBonusGames();
     void GoShop();
+    void GoMusic();
+    void GoWallpapers();
+    void GoGuide();
+    void GoMakingOf();
     void GoBack();
 
     void Start() override;

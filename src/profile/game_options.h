@@ -19,6 +19,7 @@ class GameOptions {
 
     // The options the games know (a new one is a new key here).
     static constexpr std::string_view kBonusWinnableDealsOnly = "bonus.winnable_deals_only";
+    static constexpr std::string_view kMahjongSolvableOnly = "mahjong.solvable_deals_only";
 
     static GameOptions Load(const Storage& storage);
     // Reads "key=value" lines; anything else is kept aside and ignored.

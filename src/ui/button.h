@@ -21,7 +21,8 @@ class Button : public Behaviour, public Focusable {
     // Builds a button node under parent: size in world units, label shown in the middle.
     static Button& Create(Node& parent, const std::string& name, const std::string& label,
                           Vec2 size, ButtonLook look, std::function<void()> onClick);
-    // A round icon button ("close", "pause", "undo", "exit", "back", "ok", "settings").
+    // A round icon button ("close", "pause", "undo", "exit", "back", "ok", "settings", "play",
+    // "next", "previous").
     static Button& CreateIcon(Node& parent, const std::string& name, const std::string& icon,
                               float diameter, std::function<void()> onClick);
 

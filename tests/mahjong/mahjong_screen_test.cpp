@@ -198,6 +198,22 @@ TEST(MahjongScreen, ResettingLayoutSevenEmptiesItsListOnly) {
     EXPECT_EQ(after.mahjongs[7]->records.size(), 1u);
 }
 
+TEST(MahjongScreen, TheSolvableSettingIsOffByDefaultAndKeptInItsFile) {
+    MahjongScreen s(4, 13, false);
+    MahjongGame& g = s.Load();
+    EXPECT_FALSE(g.solvableDeal);
+    g.SwitchSolvable();
+    EXPECT_TRUE(MahjongSettings::Load(s.h.engine.storage()).isSolvableOnly);
+    g.StartGameAgain();
+    EXPECT_TRUE(g.solvableDeal);
+    std::vector<MahjongLayoutTile> places;
+    for (int i = 0; i < g.board.size(); ++i) places.push_back(g.board.tile(i).place);
+    const MahjongLayout layout(places);
+    EXPECT_EQ(MahjongSolver(layout).Solve(Kinds(g.board)).outcome, MahjongSolveOutcome::SOLVED);
+    g.SwitchSolvable();
+    EXPECT_FALSE(MahjongSettings::Load(s.h.engine.storage()).isSolvableOnly);
+}
+
 TEST(MahjongScreen, TheBotClearsASolvableDealWithThePointer) {
     MahjongScreen s(5, 21, true);
     MahjongBot& bot = s.h.engine.persistent().AddChild("Bot").Add<MahjongBot>(5, 21, &s.h.backend);

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "debug/cheats_panel.h"
+#include "extras/music_pop_up.h"
+#include "extras/wallpapers_pop_up.h"
 #include "features/awards_pop_up.h"
 #include "features/summary.h"
 #include "features/tutorial_pop_up.h"
@@ -20,9 +23,11 @@
 #include "maingame/main_game_ui.h"
 #include "maingame/records/level.h"
 #include "profile/award_hooks.h"
+#include "profile/constants.h"
 #include "profile/profile_manager.h"
 #include "texts/language.h"
 #include "texts/starting_language_selector.h"
+#include "texts/text_format.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
 
@@ -74,7 +79,36 @@ const ScreenCase kScreens[] = {
     {"MapScreen", "", false, nullptr},
     {"CEMap", "campaign locked", false, nullptr},
     {"CastleScreen", "", false, nullptr},
+    {"CastleScreen", "debug mode", false,
+     [] {
+         Constants::isCheatsOn = true;
+         CheatsPanel::AttachTo(Engine::Get().scene()->root());
+         Constants::isCheatsOn = false;
+         CheatsPanel::instance->status->text =
+             FormatText(UiHooks::Text("CheatEmeraldsDone"), {"20", "1234"});
+     }},
     {"CEScreen", "", false, nullptr},
+    {"CEScreen", "music playing", false,
+     [] {
+         MusicPopUp::instance->Show();
+         MusicPopUp::instance->player.PlayTrack(4);
+     }},
+    {"CEScreen", "wallpaper saved", false,
+     [] {
+         WallpapersPopUp& w = *WallpapersPopUp::instance;
+         w.Show();
+         w.ShowPicture(7);
+         const std::string path = Wallpaper::TempFolder() + "/" + Wallpaper::kFileName;
+         w.message->text = FormatText(UiHooks::Text("CEWallpaperSaved"), {path}) + " " +
+                           UiHooks::Text("CEWallpaperHowTo");
+     }},
+    {"CEScreen", "wallpaper failed", false,
+     [] {
+         WallpapersPopUp& w = *WallpapersPopUp::instance;
+         w.Show();
+         w.message->text = FormatText(UiHooks::Text("CEWallpaperFailed"),
+                                      {"/tmp/keepstone-wallpaper.jpg", "Permission denied"});
+     }},
     {"EndingScreen", "", false, nullptr},
     {"CEEndingScreen", "", false, nullptr},
     {"BonusSolitaires", "", false, nullptr},

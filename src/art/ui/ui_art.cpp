@@ -140,6 +140,14 @@ std::string IconButtonSvg(const std::string& icon) {
                            {{"fill", "#3d2610"}}));
     } else if (icon == "ok") {
         d.Add(svg::Path("M30 50 L45 64 L71 34", strokeAttrs));
+    } else if (icon == "play") {
+        d.Add(svg::Polygon("38,28 72,49 38,70", {{"fill", "#3d2610"}}));
+    } else if (icon == "next") {
+        d.Add(svg::Polygon("28,30 54,49 28,68", {{"fill", "#3d2610"}}));
+        d.Add(svg::Polygon("50,30 76,49 50,68", {{"fill", "#3d2610"}}));
+    } else if (icon == "previous") {
+        d.Add(svg::Polygon("72,30 46,49 72,68", {{"fill", "#3d2610"}}));
+        d.Add(svg::Polygon("50,30 24,49 50,68", {{"fill", "#3d2610"}}));
     } else if (icon == "wand") {
         d.Add(svg::Path("M30 70 L60 40", strokeAttrs));
         d.Add(svg::Polygon("66,20 70,31 81,34 71,40 72,51 64,44 54,47 58,37 51,28 62,29",

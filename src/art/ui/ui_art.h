@@ -18,8 +18,9 @@ std::string ButtonPressedSvg(double w, double h, ButtonStyle style);
 // The keyboard focus drawn around a control: a bright ring with a dark edge, readable on
 // light panels and dark buttons alike; round for round controls.
 std::string FocusRingSvg(double w, double h, bool round);
-// Round icon buttons: "close", "pause", "undo", "exit", "back", "ok", "settings", and the
-// power-ups' "wand", "lightning", "shuffle", and the shop's "shop".
+// Round icon buttons: "close", "pause", "undo", "exit", "back", "ok", "settings", the
+// power-ups' "wand", "lightning", "shuffle", the shop's "shop", and the music player's
+// "play", "next", "previous".
 std::string IconButtonSvg(const std::string& icon);
 // Check box, empty or ticked.
 std::string TickSvg(bool ticked);

@@ -89,6 +89,15 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_RCTRL:
             key = Key::CTRL;
             return true;
+        case SDLK_F2:
+        case SDLK_F3:
+        case SDLK_F4:
+        case SDLK_F5:
+        case SDLK_F6:
+        case SDLK_F7:
+        case SDLK_F8:
+            key = static_cast<Key>(static_cast<int>(Key::F2) + (code - SDLK_F2));
+            return true;
         case SDLK_1:
         case SDLK_KP_1:
             key = Key::DIGIT1;

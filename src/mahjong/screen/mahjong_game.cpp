@@ -226,7 +226,8 @@ void MahjongGame::Build(Scene& scene) {
 
 void MahjongGame::Deal() {
     Engine& e = Engine::Get();
-    solvableDeal = MahjongSettings::Load(e.storage()).isSolvableOnly;
+    solvableOnly_ = MahjongSettings::Load(e.storage()).isSolvableOnly;
+    solvableDeal = solvableOnly_;
     auto level = MahjongDeal::LoadLevel(e.resources(), levelNumber, Random::Shared(), solvableDeal);
     if (!level) return;
     remLevel = *level;
@@ -337,7 +338,7 @@ void MahjongGame::Refresh() {
                 Image::FromSvg(on ? "mahjong-tick-on" : "mahjong-tick-off", art::TickSvg(on));
     };
     tick(lightTick_, light);
-    tick(solvableTick_, MahjongSettings::Load(Engine::Get().storage()).isSolvableOnly);
+    tick(solvableTick_, solvableOnly_);
     UpdateLabels();
 }
 
@@ -363,7 +364,7 @@ void MahjongGame::UpdateHighscorePanel() {
     bestText_->text()->text =
         d.records.empty() || !d.records[0]
             ? ""
-            : UiHooks::Text("MiniBestTimes") + " " + d.records[0]->time.value_or("");
+            : FormatText(UiHooks::Text("MahjongBestTime"), {d.records[0]->time.value_or("")});
 }
 
 void MahjongGame::Start() {
@@ -541,6 +542,7 @@ void MahjongGame::SwitchSolvable() {
     MahjongSettings s = MahjongSettings::Load(storage);
     s.isSolvableOnly = !s.isSolvableOnly;
     s.Save(storage);
+    solvableOnly_ = s.isSolvableOnly;  // the next deal follows it
     Refresh();
 }
 

@@ -118,6 +118,7 @@ class MahjongGame : public GameController, public SingleInstance<MahjongGame> {
     float hintA_ = 0, dHintA_ = 0;
     int hintTimes_ = 0;
     bool won_ = false, lost_ = false;
+    bool solvableOnly_ = false;  // the setting as last read or switched
     int lastWidth_ = 0, lastHeight_ = 0;
 };
 

@@ -14,7 +14,7 @@ CreditsPopUp::~CreditsPopUp() = default;
 
 CreditsPopUp& CreditsPopUp::Create(Node& parent, UIContainer& rootContainer) {
     const Vec2 size{9.6f, 7.6f};
-    Node& n = TitlePanel::Create(parent, "CreditsPopUp", size, "CreditsTitle");
+    Node& n = ParchmentPanel::Create(parent, "CreditsPopUp", size, "CreditsTitle");
     CreditsPopUp& p = n.Add<CreditsPopUp>();
     p.root = &rootContainer;
     p.roll = &CreditsRoll::Create(n, "roll", size.x - 1.6f, size.y - 2.4f, false);
@@ -23,7 +23,7 @@ CreditsPopUp& CreditsPopUp::Create(Node& parent, UIContainer& rootContainer) {
         if (Profile* profile = ProfileManager::profile) AwardHooks::GrantCreditsAward(*profile);
         p.roll->Restart();  // it keeps rolling while the panel is open
     };
-    TitlePanel::Close(n, size, [&p] { p.GoClose(); });
+    ParchmentPanel::Close(n, size, [&p] { p.GoClose(); });
     p.StartPopUp();
     return p;
 }

@@ -47,7 +47,7 @@ PlayersPopUp::PlayersPopUp() : SingleInstance(this) {}
 PlayersPopUp::~PlayersPopUp() = default;
 
 PlayersPopUp& PlayersPopUp::Create(Node& parent, UIContainer& rootContainer) {
-    Node& n = TitlePanel::Create(parent, "PlayersPopUp", kSize, "PlayersTitle");
+    Node& n = ParchmentPanel::Create(parent, "PlayersPopUp", kSize, "PlayersTitle");
     PlayersPopUp& p = n.Add<PlayersPopUp>();
     p.root = &rootContainer;
     const ImageRef plate = Image::FromSvg("name-plate", art::NamePlateSvg(500, 95, false));
@@ -79,7 +79,7 @@ PlayersPopUp& PlayersPopUp::Create(Node& parent, UIContainer& rootContainer) {
         b.pickedImage = &mark;
         p.playerButtons.push_back(&b);
     }
-    constexpr Vec2 bsize{3.3f, 0.9f};
+    static constexpr Vec2 bsize{3.3f, 0.9f};
     auto labelled = [&n](const char* name, const char* key, float x, ButtonLook look,
                          std::function<void()> action) -> Button& {
         Button& b = Button::Create(n, name, UiHooks::Text(key), bsize, look, std::move(action));
@@ -93,7 +93,7 @@ PlayersPopUp& PlayersPopUp::Create(Node& parent, UIContainer& rootContainer) {
         &labelled("rename", "RenamePlayer", 0, ButtonLook::SECONDARY, [&p] { p.GoRename(); });
     p.removePlayerButton =
         &labelled("delete", "DeletePlayer", 3.6f, ButtonLook::DANGER, [&p] { p.GoDelete(); });
-    TitlePanel::Close(n, kSize, [&p] { p.GoClose(); });
+    ParchmentPanel::Close(n, kSize, [&p] { p.GoClose(); });
     p.StartPopUp();
     return p;
 }

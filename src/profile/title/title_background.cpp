@@ -117,7 +117,7 @@ SceneButton& MakeSceneButton(Node& group, ChangeScenePopUp& pop, int id, Vec2 at
 }  // namespace
 
 ChangeScenePopUp& ChangeScenePopUp::Create(Node& parent, UIContainer& rootContainer) {
-    Node& n = TitlePanel::Create(parent, "ChangeScenePopUp", kSize, "ChangeSceneTitle");
+    Node& n = ParchmentPanel::Create(parent, "ChangeScenePopUp", kSize, "ChangeSceneTitle");
     ChangeScenePopUp& p = n.Add<ChangeScenePopUp>();
     p.root = &rootContainer;
     // Standard: the title castle and castles 1-5 in two rows of three.
@@ -136,7 +136,7 @@ ChangeScenePopUp& ChangeScenePopUp::Create(Node& parent, UIContainer& rootContai
             *p.scenesCollectors, p, id,
             {-3.6f + 3.6f * static_cast<float>(id % 3), 2.35f - 2.35f * static_cast<float>(id / 3)},
             small));
-    TitlePanel::Close(n, kSize, [&p] { p.GoClose(); });
+    ParchmentPanel::Close(n, kSize, [&p] { p.GoClose(); });
     p.StartPopUp();
     return p;
 }

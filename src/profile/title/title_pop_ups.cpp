@@ -15,44 +15,7 @@
 
 namespace ks {
 
-// --- A panel -------------------------------------------------------------------------------
-
-Node& TitlePanel::Create(Node& parent, const char* name, Vec2 size, const char* headingKey) {
-    Node& n = parent.AddChild(name);
-    n.AddSprite(
-        Image::FromSvg(std::string(name) + "-panel", art::PanelSvg(size.x * 100, size.y * 100)),
-        size);
-    n.AddCollider(size);  // clicks on the panel stay on the panel
-    Node& ribbon = n.AddChild("heading");
-    ribbon.transform.localPosition = {0, size.y / 2 - 0.1f, -0.003f};
-    ribbon.AddSprite(Image::FromSvg("settings-ribbon", art::HeadingRibbonSvg(620, 130)),
-                     {6.4f, 1.3f});
-    Node& title = ribbon.AddChild("title");
-    title.transform.localPosition = {0, 0.16f, -0.001f};
-    Text& t = title.AddText(UiHooks::Text(headingKey), 0.46f, Font::SERIF_BOLD);
-    t.color = Color::Hex(0xfff4d8);
-    t.outline = 0.07f;
-    t.outlineColor = Color::Hex(0x4a140d);
-    t.fitWidth = 5.4f;
-    title.Add<LangLocalize>(headingKey);
-    return n;
-}
-
-Button& TitlePanel::Close(Node& panel, Vec2 size, std::function<void()> action) {
-    Button& b = Button::CreateIcon(panel, "close", "close", 0.85f, std::move(action));
-    b.node().transform.localPosition = {size.x / 2 - 0.5f, size.y / 2 - 0.5f, -0.004f};
-    return b;
-}
-
 namespace {
-
-Button& Labelled(Node& parent, const char* name, const char* key, Vec2 at, Vec2 size,
-                 ButtonLook look, std::function<void()> action) {
-    Button& b = Button::Create(parent, name, UiHooks::Text(key), size, look, std::move(action));
-    b.node().transform.localPosition = {at.x, at.y, -0.002f};
-    b.label()->Add<LangLocalize>(key);
-    return b;
-}
 
 Node& Paragraph(Node& parent, const char* name, const char* key, Vec3 at, float size, float wrap) {
     Node& n = parent.AddChild(name);
@@ -73,15 +36,15 @@ ContinuePopUp::~ContinuePopUp() = default;
 
 ContinuePopUp& ContinuePopUp::Create(Node& parent, UIContainer& rootContainer) {
     const Vec2 size{9.4f, 5.2f};
-    Node& n = TitlePanel::Create(parent, "ContinuePopUp", size, "ContinueTitle");
+    Node& n = ParchmentPanel::Create(parent, "ContinuePopUp", size, "ContinueTitle");
     ContinuePopUp& p = n.Add<ContinuePopUp>();
     p.root = &rootContainer;
     Paragraph(n, "text", "ContinueText", {0, 0.55f, -0.002f}, 0.4f, size.x - 1.6f);
-    Labelled(n, "continue", "ContinueGame", {-2.1f, -1.3f}, {3.6f, 1.0f}, ButtonLook::PRIMARY,
-             [&p] { p.GoContinue(); });
-    Labelled(n, "startNew", "StartNewGame", {2.1f, -1.3f}, {3.6f, 1.0f}, ButtonLook::SECONDARY,
-             [&p] { p.GoStartNewGame(); });
-    TitlePanel::Close(n, size, [&p] { p.GoBack(); });
+    ParchmentPanel::Labelled(n, "continue", "ContinueGame", {-2.1f, -1.3f}, {3.6f, 1.0f},
+                             ButtonLook::PRIMARY, [&p] { p.GoContinue(); });
+    ParchmentPanel::Labelled(n, "startNew", "StartNewGame", {2.1f, -1.3f}, {3.6f, 1.0f},
+                             ButtonLook::SECONDARY, [&p] { p.GoStartNewGame(); });
+    ParchmentPanel::Close(n, size, [&p] { p.GoBack(); });
     p.StartPopUp();
     return p;
 }
@@ -140,7 +103,7 @@ ModePickPopUp::~ModePickPopUp() = default;
 
 ModePickPopUp& ModePickPopUp::Create(Node& parent, UIContainer& rootContainer) {
     const Vec2 size{12.4f, 7.6f};
-    Node& n = TitlePanel::Create(parent, "ModePickPopUp", size, "ModePickTitle");
+    Node& n = ParchmentPanel::Create(parent, "ModePickPopUp", size, "ModePickTitle");
     ModePickPopUp& p = n.Add<ModePickPopUp>();
     p.root = &rootContainer;
     struct Mode {
@@ -164,12 +127,12 @@ ModePickPopUp& ModePickPopUp::Create(Node& parent, UIContainer& rootContainer) {
             Image::FromSvg("mode-" + std::to_string(m.value), art::ModePictureSvg(m.value)),
             {0.95f, 0.95f});
         const int value = m.value;
-        Labelled(n, m.node, m.name, {x + 0.45f, y + 0.35f}, {3.6f, 0.85f}, ButtonLook::PRIMARY,
-                 [&p, value] { p.SetGameMode(value); });
+        ParchmentPanel::Labelled(n, m.node, m.name, {x + 0.45f, y + 0.35f}, {3.6f, 0.85f},
+                                 ButtonLook::PRIMARY, [&p, value] { p.SetGameMode(value); });
         Paragraph(n, (std::string(m.node) + "Descr").c_str(), m.descr, {x, y - 0.75f, -0.002f},
                   0.26f, 5.1f);
     }
-    TitlePanel::Close(n, size, [&p] { p.GoClose(); });
+    ParchmentPanel::Close(n, size, [&p] { p.GoClose(); });
     p.StartPopUp();
     return p;
 }

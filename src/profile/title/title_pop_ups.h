@@ -6,18 +6,13 @@
 
 #include "engine/behaviour.h"
 #include "engine/single_instance.h"
+#include "features/parchment_panel.h"
 #include "profile/records/profile_enums.h"
 #include "ui/pop_up.h"
 
 namespace ks {
 
 class Button;
-
-// A panel with a ribbon heading, a close button and room for its own content.
-struct TitlePanel {
-    static Node& Create(Node& parent, const char* name, Vec2 size, const char* headingKey);
-    static Button& Close(Node& panel, Vec2 size, std::function<void()> action);
-};
 
 // A title pop-up that disables some of its buttons again when the pop-up over it closes.
 class TitlePopUp : public PopUp {

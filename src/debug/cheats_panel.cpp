@@ -1,0 +1,167 @@
+#include "debug/cheats_panel.h"
+
+#include "art/ui/settings_art.h"
+#include "art/ui/ui_art.h"
+#include "debug/cheats.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "profile/constants.h"
+#include "profile/profile_manager.h"
+#include "texts/lang_localize.h"
+#include "texts/text_format.h"
+#include "ui/button.h"
+#include "ui/screen_anchor.h"
+#include "ui/ui_container.h"
+#include "ui/ui_hooks.h"
+
+namespace ks {
+
+namespace {
+constexpr Vec2 kSize{9.4f, 8.2f};
+
+struct Entry {
+    CheatsPanel::Cheat cheat;
+    const char* name;
+    const char* key;
+    const char* keyName;
+    Key debugKey;
+};
+const Entry kEntries[] = {
+    {CheatsPanel::Cheat::GOLD, "Gold", "CheatGold", "F3", Key::F3},
+    {CheatsPanel::Cheat::EMERALDS, "Emeralds", "CheatEmeralds", "F4", Key::F4},
+    {CheatsPanel::Cheat::UNLOCK, "Unlock", "CheatUnlock", "F5", Key::F5},
+    {CheatsPanel::Cheat::WILD_CARDS, "WildCards", "CheatWildCards", "F6", Key::F6},
+    {CheatsPanel::Cheat::AWARD, "Award", "CheatAward", "F7", Key::F7},
+    {CheatsPanel::Cheat::TIPS, "Tips", "CheatTips", "F8", Key::F8},
+};
+
+Text& Line(Node& parent, const char* name, const std::string& text, Vec3 at, float size,
+           float fit) {
+    Node& n = parent.AddChild(name);
+    n.transform.localPosition = at;
+    Text& t = n.AddText(text, size, Font::SANS_BOLD);
+    t.color = Color::Hex(0x3d2610);
+    t.fitWidth = fit;
+    return t;
+}
+}  // namespace
+
+CheatsPanel::CheatsPanel() : SingleInstance(this) {}
+CheatsPanel::~CheatsPanel() = default;
+
+CheatsPanel* CheatsPanel::AttachTo(Node& sceneRoot) {
+    if (!Constants::isCheatsOn) return nullptr;
+    Node* canvas = sceneRoot.Find("Canvas");
+    UIContainer* container = canvas ? canvas->Get<UIContainer>() : nullptr;
+    if (!container) return nullptr;
+
+    Node& n = canvas->AddChild("CheatsPanel");
+    n.AddSprite(Image::FromSvg("CheatsPanel-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)),
+                kSize);
+    n.AddCollider(kSize);
+    Node& ribbon = n.AddChild("heading");
+    ribbon.transform.localPosition = {0, kSize.y / 2 - 0.1f, -0.003f};
+    ribbon.AddSprite(Image::FromSvg("settings-ribbon", art::HeadingRibbonSvg(620, 130)),
+                     {6.4f, 1.3f});
+    Node& title = ribbon.AddChild("title");
+    title.transform.localPosition = {0, 0.16f, -0.001f};
+    Text& heading = title.AddText(UiHooks::Text("CheatsTitle"), 0.46f, Font::SERIF_BOLD);
+    heading.color = Color::Hex(0xfff4d8);
+    heading.fitWidth = 5.4f;
+    title.Add<LangLocalize>("CheatsTitle");
+
+    CheatsPanel& p = n.Add<CheatsPanel>();
+    p.root = container;
+    float y = 2.45f;
+    for (const Entry& e : kEntries) {
+        const Cheat cheat = e.cheat;
+        Button& b = Button::Create(n, e.name, UiHooks::Text(e.key), {6.4f, 0.72f},
+                                   ButtonLook::SECONDARY, [&p, cheat] {
+                                       if (p.isWorking()) p.Do(cheat);
+                                   });
+        b.node().transform.localPosition = {0.7f, y, -0.002f};
+        b.label()->Add<LangLocalize>(e.key);
+        Line(n, (std::string(e.name) + "Key").c_str(), e.keyName, {-3.45f, y, -0.002f}, 0.34f, 0);
+        y -= 0.86f;
+    }
+    p.status = &Line(n, "status", "", {0, y - 0.05f, -0.002f}, 0.3f, kSize.x - 1.0f);
+    Line(n, "keys", UiHooks::Text("CheatKeys"), {0, y - 0.6f, -0.002f}, 0.26f, kSize.x - 1.0f)
+        .color = Color::Hex(0x6b4420);
+    Button& close = Button::CreateIcon(n, "close", "close", 0.85f, [&p] { p.GoClose(); });
+    close.node().transform.localPosition = {kSize.x / 2 - 0.5f, kSize.y / 2 - 0.5f, -0.004f};
+    p.StartPopUp();
+    canvas->Add<DebugKeys>().panel = &p;
+    Log("debug mode: cheats panel on this screen (F2)");
+    return &p;
+}
+
+void CheatsPanel::Do(Cheat cheat) {
+    Profile* p = ProfileManager::profile;
+    if (!p) return;
+    UiHooks::Click();
+    const ProfileFlow flow = p->flowType;
+    std::string done;
+    switch (cheat) {
+        case Cheat::GOLD:
+            Cheats::GiveGold(*p);
+            done = FormatText(UiHooks::Text("CheatGoldDone"), {std::to_string(p->cash)});
+            break;
+        case Cheat::EMERALDS: {
+            const int n = Cheats::GiveEmeralds(*p, Engine::Get().resources(), flow);
+            done = FormatText(UiHooks::Text("CheatEmeraldsDone"),
+                              {std::to_string(n), std::to_string(p->CountEmeralds())});
+            break;
+        }
+        case Cheat::UNLOCK:
+            done = FormatText(UiHooks::Text("CheatUnlockDone"),
+                              {std::to_string(Cheats::UnlockEveryLevel(*p, flow))});
+            break;
+        case Cheat::WILD_CARDS:
+            done = FormatText(UiHooks::Text("CheatWildCardsDone"),
+                              {std::to_string(Cheats::FillWildCards(*p))});
+            break;
+        case Cheat::AWARD: {
+            const int id = Cheats::GrantNextAward(*p, Cheats::AwardIds(Engine::Get().resources()));
+            done = FormatText(UiHooks::Text("CheatAwardDone"), {std::to_string(id)});
+            break;
+        }
+        case Cheat::TIPS:
+            Cheats::ShowEveryTipAgain(*p);
+            done = UiHooks::Text("CheatTipsDone");
+            break;
+    }
+    if (status) status->text = done;
+    Log("debug mode: " + done);
+    if (onProfileChanged) onProfileChanged();
+}
+
+void CheatsPanel::GoClose() {
+    if (!isWorking()) return;
+    UiHooks::Click();
+    StartHide();
+}
+
+void CheatsPanel::UpdateStandard() {
+    if (isTakingKeys() && Engine::Get().input.isKeyReleased(Key::ESCAPE)) GoClose();
+}
+
+void DebugKeys::Update(float) {
+    CheatsPanel* p = panel;
+    if (!p || !p->root) return;
+    const Input& in = Engine::Get().input;
+    const bool nothingOpen = p->state == PopUpState::HIDDEN && !p->root->isAnyPopUp();
+    if (in.isKeyReleased(Key::F2)) {
+        if (nothingOpen)
+            p->Show();
+        else if (p->isWorking())
+            p->GoClose();
+        return;
+    }
+    // The debug keys work with the panel open or with nothing open over the screen.
+    if (!p->isTakingKeys() && !nothingOpen) return;
+    for (const Entry& e : kEntries)
+        if (in.isKeyReleased(e.debugKey)) p->Do(e.cheat);
+}
+
+}  // namespace ks
