@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "profile/record_file.h"
 #include "serial/record_codec.h"
 
 namespace ks {
@@ -56,20 +57,7 @@ BonusHighscoreData& BonusHighscores::Of(BonusHighscoreContainer& c, int index) {
 }
 
 BonusHighscoreContainer BonusHighscores::Load(Storage& storage) {
-    BonusHighscoreContainer c;
-    if (auto bytes = storage.Read(kFile)) {
-        std::string error;
-        if (serial::Decode(*bytes, c, &error)) {
-            CheckNewFields(c);
-            return c;
-        }
-        // A damaged file is kept aside, not overwritten, and the lists start empty.
-        Log("best times: " + std::string(kFile) + " is damaged (" + error + ")");
-        storage.KeepAside(kFile);
-        c = BonusHighscoreContainer();
-    }
-    Save(storage, c);
-    return c;
+    return LoadRecordFile<BonusHighscoreContainer>(storage, kFile, &CheckNewFields);
 }
 
 bool BonusHighscores::Save(Storage& storage, const BonusHighscoreContainer& c) {

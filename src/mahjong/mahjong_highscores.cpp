@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "profile/record_file.h"
 #include "serial/record_codec.h"
 
 namespace ks {
@@ -30,20 +31,7 @@ BonusHighscoreData& MahjongHighscores::Of(MahjongHighscoreContainer& c, int leve
 }
 
 MahjongHighscoreContainer MahjongHighscores::Load(Storage& storage) {
-    MahjongHighscoreContainer c;
-    if (auto bytes = storage.Read(kFile)) {
-        std::string error;
-        if (serial::Decode(*bytes, c, &error)) {
-            CheckNewFields(c);
-            return c;
-        }
-        // A damaged file is kept aside, not overwritten, and the lists start empty.
-        Log("best times: " + std::string(kFile) + " is damaged (" + error + ")");
-        storage.KeepAside(kFile);
-        c = MahjongHighscoreContainer();
-    }
-    Save(storage, c);
-    return c;
+    return LoadRecordFile<MahjongHighscoreContainer>(storage, kFile, &CheckNewFields);
 }
 
 bool MahjongHighscores::Save(Storage& storage, const MahjongHighscoreContainer& c) {
