@@ -20,6 +20,7 @@
 #include "ui/button.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
+#include "ui/outlined_text.h"
 #include "ui/screen_anchor.h"
 #include "ui/ui_container.h"
 #include "ui/ui_hooks.h"
@@ -32,20 +33,6 @@ CastleManager::~CastleManager() = default;
 void CastleManager::Register() {
     SceneRegistry::Shared().Register("CastleScreen", &CastleManager::Build);
 }
-
-namespace {
-
-Node& ShadowedText(Node& parent, const char* name, const std::string& text, float size, Font font,
-                   Color color) {
-    Node& n = parent.AddChild(name);
-    Text& t = n.AddText(text, size, font);
-    t.color = color;
-    t.outline = 0.08f;
-    t.outlineColor = Color::Hex(0x1a120a, 0.85f);
-    return n;
-}
-
-}  // namespace
 
 void CastleManager::Build(Scene& scene) {
     Node& root = scene.root();
@@ -92,7 +79,7 @@ void CastleManager::Build(Scene& scene) {
     }
 
     // The castle's name and the emeralds, at the top.
-    Node& name = ShadowedText(canvas, "CastleName",
+    Node& name = OutlinedText(canvas, "CastleName",
                               UiHooks::Text("CastleName" + std::to_string(m.castleId())), 0.62f,
                               Font::SERIF_BOLD, Color::Hex(0xffe7a8));
     name.Add<ScreenAnchor>(0, 1, Vec2{0, -0.6f});
@@ -126,7 +113,7 @@ void CastleManager::Build(Scene& scene) {
     CastleBuyPanel& panel = panelNode.Add<CastleBuyPanel>();
     panel.manager = &m;
     panel.row = &panelNode.AddChild("row");
-    Node& hint = ShadowedText(panelNode, "hint", UiHooks::Text("CastleBuildHint"), 0.3f,
+    Node& hint = OutlinedText(panelNode, "hint", UiHooks::Text("CastleBuildHint"), 0.3f,
                               Font::SANS_BOLD, Color::Hex(0xfff4d8));
     hint.transform.localPosition = {0, 1.4f, 0};
     hint.text()->fitWidth = 12.6f;

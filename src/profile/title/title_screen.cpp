@@ -24,6 +24,7 @@
 #include "ui/button.h"
 #include "ui/darker.h"
 #include "ui/info_pop_up.h"
+#include "ui/outlined_text.h"
 #include "ui/screen_anchor.h"
 #include "ui/ui_container.h"
 #include "ui/ui_hooks.h"
@@ -41,16 +42,6 @@ namespace {
 
 constexpr Vec2 kMenuButton{2.75f, 0.82f};
 constexpr float kMenuGap = 0.18f;
-
-Node& OutlinedText(Node& parent, const char* name, const std::string& text, float size, Font font,
-                   Color color) {
-    Node& n = parent.AddChild(name);
-    Text& t = n.AddText(text, size, font);
-    t.color = color;
-    t.outline = 0.08f;
-    t.outlineColor = Color::Hex(0x1a120a, 0.85f);
-    return n;
-}
 
 }  // namespace
 
