@@ -6,10 +6,10 @@
 #include "engine/image.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
-#include "profile/title/input_field.h"
 #include "texts/lang_localize.h"
 #include "texts/text_tag.h"
 #include "ui/button.h"
+#include "ui/input_field.h"
 #include "ui/ui_hooks.h"
 
 namespace ks {

@@ -1,4 +1,4 @@
-#include "profile/title/input_field.h"
+#include "ui/input_field.h"
 
 #include "art/campaign/campaign_art.h"
 #include "engine/engine.h"
