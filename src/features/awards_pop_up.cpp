@@ -4,10 +4,10 @@
 
 #include "art/ui/award_art.h"
 #include "art/ui/settings_art.h"
-#include "art/ui/ui_art.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "features/awards_manager.h"
+#include "features/parchment_panel.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
 #include "texts/text_format.h"
@@ -57,21 +57,11 @@ AwardsPopUp::AwardsPopUp() : SingleInstance(this) {}
 AwardsPopUp::~AwardsPopUp() = default;
 
 AwardsPopUp& AwardsPopUp::Create(Node& parent, UIContainer& rootContainer) {
-    Node& n = parent.AddChild("AwardsPopUp");
-    n.AddSprite(Image::FromSvg("awards-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)), kSize);
-    n.AddCollider(kSize);
+    Node& n = ParchmentPanel::Create(parent, "AwardsPopUp", kSize, nullptr);
     AwardsPopUp& p = n.Add<AwardsPopUp>();
     p.root = &rootContainer;
+    p.heading = &ParchmentPanel::Heading(n);
     const float top = kSize.y / 2;
-
-    Node& ribbon = n.AddChild("heading");
-    ribbon.transform.localPosition = {0, top - 0.1f, -0.003f};
-    ribbon.AddSprite(Image::FromSvg("awards-ribbon", art::HeadingRibbonSvg(620, 130)),
-                     {6.2f, 1.3f});
-    p.heading = &Label(ribbon, "title", {0, 0.16f, -0.001f}, 0.52f, Font::SERIF_BOLD, 0xfff4d8,
-                       5.0f, TextAlign::CENTER);
-    p.heading->text()->outline = 0.07f;
-    p.heading->text()->outlineColor = Color::Hex(0x4a140d);
 
     // Two columns of three rows, each in a well.
     const ImageRef well = Image::FromSvg("awards-well", art::InsetSvg(kRow.x * 100, kRow.y * 100));
@@ -111,9 +101,8 @@ AwardsPopUp& AwardsPopUp::Create(Node& parent, UIContainer& rootContainer) {
     p.nextButton->node().transform.localPosition = {-1.0f, bottom, -0.002f};
     p.pageLabel = &Label(n, "page", {-2.1f, bottom - 0.1f, -0.002f}, 0.3f, Font::SANS_BOLD,
                          0x3d2610, 1.3f, TextAlign::CENTER);
-    p.okButton = &Button::Create(n, "ok", UiHooks::Text("OK"), {2.6f, 0.9f}, ButtonLook::PRIMARY,
-                                 [&p] { p.GoOk(); });
-    p.okButton->node().transform.localPosition = {3.0f, bottom, -0.002f};
+    p.okButton = &ParchmentPanel::Labelled(n, "ok", "OK", {3.0f, bottom}, {2.6f, 0.9f},
+                                           ButtonLook::PRIMARY, [&p] { p.GoOk(); });
     p.StartPopUp();
     return p;
 }
@@ -170,7 +159,6 @@ void AwardsPopUp::ShowPage(int wanted) {
 void AwardsPopUp::OnShow() {
     UiHooks::Click();
     heading->text()->text = TextManager::GetText(isCE ? "AwardsCETitle" : "AwardsTitle");
-    okButton->SetLabel(UiHooks::Text("OK"));
     ShowPage(page);
     const Profile* prof = ProfileManager::profile;
     if (isCE && !(prof && prof->isCEUnlocked()) && InfoPopUp::instance &&

@@ -6,11 +6,11 @@
 #include "art/cards/card_backs.h"
 #include "art/cards/card_faces.h"
 #include "art/cards/card_style.h"
-#include "art/ui/settings_art.h"
 #include "art/ui/ui_art.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "features/give_award_pop_up.h"
+#include "features/parchment_panel.h"
 #include "profile/records/profile.h"
 #include "profile/settings_pop_up.h"
 #include "texts/text_manager.h"
@@ -83,21 +83,11 @@ CardsSelector::CardsSelector() : SingleInstance(this) {}
 CardsSelector::~CardsSelector() = default;
 
 CardsSelector& CardsSelector::Create(Node& parent, UIContainer& rootContainer) {
-    Node& n = parent.AddChild("CardsSelector");
-    n.AddSprite(Image::FromSvg("picker-panel", art::PanelSvg(kSize.x * 100, kSize.y * 100)), kSize);
-    n.AddCollider(kSize);
+    Node& n = ParchmentPanel::Create(parent, "CardsSelector", kSize, "CardsSelectorTitle");
     CardsSelector& p = n.Add<CardsSelector>();
     p.root = &rootContainer;
+    p.heading = &ParchmentPanel::Heading(n);
     const float top = kSize.y / 2;
-
-    Node& ribbon = n.AddChild("heading");
-    ribbon.transform.localPosition = {0, top - 0.1f, -0.003f};
-    ribbon.AddSprite(Image::FromSvg("picker-ribbon", art::HeadingRibbonSvg(620, 130)),
-                     {6.2f, 1.3f});
-    p.heading = &Label(ribbon, "title", {0, 0.16f, -0.001f}, 0.46f, 0xfff4d8, 5.2f);
-    p.heading->text()->font = Font::SERIF_BOLD;
-    p.heading->text()->outline = 0.07f;
-    p.heading->text()->outlineColor = Color::Hex(0x4a140d);
 
     // The sets: each shown by its King of clover beside its Ace of tiles.
     const int sets = art::CardSetCount();
@@ -136,9 +126,8 @@ CardsSelector& CardsSelector::Create(Node& parent, UIContainer& rootContainer) {
         p.backTiles.push_back(&tile);
     }
 
-    p.okButton = &Button::Create(n, "ok", UiHooks::Text("OK"), {2.6f, 0.9f}, ButtonLook::PRIMARY,
-                                 [&p] { p.GoOk(); });
-    p.okButton->node().transform.localPosition = {0, -top + 0.75f, -0.002f};
+    p.okButton = &ParchmentPanel::Labelled(n, "ok", "OK", {0, -top + 0.75f}, {2.6f, 0.9f},
+                                           ButtonLook::PRIMARY, [&p] { p.GoOk(); });
     p.StartPopUp();
     return p;
 }
@@ -182,7 +171,6 @@ void CardsSelector::Refresh() {
             art::CardBackSvg(p->currCardSet, b));
     }
     backRing->transform.localPosition = {BackX(p->currReverseSet, backs), kBacksY, -0.001f};
-    okButton->SetLabel(UiHooks::Text("OK"));
 }
 
 void CardsSelector::ChooseSet(int set) {

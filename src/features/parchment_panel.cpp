@@ -20,13 +20,18 @@ Node& ParchmentPanel::Create(Node& parent, const char* name, Vec2 size, const ch
                      {6.4f, 1.3f});
     Node& title = ribbon.AddChild("title");
     title.transform.localPosition = {0, 0.16f, -0.001f};
-    Text& t = title.AddText(UiHooks::Text(headingKey), 0.46f, Font::SERIF_BOLD);
+    Text& t = title.AddText(headingKey ? UiHooks::Text(headingKey) : std::string(), 0.46f,
+                            Font::SERIF_BOLD);
     t.color = Color::Hex(0xfff4d8);
     t.outline = 0.07f;
     t.outlineColor = Color::Hex(0x4a140d);
     t.fitWidth = 5.4f;
-    title.Add<LangLocalize>(headingKey);
+    if (headingKey) title.Add<LangLocalize>(headingKey);
     return n;
+}
+
+Node& ParchmentPanel::Heading(Node& panel) {
+    return *panel.Find("heading/title");
 }
 
 Button& ParchmentPanel::Close(Node& panel, Vec2 size, std::function<void()> action) {
