@@ -12,6 +12,7 @@
 #include "profile/map_data_loader.h"
 #include "profile/price_tables.h"
 #include "profile/profile_manager.h"
+#include "profile/record_file.h"
 #include "profile/records/profile_hooks.h"
 #include "serial/record_codec.h"
 #include "sound/sound_manager.h"
@@ -212,27 +213,22 @@ void GlobalObject::FromSettingsSave(const SettingsSave& s) {
 }
 
 bool GlobalObject::LoadSettings() {
-    Storage& storage = Engine::Get().storage();
-    if (!storage.isTaken(kSettingsFile)) {
-        // The first start: the values in memory are the new ones, and they are written.
-        SaveSettings();
-        return true;
-    }
-    const auto bytes = storage.Read(kSettingsFile);
     SettingsSave s;
-    std::string error = "it cannot be read";
-    if (!bytes || !serial::Decode(*bytes, s, &error)) {
-        // Whatever stands there (a damaged file, a folder) is set aside, never overwritten.
-        const auto aside = storage.KeepAside(kSettingsFile);
-        Log("settings: " + std::string(kSettingsFile) + " is unreadable (" + error +
-            "); new settings are used" +
-            (aside ? ", the old file is kept as " + *aside : std::string()));
-        FromSettingsSave(SettingsSave{});
-        SaveSettings();
-        return false;
+    switch (ReadRecordFile(Engine::Get().storage(), kSettingsFile, s, "settings",
+                           "new settings are used")) {
+        case RecordFileRead::READ:
+            FromSettingsSave(s);
+            return true;
+        case RecordFileRead::MISSING:
+            // The first start: the values in memory are the new ones, and they are written.
+            SaveSettings();
+            return true;
+        case RecordFileRead::SET_ASIDE:
+            FromSettingsSave(s);
+            SaveSettings();
+            return false;
     }
-    FromSettingsSave(s);
-    return true;
+    return false;
 }
 
 bool GlobalObject::SaveSettings() {

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "profile/player_name.h"
+#include "profile/record_file.h"
 #include "profile/records/profile_hooks.h"
 #include "serial/record_codec.h"
 #include "texts/text_tag.h"
@@ -145,18 +146,15 @@ bool ProfileManager::Load() {
 
 bool ProfileManager::LoadProfile(int numer) {
     const std::string file = ProfileFile(numer);
-    auto bytes = storage_.Read(file);
-    if (!bytes && !storage_.isTaken(file)) {
-        Log("profiles: " + file + " is missing; skipped");
-        return false;
-    }
     auto p = std::make_unique<Profile>();
-    std::string error = "it cannot be read";
-    if (!bytes || !serial::Decode(*bytes, *p, &error)) {
-        const auto aside = storage_.KeepAside(file);
-        Log("profiles: " + file + " is unreadable (" + error + "); skipped and kept as " +
-            aside.value_or("(could not be moved)"));
-        return false;
+    switch (ReadRecordFile(storage_, file, *p, "profiles", "skipped")) {
+        case RecordFileRead::READ:
+            break;
+        case RecordFileRead::MISSING:
+            Log("profiles: " + file + " is missing; skipped");
+            return false;
+        case RecordFileRead::SET_ASIDE:
+            return false;
     }
     p->CheckNewFields();
     profiles.push_back(std::move(p));
