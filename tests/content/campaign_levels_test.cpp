@@ -25,6 +25,7 @@
 #include "map_levels_converter.h"
 #include "map_road.h"
 #include "playtest.h"
+#include "read_file.h"
 #include "serial/record_codec.h"
 
 namespace ks::design {
@@ -32,12 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
 
 // Everything the checks need, read once for the whole suite.
 struct Campaigns {

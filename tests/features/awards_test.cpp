@@ -12,17 +12,13 @@
 #include "maingame/records/level.h"
 #include "profile/records/profile.h"
 #include "profile/records/profile_hooks.h"
+#include "read_file.h"
 #include "serial/record_codec.h"
 
 namespace ks {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
 
 std::vector<Award> PackagedTable() {
     std::string error;

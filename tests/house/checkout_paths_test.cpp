@@ -12,25 +12,24 @@
 #include <string>
 #include <vector>
 
+#include "read_file.h"
+
 namespace ks {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadFile;
 
 TEST(Checkout, TheReadmeNamesWhereTheDumperIsBuilt) {
     const fs::path dumper = fs::path(KS_BINARY_DIR) / "tools" / "nrbf_dump" / "nrbf-dump";
-    const std::string readme = ReadAll(fs::path(KS_SOURCE_DIR) / "README.md");
+    const std::string readme = ReadFile(fs::path(KS_SOURCE_DIR) / "README.md");
     const std::string named =
         "build/release/" + fs::relative(dumper, fs::path(KS_BINARY_DIR)).generic_string();
     EXPECT_NE(readme.find("`" + named + " FILE`"), std::string::npos) << named;
     // The tool's own build file puts it there.
     const std::string build =
-        ReadAll(fs::path(KS_SOURCE_DIR) / "tools" / "nrbf_dump" / "CMakeLists.txt");
+        ReadFile(fs::path(KS_SOURCE_DIR) / "tools" / "nrbf_dump" / "CMakeLists.txt");
     EXPECT_NE(build.find("add_executable(nrbf-dump"), std::string::npos);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "read_file.h"
 #include "run_game.h"
 
 namespace ks {
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
 
 void MakeDataFolder(const fs::path& dir) {
     fs::create_directories(dir / "local");

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "read_file.h"
 #include "texts/language.h"
 #include "texts/text_manager.h"
 #include "texts/text_tag.h"
@@ -42,12 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
 
 void AddMatches(const std::string& text, const std::regex& re, std::set<std::string>& out) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
