@@ -200,14 +200,16 @@ TEST(DataFolder, ASecondCopySaysSoAndWritesNothing) {
 }
 
 // Eight copies started together on one folder: one plays, the others step back, and no
-// file is ever set aside as damaged.
+// file is ever set aside as damaged. The races want many rounds, which the release build
+// runs; the sanitizer build's copies are slow, so it runs a few.
 TEST(DataFolder, EightCopiesStartedTogetherLoseNothing) {
+    constexpr int kRounds = KS_SANITIZED ? 6 : 40;
     test::TempDir dir;
     const fs::path data = dir.path / "data";
     std::string out;
     ASSERT_EQ(RunCommand(Game(data, 30), out), 0);
     int played = 0, refused = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         std::string all;
         ASSERT_EQ(RunCommand("for i in 1 2 3 4 5 6 7 8; do (" + Game(data, 40) +
                                  " >/dev/null 2>&1; echo status $?) & done; wait",
@@ -221,8 +223,8 @@ TEST(DataFolder, EightCopiesStartedTogetherLoseNothing) {
             refused += status == 4 ? 1 : 0;
         }
     }
-    EXPECT_EQ(played + refused, 320);
-    EXPECT_GE(played, 40);
+    EXPECT_EQ(played + refused, 8 * kRounds);
+    EXPECT_GE(played, kRounds);
     for (const auto& [name, bytes] : Snapshot(data)) {
         EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "debug/cheats_panel.h"
@@ -302,10 +303,20 @@ std::string CaseName(const ::testing::TestParamInfo<LabelsFit::ParamType>& param
     return std::to_string(size.first) + "x" + std::to_string(size.second) + "_" + language;
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreensAndLanguages, LabelsFit,
-                         ::testing::Combine(::testing::ValuesIn(kSizes),
-                                            ::testing::ValuesIn(kLanguages)),
-                         CaseName);
+// Every size in every language. The sanitizer build, which looks for memory faults in
+// building the screens rather than for texts that do not fit, walks every screen in two of
+// them: the longest texts at each size.
+std::vector<LabelsFit::ParamType> Cases() {
+    std::vector<LabelsFit::ParamType> all;
+    for (const auto& size : kSizes)
+        for (const char* language : kLanguages) {
+            const bool sample = std::string_view(language) == (size.first < 1000 ? "pl" : "de");
+            if (!KS_SANITIZED || sample) all.emplace_back(size, language);
+        }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndLanguages, LabelsFit, ::testing::ValuesIn(Cases()), CaseName);
 
 TEST(LabelsFitScreens, EveryRegisteredScreenIsWalked) {
     test::GameScreens run(800, 600, "en");
