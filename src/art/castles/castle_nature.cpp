@@ -26,6 +26,17 @@ void Sky(Sketch& s, unsigned top, unsigned mid, unsigned horizon, double yHorizo
     s.Add(PathEl(all, "url(#" + id + ")"), all.box());
 }
 
+void Stars(Sketch& s, uint32_t seed, int count, double yMax, double rMax, const char* fillOpacity) {
+    Jitter j(seed);
+    Pen stars;
+    for (int i = 0; i < count; ++i) {
+        const double x = j.Range(0, kPictureWidth), y = j.Range(0, yMax), r = j.Range(0.8, rMax);
+        stars.Ellipse(x, y, r, r);
+    }
+    s.Add(PathEl(stars, "#ffffff", std::string(" fill-opacity=\"") + fillOpacity + "\""),
+          stars.box());
+}
+
 void Sun(Sketch& s, double cx, double cy, double r, unsigned core, unsigned glow,
          double glowScale) {
     const std::string id = s.NewId("glow");

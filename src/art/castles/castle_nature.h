@@ -12,6 +12,9 @@ using Points = std::vector<std::pair<double, double>>;
 
 // The whole frame, `top` at the top fading to `horizon` at yHorizon and below.
 void Sky(Sketch& s, unsigned top, unsigned mid, unsigned horizon, double yHorizon);
+// `count` white stars scattered over the frame's width above yMax, radius 0.8 to rMax;
+// `fillOpacity` is the SVG attribute's value (".7").
+void Stars(Sketch& s, uint32_t seed, int count, double yMax, double rMax, const char* fillOpacity);
 // A soft glow with a disc in it.
 void Sun(Sketch& s, double cx, double cy, double r, unsigned core, unsigned glow,
          double glowScale = 7);

@@ -54,13 +54,7 @@ CastleArt BuildSkyCastle() {
     }
     {
         Sketch s;
-        Jitter j(801);
-        Pen stars;
-        for (int i = 0; i < 60; ++i) {
-            const double x = j.Range(0, kPictureWidth), y = j.Range(0, 300), r = j.Range(0.8, 2.2);
-            stars.Ellipse(x, y, r, r);
-        }
-        s.Add(PathEl(stars, "#ffffff", " fill-opacity=\".7\""), stars.box());
+        Stars(s, 801, 60, 300, 2.2, ".7");
         c.Add("stars", s);
     }
     {

@@ -29,13 +29,7 @@ CastleArt BuildTitleCastle() {
     }
     {
         Sketch s;
-        Jitter j(901);
-        Pen stars;
-        for (int i = 0; i < 90; ++i) {
-            const double x = j.Range(0, kPictureWidth), y = j.Range(0, 420), r = j.Range(0.8, 2.4);
-            stars.Ellipse(x, y, r, r);
-        }
-        s.Add(PathEl(stars, "#ffffff", " fill-opacity=\".75\""), stars.box());
+        Stars(s, 901, 90, 420, 2.4, ".75");
         c.Add("stars", s);
     }
     {
