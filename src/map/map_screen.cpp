@@ -205,7 +205,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     level.Add<LangLocalize>(std::string(LangLocalize::kLevelKey));
     manager.levelText = &level;
     Node& counters = canvas.AddChild("Counters");
-    counters.Add<ScreenAnchor>(1, 1, Vec2{-5.6f, -0.45f});
+    counters.Add<ScreenAnchor>(1, 1, Vec2{-6.4f, -0.45f});
     manager.starsLabel = &Counter(counters, "Stars", "star", 0, 0xffe070);
     manager.emeraldsLabel = &Counter(counters, "Emeralds", "emerald", 1.85f, 0x9ef0b0);
     manager.cashLabel = &Counter(counters, "Gold", "gold", 3.7f, 0xffd75e);
