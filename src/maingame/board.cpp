@@ -25,7 +25,7 @@ void Board::SetLevel(Level& l) {
         boardCards.push_back(&c);
     }
     isWaitingForCoverCheck = true;
-    layoutBounds = BoundsOf(boardCards);
+    layoutCards = BoxesOf(boardCards);
     if (Table::instance) Table::instance->FitBoard();
 }
 
@@ -226,9 +226,10 @@ void Board::Hide() {
     isHiding = true;
 }
 
-table_layout::Box Board::BoundsOf(const CardList& cards) {
-    table_layout::Box box;
+std::vector<table_layout::Box> Board::BoxesOf(const CardList& cards) {
+    std::vector<table_layout::Box> out;
     for (const Card* c : cards) {
+        table_layout::Box& box = out.emplace_back();
         // A piece's picture is larger than its outline.
         const Vec2 half = c->OutlineSize() * (c->isResource() ? 0.575f : 0.5f);
         const Affine2 m = c->node().transform.LocalMatrix();
@@ -236,7 +237,7 @@ table_layout::Box Board::BoundsOf(const CardList& cards) {
                                   Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
             box.Add(m.Apply(corner));
     }
-    return box;
+    return out;
 }
 
 void Board::Update(float dt) {

@@ -24,9 +24,9 @@ class Board : public Behaviour, public SingleInstance<Board> {
     bool isHiding = false;
     float hidePer = 1;
     std::vector<Node*> anchoredObjectsToScale;
-    // What the level's cards cover in the board's space when it was laid out; the table
-    // fits this to the window.
-    table_layout::Box layoutBounds;
+    // The boxes the level's cards covered in the board's space when it was laid out; the
+    // table fits them to the window.
+    std::vector<table_layout::Box> layoutCards;
 
     void SetLevel(Level& l);
     void AddCard(Card& c);
@@ -55,8 +55,8 @@ class Board : public Behaviour, public SingleInstance<Board> {
     void Hide();
     // A table position in the board's own space, where the records keep board cards.
     Vec2 TableToBoard(Vec3 table) const;
-    // What the cards cover in the board's space (pieces with their pictures' size).
-    static table_layout::Box BoundsOf(const CardList& cards);
+    // The box each card covers in the board's space (pieces with their pictures' size).
+    static std::vector<table_layout::Box> BoxesOf(const CardList& cards);
 
     void Update(float dt) override;
 

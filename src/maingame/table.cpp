@@ -43,9 +43,8 @@ void Table::FitBoard() {
     const Camera& cam = Engine::Get().camera();
     const float h = cam.height;
     const float w = lastH_ > 0 ? h * static_cast<float>(lastW_) / static_cast<float>(lastH_) : h;
-    const table_layout::Box bounds =
-        Board::instance ? Board::instance->layoutBounds : table_layout::Box{};
-    layout_ = table_layout::Fit(w, h, bounds);
+    layout_ = table_layout::Fit(
+        w, h, Board::instance ? Board::instance->layoutCards : std::vector<table_layout::Box>{});
     const float s = layout_.tableScale;
     node().transform.SetScale(s);
     if (!Board::instance) return;

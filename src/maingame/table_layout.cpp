@@ -1,18 +1,26 @@
 #include "maingame/table_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace ks::table_layout {
 
 namespace {
-// The head-up display along the bottom, as the main-game screen builds it: the corner
-// buttons (power-ups on the left, the shop on the right) stand kCornerButtons above the
-// window's bottom, kButtonHalf tall at table scale; the stock row's highest parts (the
-// combo panel over the stock, the held wild cards beside the waste) reach kRowTop in table
-// units.
-constexpr float kCornerButtons = 2.3f;
-constexpr float kButtonHalf = 0.475f;
-constexpr float kRowTop = -2.05f;
+
+// The head-up display as the main-game screen builds it. The corner groups stand at fixed
+// offsets from the window's corners, drawn at table scale: the plaques, the power-up buttons
+// (left) and the shop and pause buttons (right), whose tops are kCornerTop plus
+// kButtonHalf (at table scale) above the window's bottom. The top bar (the wand's hint) is
+// kTopBar wide and reaches kTopBarDepth down from the window's top. The stock row, from the
+// stock's tray to the held wild cards, spans kRowLeft to kRowRight and reaches kRowTop (the
+// combo panel), in table units.
+constexpr float kCornerTop = 2.3f, kButtonHalf = 0.475f;
+constexpr float kLeftInner = 2.1f, kLeftHalf = 1.95f;    // the left plaque
+constexpr float kRightInner = 2.45f, kRightHalf = 1.7f;  // the right plaque
+constexpr float kTopBarHalf = 4.8f, kTopBarDepth = 1.33f;
+constexpr float kRowLeft = -3.3f, kRowRight = 7.2f, kRowTop = -2.1f;
+
 }  // namespace
 
 void Box::Add(Vec2 p) {
@@ -25,28 +33,83 @@ float TableScale(float widthOverHeight) {
     return widthOverHeight > k169 ? 1.f : widthOverHeight / k169;
 }
 
-Box FreeArea(float width, float height, float tableScale) {
+std::vector<Box> HudBoxes(float width, float height, float s) {
     const float hw = width / 2, hh = height / 2;
-    const float corner = -hh + kCornerButtons + kButtonHalf * tableScale;
-    const float row = kRowTop * tableScale;
-    Box b;
-    b.min = {-hw + kSideMargin, std::max(corner, row) + kBottomGap};
-    b.max = {hw - kSideMargin, hh - kTopBar};
-    return b;
+    const float cornerTop = -hh + kCornerTop + kButtonHalf * s;
+    std::vector<Box> out(4);
+    out[0].min = {-kTopBarHalf, hh - kTopBarDepth};
+    out[0].max = {kTopBarHalf, hh};
+    out[1].min = {-hw, -hh};
+    out[1].max = {-hw + kLeftInner + kLeftHalf * s, cornerTop};
+    out[2].min = {hw - kRightInner - kRightHalf * s, -hh};
+    out[2].max = {hw, cornerTop};
+    out[3].min = {kRowLeft * s, -hh};
+    out[3].max = {kRowRight * s, kRowTop * s};
+    return out;
 }
 
-Layout Fit(float width, float height, const Box& board) {
+bool FindPlace(float width, float height, float tableScale, const std::vector<Box>& cards, float b,
+               Vec2& origin) {
+    Box all;
+    for (const Box& c : cards) {
+        all.Add(c.min);
+        all.Add(c.max);
+    }
+    if (cards.empty()) return false;
+    const float hw = width / 2 - kMargin, hh = height / 2 - kMargin;
+    if (all.width() * b > 2 * hw) return false;
+    const float ox = -all.centre().x * b;
+    // The board's vertical place: inside the window, and off every display box that a
+    // card shares columns with.
+    const float lo = -hh - all.min.y * b, hi = hh - all.max.y * b;
+    if (lo > hi) return false;
+    std::vector<std::pair<float, float>> barred;
+    const std::vector<Box> hud = HudBoxes(width, height, tableScale);
+    for (const Box& h : hud)
+        for (const Box& c : cards) {
+            const float x0 = ox + c.min.x * b, x1 = ox + c.max.x * b;
+            if (x1 <= h.min.x - kMargin || x0 >= h.max.x + kMargin) continue;
+            barred.emplace_back(h.min.y - kMargin - c.max.y * b, h.max.y + kMargin - c.min.y * b);
+        }
+    std::sort(barred.begin(), barred.end());
+    // The free stretches of [lo, hi]; the one nearest the middle wins.
+    const Box& bar = hud[0];
+    const Box& row = hud[3];
+    const float want = (bar.min.y + row.max.y) / 2 - all.centre().y * b;
+    bool found = false;
+    float best = 0;
+    auto consider = [&](float a, float z) {
+        if (a > z) return;
+        const float y = std::clamp(want, a, z);
+        if (!found || std::fabs(y - want) < std::fabs(best - want)) best = y;
+        found = true;
+    };
+    float from = lo;
+    for (const auto& [a, z] : barred) {
+        if (a > from) consider(from, std::min(a, hi));
+        from = std::max(from, z);
+        if (from > hi) break;
+    }
+    consider(from, hi);
+    if (!found) return false;
+    origin = {ox, best};
+    return true;
+}
+
+Layout Fit(float width, float height, const std::vector<Box>& cards) {
     Layout l;
     l.tableScale = TableScale(height > 0 ? width / height : 1);
-    l.freeArea = FreeArea(width, height, l.tableScale);
-    if (board.isEmpty() || l.freeArea.isEmpty()) {
-        l.boardScale = l.tableScale;
-        return l;
+    l.boardScale = l.tableScale;
+    if (cards.empty()) return l;
+    // From the largest scale down in steps of half a percent, to the first that fits.
+    for (float b = kMaxBoardScale; b > 0.02f; b *= 0.995f) {
+        Vec2 at;
+        if (FindPlace(width, height, l.tableScale, cards, b, at)) {
+            l.boardScale = b;
+            l.boardOrigin = at;
+            return l;
+        }
     }
-    l.boardScale = std::min({l.freeArea.width() / board.width(),
-                             l.freeArea.height() / board.height(), kMaxBoardScale});
-    const Vec2 c = l.freeArea.centre(), bc = board.centre();
-    l.boardOrigin = {c.x - bc.x * l.boardScale, c.y - bc.y * l.boardScale};
     return l;
 }
 
