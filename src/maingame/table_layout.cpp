@@ -11,15 +11,16 @@ namespace {
 // The head-up display as the main-game screen builds it. The corner groups stand at fixed
 // offsets from the window's corners, drawn at table scale: the plaques, the power-up buttons
 // (left) and the shop and pause buttons (right), whose tops are kCornerTop plus
-// kButtonHalf (at table scale) above the window's bottom. The top bar (the wand's hint) is
-// kTopBar wide and reaches kTopBarDepth down from the window's top. The stock row, from the
-// stock's tray to the held wild cards, spans kRowLeft to kRowRight and reaches kRowTop (the
-// combo panel), in table units.
+// kButtonHalf (at table scale) above the window's bottom. The stock row is three boxes in table units: the stock with its tray, move timer and offers, the waste
+// and the undo button (kRowLeft to kRowRight, up to kRowTop); the combo panel over the
+// stock (kComboLeft to kComboRight, up to kComboTop); the held wild cards beside the waste
+// (kHeldLeft to kHeldRight, up to kHeldTop).
 constexpr float kCornerTop = 2.3f, kButtonHalf = 0.475f;
 constexpr float kLeftInner = 2.1f, kLeftHalf = 1.95f;    // the left plaque
 constexpr float kRightInner = 2.45f, kRightHalf = 1.7f;  // the right plaque
-constexpr float kTopBarHalf = 4.8f, kTopBarDepth = 1.33f;
-constexpr float kRowLeft = -3.3f, kRowRight = 7.2f, kRowTop = -2.1f;
+constexpr float kRowLeft = -3.3f, kRowRight = 4.1f, kRowTop = -2.65f;
+constexpr float kComboLeft = -3.1f, kComboRight = -0.5f, kComboTop = -2.17f;
+constexpr float kHeldLeft = 4.1f, kHeldRight = 7.2f, kHeldTop = -2.25f;
 
 }  // namespace
 
@@ -36,15 +37,17 @@ float TableScale(float widthOverHeight) {
 std::vector<Box> HudBoxes(float width, float height, float s) {
     const float hw = width / 2, hh = height / 2;
     const float cornerTop = -hh + kCornerTop + kButtonHalf * s;
-    std::vector<Box> out(4);
-    out[0].min = {-kTopBarHalf, hh - kTopBarDepth};
-    out[0].max = {kTopBarHalf, hh};
+    std::vector<Box> out(5);
+    out[0].min = {kComboLeft * s, -hh};
+    out[0].max = {kComboRight * s, kComboTop * s};
     out[1].min = {-hw, -hh};
     out[1].max = {-hw + kLeftInner + kLeftHalf * s, cornerTop};
     out[2].min = {hw - kRightInner - kRightHalf * s, -hh};
     out[2].max = {hw, cornerTop};
     out[3].min = {kRowLeft * s, -hh};
     out[3].max = {kRowRight * s, kRowTop * s};
+    out[4].min = {kHeldLeft * s, -hh};
+    out[4].max = {kHeldRight * s, kHeldTop * s};
     return out;
 }
 
@@ -61,7 +64,7 @@ bool FindPlace(float width, float height, float tableScale, const std::vector<Bo
     const float ox = -all.centre().x * b;
     // The board's vertical place: inside the window, and off every display box that a
     // card shares columns with.
-    const float lo = -hh - all.min.y * b, hi = hh - all.max.y * b;
+    const float lo = -hh - all.min.y * b, hi = height / 2 - kTopMargin - all.max.y * b;
     if (lo > hi) return false;
     std::vector<std::pair<float, float>> barred;
     const std::vector<Box> hud = HudBoxes(width, height, tableScale);
@@ -72,10 +75,9 @@ bool FindPlace(float width, float height, float tableScale, const std::vector<Bo
             barred.emplace_back(h.min.y - kMargin - c.max.y * b, h.max.y + kMargin - c.min.y * b);
         }
     std::sort(barred.begin(), barred.end());
-    // The free stretches of [lo, hi]; the one nearest the middle wins.
-    const Box& bar = hud[0];
-    const Box& row = hud[3];
-    const float want = (bar.min.y + row.max.y) / 2 - all.centre().y * b;
+    // The free stretches of [lo, hi]; the place nearest the middle between the window's top
+    // and the combo panel (the row's highest part) wins.
+    const float want = (height / 2 + hud[0].max.y) / 2 - all.centre().y * b;
     bool found = false;
     float best = 0;
     auto consider = [&](float a, float z) {

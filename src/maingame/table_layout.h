@@ -3,8 +3,8 @@
 // offers, held wild cards) keeps its design layout, shrunk as one on windows narrower than
 // 16:9. The board has a scale and a place of its own: the largest scale (up to
 // kMaxBoardScale) at which its cards, centred across the window, fit inside the window
-// without touching the head-up display (the top bar, the corner plaques and buttons, the
-// stock row). All sizes are in world units, with the window's centre at the origin.
+// without touching the head-up display (the corner plaques and buttons, the stock row with
+// the combo panel, the offers and the held wild cards). All sizes are in world units, with the window's centre at the origin.
 #include <vector>
 
 #include "engine/math.h"
@@ -27,8 +27,10 @@ struct Box {
 
 // The largest board scale: a board card is then about a quarter of the window's height.
 inline constexpr float kMaxBoardScale = 1.45f;
-// Kept clear at the window's sides and around the head-up display.
-inline constexpr float kMargin = 0.12f;
+// Kept clear at the window's sides and bottom and around the head-up display, and at the
+// window's top.
+inline constexpr float kMargin = 0.1f;
+inline constexpr float kTopMargin = 0.2f;
 
 struct Layout {
     float tableScale = 1;    // the table node's (and the stock row's) scale
@@ -42,8 +44,7 @@ float TableScale(float widthOverHeight);
 // table is scaled by `tableScale`.
 std::vector<Box> HudBoxes(float width, float height, float tableScale);
 // A place for a board of `cards` (boxes in the board's space) at `boardScale`: centred across
-// the window, as near the middle of the space between the top bar and the stock row as the
-// display allows. False when there is none.
+// the window, as near the middle of the space above the stock row as the display allows. False when there is none.
 bool FindPlace(float width, float height, float tableScale, const std::vector<Box>& cards,
                float boardScale, Vec2& origin);
 // The layout of a window `width` x `height` for a board of `cards`. No cards keep the
