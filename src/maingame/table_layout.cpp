@@ -11,10 +11,10 @@ namespace {
 // The head-up display as the main-game screen builds it. The corner groups stand at fixed
 // offsets from the window's corners, drawn at table scale: the plaques, the power-up buttons
 // (left) and the shop and pause buttons (right), whose tops are kCornerTop plus
-// kButtonHalf (at table scale) above the window's bottom. The stock row is three boxes in table units: the stock with its tray, move timer and offers, the waste
-// and the undo button (kRowLeft to kRowRight, up to kRowTop); the combo panel over the
-// stock (kComboLeft to kComboRight, up to kComboTop); the held wild cards beside the waste
-// (kHeldLeft to kHeldRight, up to kHeldTop).
+// kButtonHalf (at table scale) above the window's bottom. The stock row is three boxes in table
+// units: the stock with its tray, move timer and offers, the waste and the undo button (kRowLeft to
+// kRowRight, up to kRowTop); the combo panel over the stock (kComboLeft to kComboRight, up to
+// kComboTop); the held wild cards beside the waste (kHeldLeft to kHeldRight, up to kHeldTop).
 constexpr float kCornerTop = 2.3f, kButtonHalf = 0.475f;
 constexpr float kLeftInner = 2.1f, kLeftHalf = 1.95f;    // the left plaque
 constexpr float kRightInner = 2.45f, kRightHalf = 1.7f;  // the right plaque

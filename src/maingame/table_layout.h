@@ -4,7 +4,8 @@
 // 16:9. The board has a scale and a place of its own: the largest scale (up to
 // kMaxBoardScale) at which its cards, centred across the window, fit inside the window
 // without touching the head-up display (the corner plaques and buttons, the stock row with
-// the combo panel, the offers and the held wild cards). All sizes are in world units, with the window's centre at the origin.
+// the combo panel, the offers and the held wild cards). All sizes are in world units, with the
+// window's centre at the origin.
 #include <vector>
 
 #include "engine/math.h"
@@ -44,7 +45,8 @@ float TableScale(float widthOverHeight);
 // table is scaled by `tableScale`.
 std::vector<Box> HudBoxes(float width, float height, float tableScale);
 // A place for a board of `cards` (boxes in the board's space) at `boardScale`: centred across
-// the window, as near the middle of the space above the stock row as the display allows. False when there is none.
+// the window, as near the middle of the space above the stock row as the display allows. False when
+// there is none.
 bool FindPlace(float width, float height, float tableScale, const std::vector<Box>& cards,
                float boardScale, Vec2& origin);
 // The layout of a window `width` x `height` for a board of `cards`. No cards keep the

@@ -205,8 +205,7 @@ TEST(TableLayoutScreen, CardsFillTheWindowAndLeaveTheDisplayClear) {
             const Camera& cam = h.engine.camera();
             Box window;
             window.Add(cam.ScreenToWorld({0, 0}));
-            window.Add(cam.ScreenToWorld(
-                {static_cast<float>(size.w), static_cast<float>(size.h)}));
+            window.Add(cam.ScreenToWorld({static_cast<float>(size.w), static_cast<float>(size.h)}));
             const std::vector<Box> display = DisplayBoxes(*MainGameUI::instance);
             ASSERT_GT(display.size(), 10u);
 
@@ -214,13 +213,13 @@ TEST(TableLayoutScreen, CardsFillTheWindowAndLeaveTheDisplayClear) {
             ASSERT_FALSE(cards.empty());
             auto offTheDisplay = [&](const std::vector<Box>& boxes) {
                 for (const Card* c : cards) {
-                const Box b = CardWorldBox(*c);
-                EXPECT_TRUE(Inside(b, window)) << c->node().name;
-                for (const Box& d : boxes)
-                    EXPECT_FALSE(b.Overlaps(d))
-                        << c->node().name << " at " << b.min.x << "," << b.min.y << " - "
-                        << b.max.x << "," << b.max.y << " over " << d.min.x << "," << d.min.y
-                        << " - " << d.max.x << "," << d.max.y;
+                    const Box b = CardWorldBox(*c);
+                    EXPECT_TRUE(Inside(b, window)) << c->node().name;
+                    for (const Box& d : boxes)
+                        EXPECT_FALSE(b.Overlaps(d))
+                            << c->node().name << " at " << b.min.x << "," << b.min.y << " - "
+                            << b.max.x << "," << b.max.y << " over " << d.min.x << "," << d.min.y
+                            << " - " << d.max.x << "," << d.max.y;
                 }
             };
             offTheDisplay(display);
@@ -236,8 +235,8 @@ TEST(TableLayoutScreen, CardsFillTheWindowAndLeaveTheDisplayClear) {
             EXPECT_NEAR(worldScale, l.boardScale, 1e-3f);
             Vec2 at;
             if (l.boardScale < table_layout::kMaxBoardScale - 1e-4f) {
-                EXPECT_FALSE(table_layout::FindPlace(window.width(), window.height(),
-                                                     l.tableScale, Board::instance->layoutCards,
+                EXPECT_FALSE(table_layout::FindPlace(window.width(), window.height(), l.tableScale,
+                                                     Board::instance->layoutCards,
                                                      l.boardScale * 1.01f, at));
             }
             const float ppu = cam.pixelsPerUnit();
