@@ -9,6 +9,7 @@
 
 #include "engine/random.h"
 #include "engine_test_util.h"
+#include "main_game_fixture.h"
 #include "maingame/board.h"
 #include "maingame/card_geometry.h"
 #include "maingame/deck.h"
@@ -254,6 +255,60 @@ TEST(TableLayoutScreen, CardsFillTheWindowAndLeaveTheDisplayClear) {
             MainGameProfile::SetOverride(nullptr);
             Constants::isCE = false;
         }
+}
+
+class TableResizeTest : public MainGameTest {
+  protected:
+    float WorldScale(const Card& c) { return c.node().WorldMatrix().ScaleX(); }
+    float BoardWorldScale() { return board().node().WorldMatrix().ScaleX(); }
+};
+
+// A card played from the board lands on the waste at the stock row's size; taken back after
+// the window changed shape, it flies to its own place on the board, at the board's new size.
+TEST_F(TableResizeTest, APlayTakenBackAfterAResizeLandsOnItsPlaceOnTheBoard) {
+    Level l;
+    // A row wide enough to fill a 16:9 window's width.
+    l.cards.push_back(Plain(0, 5, -6, 1));
+    for (int i = 1; i < 9; ++i)
+        l.cards.push_back(Plain(1, 9, -6 + 1.5f * static_cast<float>(i), 1));
+    Stock(l, {4});
+    Start(std::move(l));
+    Card& c = BoardCard(0);
+    const Vec3 place = c.node().transform.localPosition;
+    const float before = BoardWorldScale();
+    EXPECT_GT(before, 1.1f) << "the row grows past the stock row's size";
+    EXPECT_NEAR(WorldScale(c), before, 1e-3f);
+
+    Press(c);
+    // Half way to the waste the card is between the board's size and the waste's.
+    h->Frames(8);
+    ASSERT_EQ(c.state, CardState::FLY);
+    EXPECT_LT(WorldScale(c), before - 0.01f);
+    EXPECT_GT(WorldScale(c), 1.01f);
+    Settle();
+    ASSERT_EQ(c.state, CardState::WASTE);
+    EXPECT_NEAR(WorldScale(c), 1, 1e-3f);
+
+    h->backend.Resize(800, 600);
+    h->Frames(2);
+    const float after = BoardWorldScale();
+    EXPECT_LT(after, before - 0.05f) << "a 4:3 window has less room";
+    ASSERT_TRUE(Undo::instance->UndoMove());
+    // The window changes again while the card flies back.
+    h->Frames(5);
+    h->backend.Resize(1920, 1200);
+    Settle();
+    ASSERT_EQ(c.state, CardState::BOARD);
+    EXPECT_EQ(c.node().parent(), &board().node());
+    EXPECT_NEAR(c.node().transform.localPosition.x, place.x, 1e-4f);
+    EXPECT_NEAR(c.node().transform.localPosition.y, place.y, 1e-4f);
+    EXPECT_NEAR(c.node().transform.scale.x, 1, 1e-5f);
+    EXPECT_NEAR(WorldScale(c), BoardWorldScale(), 1e-3f);
+    // Still the same board: the card is found where the pointer sees it.
+    const Vec2 at = c.node().WorldPosition().xy();
+    h->ClickWorld(at);
+    Settle();
+    EXPECT_EQ(c.state, CardState::WASTE) << "the 5 fits the 4 again, pressed where it lies";
 }
 
 }  // namespace
