@@ -10,6 +10,7 @@
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/profile.h"
+#include "profile/settings_pop_up.h"
 #include "texts/text_manager.h"
 
 namespace ks {
@@ -107,6 +108,12 @@ TutorialManager::TutorialManager(ProfileScreen s, std::unique_ptr<TipScreen> tip
     : SingleInstance(this), screen(s), tipScreen_(std::move(tipScreen)) {}
 
 TutorialManager::~TutorialManager() = default;
+
+void TutorialManager::Install() {
+    SettingsPopUp::onTipsSwitchedOff = [] {
+        if (instance) instance->OnTutorialOff();
+    };
+}
 
 std::vector<TutorialTipDef> TutorialManager::LoadTable(const Resources& resources) {
     const std::optional<std::string> text = resources.ReadText(kResource);

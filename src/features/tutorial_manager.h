@@ -86,6 +86,8 @@ class TutorialManager : public Behaviour, public SingleInstance<TutorialManager>
     TutorialManager(ProfileScreen screen, std::unique_ptr<TipScreen> tipScreen);
     ~TutorialManager() override;
 
+    // The settings' tips switch tells the running manager when tips go off.
+    static void Install();
     // The whole tip table from the packaged data; empty (with a log line naming the fault)
     // when it is missing or damaged.
     static std::vector<TutorialTipDef> LoadTable(const Resources& resources);
