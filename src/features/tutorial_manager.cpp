@@ -95,13 +95,13 @@ Profile* TipScreen::player() const {
 float TipScreen::DisplayerY(DisplayerPosition p) const {
     switch (p) {
         case DisplayerPosition::STANDARD:
-            return 2.9f;
+            return 3.1f;
         case DisplayerPosition::LOWER:
-            return 0.5f;
+            return 0.4f;
         case DisplayerPosition::LOWEST:
-            return -1.5f;
+            return -1.8f;
     }
-    return 2.9f;
+    return 3.1f;
 }
 
 TutorialManager::TutorialManager(ProfileScreen s, std::unique_ptr<TipScreen> tipScreen)
@@ -143,11 +143,16 @@ void TutorialManager::Start() {
 void TutorialManager::BuildDisplayer() {
     Node& tipsRoot = *arrowsRoot_->parent();
     Node& box = ParchmentPanel::Create(tipsRoot, "TipBox", {kBoxWidth, kBoxHeight}, "TipTitle");
+    // A slim heading on the top edge: the box covers as little of the screen as it can.
+    if (Node* ribbon = box.Child("heading")) {
+        ribbon->transform.SetScale(0.62f);
+        ribbon->transform.localPosition.y = kBoxHeight / 2 + 0.02f;
+    }
     displayer.node = &box;
-    displayer.text = &ParchmentPanel::Label(box, "text", "", {0, -0.12f, -0.004f}, 0.3f,
+    displayer.text = &ParchmentPanel::Label(box, "text", "", {0, -0.06f, -0.004f}, 0.3f,
                                             kBoxWidth - 1.0f, 0);
     Text& hint = ParchmentPanel::Label(box, "hint", "TipClickToGoOn",
-                                       {0, -kBoxHeight / 2 + 0.3f, -0.004f}, 0.22f, 0,
+                                       {0, -kBoxHeight / 2 + 0.24f, -0.004f}, 0.2f, 0,
                                        kBoxWidth - 1.4f);
     hint.font = Font::SANS;
     hint.color = Color::Hex(0x6b4a22);
@@ -231,7 +236,7 @@ void TutorialManager::ShowTip() {
         l.cardType = type;
         for (Node* n : tipScreen_->LighterCards(type)) {
             l.cards.emplace_back(n);
-            l.red.push_back(n->sprite() ? n->sprite()->color.r : 1.f);
+            l.own.push_back(n->sprite() ? n->sprite()->color : Color::White());
         }
         l.times = 3;
         l.value.SetTargetValue(1);
@@ -309,7 +314,7 @@ void TutorialManager::UpdateArrows(float dt) {
 void TutorialManager::EndLighter(TutorialLighter& l) {
     if (!l.active) return;
     for (size_t i = 0; i < l.cards.size(); ++i)
-        if (Node* n = l.cards[i].get(); n && n->sprite()) n->sprite()->color.r = l.red[i];
+        if (Node* n = l.cards[i].get(); n && n->sprite()) n->sprite()->color = l.own[i];
     l.active = false;
 }
 
@@ -323,8 +328,13 @@ void TutorialManager::UpdateLighters(float dt) {
             EndLighter(l);
             continue;
         }
-        for (const NodeRef& ref : l.cards)
-            if (Node* n = ref.get(); n && n->sprite()) n->sprite()->color.r = 1 - l.value.value;
+        // The red channel goes to 1 - value; green and blue dip less, so that cards and
+        // covers with little red in them (bushes, backs) blink as plainly as white faces.
+        const float v = l.value.value;
+        for (size_t i = 0; i < l.cards.size(); ++i)
+            if (Node* n = l.cards[i].get(); n && n->sprite())
+                n->sprite()->color = {l.own[i].r * (1 - v), l.own[i].g * (1 - 0.45f * v),
+                                      l.own[i].b * (1 - 0.45f * v), l.own[i].a};
     }
 }
 

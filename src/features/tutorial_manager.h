@@ -45,7 +45,7 @@ class TipScreen {
     virtual bool CheckCondition(TipCondition, int) const { return false; }
     // Where an arrow points now; nothing when its target is not there.
     virtual std::optional<TipTarget> ArrowTarget(const TipArrowDef&) const { return std::nullopt; }
-    // The pictures (faces and backs) of the cards a lighter blinks.
+    // The pictures of the cards a lighter blinks (faces and backs, and what lies on them).
     virtual std::vector<Node*> LighterCards(LighterCardType) const { return {}; }
     // World height of the text box's centre for a position.
     virtual float DisplayerY(DisplayerPosition p) const;
@@ -71,7 +71,7 @@ struct TutorialArrow {
 struct TutorialLighter {
     LighterCardType cardType = LighterCardType::Key_Card;
     std::vector<NodeRef> cards;
-    std::vector<float> red;  // each picture's own red channel, given back at the end
+    std::vector<Color> own;  // each picture's own tint, given back at the end
     int times = 0;           // blinks left
     ValueVar value{0, 2};
     bool active = false;
@@ -81,7 +81,7 @@ class TutorialManager : public Behaviour, public SingleInstance<TutorialManager>
   public:
     static constexpr const char* kResource = "Design/tips.txt";
     // The text box's size in world units.
-    static constexpr float kBoxWidth = 9.2f, kBoxHeight = 2.6f;
+    static constexpr float kBoxWidth = 9.4f, kBoxHeight = 2.1f;
 
     TutorialManager(ProfileScreen screen, std::unique_ptr<TipScreen> tipScreen);
     ~TutorialManager() override;

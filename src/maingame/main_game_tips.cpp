@@ -33,7 +33,8 @@ class Tips : public TipScreen {
         const GameLogic* g = GameLogic::instance;
         const MainGameUI* ui = MainGameUI::instance;
         return g && ui && g->level && !g->isLocked && !g->isScreenLocked() &&
-               g->state == GameState::NORMAL && !ui->isAnyPopUp() && !g->isAnyCardFlying();
+               g->state == GameState::NORMAL && !ui->isAnyPopUp() && !ui->isGoShowing() &&
+               !g->isAnyCardFlying();
     }
 
     Profile* player() const override { return &MainGameProfile::Get(); }
@@ -129,10 +130,17 @@ class Tips : public TipScreen {
         std::vector<Node*> out;
         const Board* b = Board::instance;
         if (!b) return out;
+        // The card's face and back and the covers on it, so a bush blinks with its card.
         auto add = [&out](const Card* c) {
             if (!c) return;
-            for (Node* n : {c->cardImage, c->cardReverse})
-                if (n && n->sprite()) out.push_back(n);
+            std::vector<Node*> todo{&c->node()};
+            while (!todo.empty()) {
+                Node* n = todo.back();
+                todo.pop_back();
+                if (n == c->cardLight) continue;
+                if (n->sprite()) out.push_back(n);
+                for (const auto& child : n->children()) todo.push_back(child.get());
+            }
         };
         for (const Card* c : b->boardCards) {
             switch (type) {
@@ -169,6 +177,17 @@ class Tips : public TipScreen {
             }
         }
         return out;
+    }
+
+    // The box stands high on the table, in its middle, or just above the stock and waste.
+    float DisplayerY(DisplayerPosition p) const override {
+        const float half = TutorialManager::kBoxHeight / 2;
+        const Deck* d = Deck::instance;
+        if (p == DisplayerPosition::STANDARD || !d) return TipScreen::DisplayerY(p);
+        const TipTarget stock = TipTargetOf(d->node());
+        const float low = stock.at.y + stock.half.y + 0.3f + half;
+        if (p == DisplayerPosition::LOWEST) return low;
+        return (low + TipScreen::DisplayerY(DisplayerPosition::STANDARD)) / 2;
     }
 
   private:

@@ -233,16 +233,14 @@ TEST(Tips, ArrowsAndLightersOnABushLevel) {
         ASSERT_EQ(m.lighters.size(), 1u);
         EXPECT_GE(m.lighters[0].cards.size(), 2u) << "every bushed card, face and back";
         // The bushes blink three times (red channel 1 - value), then their colour is back.
-        float lowest = 1;
-        for (int i = 0; i < 30; ++i) {
-            run.Frames(1);
-            lowest = std::min(lowest, m.lighters[0].cards[0]->sprite()->color.r);
-        }
-        EXPECT_LT(lowest, 0.6f);
+        const Sprite& bushed = *m.lighters[0].cards[0]->sprite();
+        ASSERT_TRUE(Until(run, [&] { return bushed.color.r < 0.05f; }, 60));
+        EXPECT_LT(bushed.color.g, 0.6f);
         run.Save(Shot(std::string("tip_arrow_lighted_") + lang + "_" + std::to_string(w) + "x" +
                       std::to_string(h)));
         ASSERT_TRUE(Until(run, [&] { return !m.lighters[0].active; }, 300));
-        EXPECT_FLOAT_EQ(m.lighters[0].cards[0]->sprite()->color.r, 1.f);
+        EXPECT_FLOAT_EQ(bushed.color.r, 1.f);
+        EXPECT_FLOAT_EQ(bushed.color.g, 1.f);
         EXPECT_TRUE(m.isWaitingForPlayer()) << "the text stays after the blinking";
     }
 }
