@@ -6,6 +6,7 @@
 #include "features/tutorial_manager.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
+#include "maingame/card_geometry.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
@@ -212,7 +213,8 @@ class Tips : public TipScreen {
             const Vec3 local = row->PlaceOf(v);
             const Affine2 m = table->node().WorldMatrix();
             const Vec2 at = m.Apply({local.x, local.y});
-            const Vec2 half = m.ApplyVector({0.5f * row->cardScale, 0.7f * row->cardScale});
+            const Vec2 half = m.ApplyVector({card_geometry::kCardWidth * row->cardScale / 2,
+                                             card_geometry::kCardHeight * row->cardScale / 2});
             return TipTarget{{at.x, at.y, 0}, {std::abs(half.x), std::abs(half.y)}};
         }
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <tuple>
@@ -178,6 +179,30 @@ TEST(Tips, OtherTipsKeepTheStockShut) {
     EXPECT_FALSE(PlayerActions::Perform(PlayerAction::TurnStock())) << "while it shows";
 }
 
+TEST(Tips, TheWildCardTipPointsAtTheRowAndEndsWhenItIsPressed) {
+    test::GameScreens run(1280, 720, "en");
+    Prepare(run, 1, {19});
+    for (int v : {2, 6, 10}) ProfileManager::profile->wildCards.push_back(v);
+    run.Load("MainGame");
+    ASSERT_TRUE(UntilTip(run, 19)) << "a held wild card fits an open card";
+    ASSERT_TRUE(Until(run, [] { return Tips().displayer.isWorking; }));
+    run.Frames(2);
+    ASSERT_EQ(Tips().arrows.size(), 1u);
+    const Node* held = run.root().FindDeep("HeldWildCard");
+    ASSERT_NE(held, nullptr);
+    const Vec3 arrow = Tips().arrows[0].point->WorldPosition();
+    EXPECT_TRUE(Tips().arrows[0].point->sprite()->visible);
+    EXPECT_GT(arrow.y, held->WorldPosition().y) << "above the row's first card";
+    EXPECT_LT(std::abs(arrow.x - held->WorldPosition().x), 0.6f);
+    // Pressed while the text still fades in, when a click elsewhere would not count.
+    ASSERT_LT(Tips().displayer.alpha.value, 0.5f);
+    const size_t before = ProfileManager::profile->wildCards.size();
+    run.Click(run.ScreenOf(*held));
+    EXPECT_FALSE(Tips().isWaitingForPlayer());
+    EXPECT_TRUE(Until(run, [] { return !Tips().isTutorialNow(); }, 60)) << "the press ends it";
+    EXPECT_EQ(ProfileManager::profile->wildCards.size(), before) << "and plays nothing yet";
+}
+
 TEST(Tips, TipShowedWaitsForTheTipItNames) {
     test::GameScreens run(1280, 720, "en");
     // Tip 2 asks for tip 1 shown; tip 24 (level 6 is past 5) for nothing but comes later.
@@ -342,6 +367,38 @@ TEST(Tips, TheBotPlaysThroughTipsToTheSameEnd) {
         }
         EXPECT_EQ(lines[0], lines[1]);
         EXPECT_GT(frames[1], frames[0]) << "the tips waited for their clicks";
+    }
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// Every tip's text in every language stays between the box's heading and its last line, and
+// within its sides, at the smallest window.
+TEST(Tips, EveryTipTextFitsItsBoxInEveryLanguage) {
+    for (const char* lang : {"en", "de", "fr", "es", "pl"}) {
+        test::GameScreens run(800, 600, lang);
+        run.Load("MainGame");
+        TutorialManager& m = Tips();
+        Text& text = *m.displayer.text;
+        const Node& box = *m.displayer.node;
+        const float top = box.Child("heading")->transform.localPosition.y - 0.65f * 0.62f;
+        const Node& hint = *box.Child("hint");
+        const float bottom = hint.transform.localPosition.y + hint.text()->size * 0.6f;
+        const float at = box.Child("text")->transform.localPosition.y;
+        float tallest = 0;
+        for (const TutorialTipDef& t : TutorialManager::LoadTable(run.resources)) {
+            text.text = TextManager::GetText(t.tipTextTag);
+            const Vec2 size = run.engine->MeasureText(text, 1);
+            tallest = std::max(tallest, size.y);
+            EXPECT_LE(at + size.y / 2, top) << lang << " " << t.tipTextTag << ": " << text.text;
+            EXPECT_GE(at - size.y / 2, bottom) << lang << " " << t.tipTextTag << ": " << text.text;
+            EXPECT_LE(size.x, TutorialManager::kBoxWidth - 0.6f) << lang << " " << t.tipTextTag;
+        }
+        EXPECT_GT(tallest, 2.5f * text.size) << lang << ": the longest tips take three lines";
     }
 }
 
