@@ -149,11 +149,11 @@ void TutorialManager::BuildDisplayer() {
         ribbon->transform.localPosition.y = kBoxHeight / 2 + 0.02f;
     }
     displayer.node = &box;
-    displayer.text = &ParchmentPanel::Label(box, "text", "", {0, -0.06f, -0.004f}, 0.3f,
-                                            kBoxWidth - 1.0f, 0);
-    Text& hint = ParchmentPanel::Label(box, "hint", "TipClickToGoOn",
-                                       {0, -kBoxHeight / 2 + 0.24f, -0.004f}, 0.2f, 0,
-                                       kBoxWidth - 1.4f);
+    displayer.text =
+        &ParchmentPanel::Label(box, "text", "", {0, -0.06f, -0.004f}, 0.3f, kBoxWidth - 1.0f, 0);
+    Text& hint =
+        ParchmentPanel::Label(box, "hint", "TipClickToGoOn", {0, -kBoxHeight / 2 + 0.24f, -0.004f},
+                              0.2f, 0, kBoxWidth - 1.4f);
     hint.font = Font::SANS;
     hint.color = Color::Hex(0x6b4a22);
     box.SetActive(false);

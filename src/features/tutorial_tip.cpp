@@ -9,22 +9,40 @@ namespace ks {
 namespace {
 
 constexpr std::array<std::string_view, kTipConditionCount> kConditionNames = {
-    "No_Condition",       "Tip_Showed",          "No_Playable_Cards",
-    "Missed_Card",        "Coin_Collected",      "Level_Passed",
-    "Any_Castle_Part_Built", "Any_Castle_Part_Available", "Is_2_Or_Ace",
-    "Is_Ice_Card",        "Is_Ribbon",           "Is_Chain",
-    "Is_Bush",            "Is_Key_And_Lock",     "Is_Color_Seal",
-    "Is_Group_Seal",      "Is_Key_Uncovered",    "Is_Hammer_Played",
-    "Is_Sickle_Played",   "Is_Scissors_Played",  "Is_WildCard",
-    "Is_Joker",           "Is_Combo",            "Is_Gold_Ammount",
-    "Is_Butterfly",       "Is_Timed_Mode",       "Emerald_Can_Be_Taken",
+    "No_Condition",
+    "Tip_Showed",
+    "No_Playable_Cards",
+    "Missed_Card",
+    "Coin_Collected",
+    "Level_Passed",
+    "Any_Castle_Part_Built",
+    "Any_Castle_Part_Available",
+    "Is_2_Or_Ace",
+    "Is_Ice_Card",
+    "Is_Ribbon",
+    "Is_Chain",
+    "Is_Bush",
+    "Is_Key_And_Lock",
+    "Is_Color_Seal",
+    "Is_Group_Seal",
+    "Is_Key_Uncovered",
+    "Is_Hammer_Played",
+    "Is_Sickle_Played",
+    "Is_Scissors_Played",
+    "Is_WildCard",
+    "Is_Joker",
+    "Is_Combo",
+    "Is_Gold_Ammount",
+    "Is_Butterfly",
+    "Is_Timed_Mode",
+    "Emerald_Can_Be_Taken",
 };
 constexpr std::array<std::string_view, 3> kPositionNames = {"STANDARD", "LOWER", "LOWEST"};
 constexpr std::array<std::string_view, 4> kSideNames = {"FROM_TOP", "FROM_RIGHT", "FROM_BOTTOM",
                                                         "FROM_LEFT"};
 constexpr std::array<std::string_view, 7> kTargetNames = {
-    "TRANSFORM", "AVAILABLE_CASTLE_BUTTON", "KEY_CARD", "SICKLE_CARD",
-    "WILD_CARD", "JOKER",                   "LAST_DECK_CARD"};
+    "TRANSFORM", "AVAILABLE_CASTLE_BUTTON", "KEY_CARD", "SICKLE_CARD", "WILD_CARD",
+    "JOKER",     "LAST_DECK_CARD"};
 constexpr std::array<std::string_view, 10> kLighterNames = {
     "Key_Card",      "Lock_Card",    "Sickle_Card",  "Bushed_Cards",     "Iced_Card",
     "Chained_Cards", "Ribbon_Cards", "Sealed_Cards", "Uncovered_Hammer", "Butterfly"};
@@ -56,8 +74,7 @@ std::optional<ProfileScreen> ScreenFromName(std::string_view s) {
 }
 
 bool isCardTarget(TutorialArrowTarget t) {
-    return t != TutorialArrowTarget::TRANSFORM &&
-           t != TutorialArrowTarget::AVAILABLE_CASTLE_BUTTON;
+    return t != TutorialArrowTarget::TRANSFORM && t != TutorialArrowTarget::AVAILABLE_CASTLE_BUTTON;
 }
 
 // The conditions each screen can answer; the others would never hold there.
@@ -114,7 +131,8 @@ std::optional<std::vector<TutorialTipDef>> ParseTipTable(std::string_view text,
         if (w[0] != "tip" || w.size() < 6)
             return fail("expected: tip ID SCREEN TEXT DELAY POSITION [if ...] [arrow ...]");
         TutorialTipDef t;
-        if (!ParseInt(w[1], t.tipId) || t.tipId <= 0) return fail("the id is a whole number above 0");
+        if (!ParseInt(w[1], t.tipId) || t.tipId <= 0)
+            return fail("the id is a whole number above 0");
         const auto screen = ScreenFromName(w[2]);
         if (!screen) return fail("the screen is main, map or castle, not " + w[2]);
         t.screen = *screen;

@@ -96,7 +96,6 @@ inline constexpr int kWildCardRowTipId = 19;
 // The tip table's text: one "tip ID SCREEN TEXT DELAY POSITION [if ...] [arrow ...]
 // [light ...]" line per tip, '#' comments (see the table's head). On a fault returns
 // nothing and says where in `error`.
-std::optional<std::vector<TutorialTipDef>> ParseTipTable(std::string_view text,
-                                                         std::string& error);
+std::optional<std::vector<TutorialTipDef>> ParseTipTable(std::string_view text, std::string& error);
 
 }  // namespace ks

@@ -238,8 +238,8 @@ class Tips : public TipScreen {
 }  // namespace
 
 void MainGameTips::AddTo(Node& root) {
-    root.AddChild("Tutorial").Add<TutorialManager>(ProfileScreen::MAIN_GAME,
-                                                     std::make_unique<Tips>());
+    root.AddChild("Tutorial")
+        .Add<TutorialManager>(ProfileScreen::MAIN_GAME, std::make_unique<Tips>());
 }
 
 }  // namespace ks

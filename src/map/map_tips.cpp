@@ -17,8 +17,7 @@ class Tips : public TipScreen {
   public:
     bool isTipAllowedNow() const override {
         const MapManager* m = MapManager::instance;
-        if (!m || !m->isOpeningDone() || m->isLocked || !m->container ||
-            m->container->isAnyPopUp())
+        if (!m || !m->isOpeningDone() || m->isLocked || !m->container || m->container->isAnyPopUp())
             return false;
         const MapScroll* s = m->mapScroller;
         return !s || (!s->isScrolling() && !s->isDragging() && !s->isOpeningScroll());
@@ -49,8 +48,8 @@ class Tips : public TipScreen {
 }  // namespace
 
 void MapTips::AddTo(Node& root) {
-    root.AddChild("Tutorial").Add<TutorialManager>(ProfileScreen::MAP_SCREEN,
-                                                   std::make_unique<Tips>());
+    root.AddChild("Tutorial")
+        .Add<TutorialManager>(ProfileScreen::MAP_SCREEN, std::make_unique<Tips>());
 }
 
 }  // namespace ks

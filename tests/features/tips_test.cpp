@@ -72,8 +72,8 @@ TEST(TipTable, PackagedTableTeachesEveryMechanicWithTextsInEveryLanguage) {
         EXPECT_TRUE(pointed.count(target)) << static_cast<int>(target);
     for (LighterCardType covered :
          {LighterCardType::Iced_Card, LighterCardType::Bushed_Cards, LighterCardType::Ribbon_Cards,
-          LighterCardType::Chained_Cards, LighterCardType::Sealed_Cards,
-          LighterCardType::Butterfly, LighterCardType::Lock_Card, LighterCardType::Key_Card})
+          LighterCardType::Chained_Cards, LighterCardType::Sealed_Cards, LighterCardType::Butterfly,
+          LighterCardType::Lock_Card, LighterCardType::Key_Card})
         EXPECT_TRUE(lighted.count(covered)) << static_cast<int>(covered);
 
     // The stock tip points at the stock when nothing fits; the row's tip at a wild card.
@@ -167,7 +167,8 @@ TEST(TipTable, FaultsNameTheirLine) {
          "castle screen only"},
         {"tip 1 main Tip1 1 LOWER if No_Condition light Dragons", "unknown card type Dragons"},
         {"tip 1 castle Tip1 1 LOWER if No_Condition light Iced_Card", "main game only"},
-        {"tip 1 main Tip1 1 LOWER sparkle if No_Condition", "expected if, arrow or light, not sparkle"},
+        {"tip 1 main Tip1 1 LOWER sparkle if No_Condition",
+         "expected if, arrow or light, not sparkle"},
         {"tip 1 main Tip1 1 LOWER if No_Condition\ntip 1 main Tip1 1 LOWER if No_Condition",
          "line 2: tip 1 is listed twice"},
         {"tip 1 main Tip1 1 LOWER if No_Condition", "tip 4 must be a main game tip"},
@@ -192,7 +193,7 @@ TEST(TipTable, FaultsNameTheirLine) {
     EXPECT_EQ(t.displayerPosition, DisplayerPosition::LOWEST);
     EXPECT_FLOAT_EQ(t.showDelay, 0.5f);
     EXPECT_EQ(t.conditions, (std::vector<TipCondition>{TipCondition::Tip_Showed,
-                                                        TipCondition::No_Playable_Cards}));
+                                                       TipCondition::No_Playable_Cards}));
     EXPECT_EQ(t.value, (std::vector<int>{1, 0}));
     ASSERT_EQ(t.arrows.size(), 2u);
     EXPECT_EQ(t.arrows[0].side, TutorialArrowSide::FROM_LEFT);

@@ -73,7 +73,8 @@ bool UntilWaiting(test::GameScreens& run) {
 bool ClickAway(test::GameScreens& run) {
     const int id = Tips().currTipId();
     run.Click(run.ScreenOf(*Tips().displayer.node));
-    return Until(run, [id] { return Tips().currTipId() != id; }, 120);
+    return Until(
+        run, [id] { return Tips().currTipId() != id; }, 120);
 }
 
 int Count(const Profile& p, int id) {
@@ -165,7 +166,8 @@ TEST(Tips, TheStockTipLetsTheStockBePressedAndEndsWithIt) {
     EXPECT_TRUE(PlayerActions::Perform(PlayerAction::TurnStock()));
     EXPECT_EQ(Deck::instance->deckCards.size(), stock - 1);
     EXPECT_FALSE(Tips().isWaitingForPlayer()) << "hiding";
-    EXPECT_TRUE(Until(run, [] { return !Tips().isTutorialNow(); }, 60));
+    EXPECT_TRUE(Until(
+        run, [] { return !Tips().isTutorialNow(); }, 60));
 }
 
 TEST(Tips, OtherTipsKeepTheStockShut) {
@@ -199,7 +201,9 @@ TEST(Tips, TheWildCardTipPointsAtTheRowAndEndsWhenItIsPressed) {
     const size_t before = ProfileManager::profile->wildCards.size();
     run.Click(run.ScreenOf(*held));
     EXPECT_FALSE(Tips().isWaitingForPlayer());
-    EXPECT_TRUE(Until(run, [] { return !Tips().isTutorialNow(); }, 60)) << "the press ends it";
+    EXPECT_TRUE(Until(
+        run, [] { return !Tips().isTutorialNow(); }, 60))
+        << "the press ends it";
     EXPECT_EQ(ProfileManager::profile->wildCards.size(), before) << "and plays nothing yet";
 }
 
@@ -237,7 +241,8 @@ TEST(Tips, AClickWhileTheTextFadesInDoesNotHideIt) {
     EXPECT_TRUE(Tips().isWaitingForPlayer()) << "it waits for the player";
     // Enter ends it too, as a click does.
     run.Key(Key::ENTER);
-    EXPECT_TRUE(Until(run, [] { return !Tips().isTutorialNow(); }, 60));
+    EXPECT_TRUE(Until(
+        run, [] { return !Tips().isTutorialNow(); }, 60));
 }
 
 TEST(Tips, ArrowsAndLightersOnABushLevel) {
@@ -259,11 +264,13 @@ TEST(Tips, ArrowsAndLightersOnABushLevel) {
         EXPECT_GE(m.lighters[0].cards.size(), 2u) << "every bushed card, face and back";
         // The bushes blink three times (red channel 1 - value), then their colour is back.
         const Sprite& bushed = *m.lighters[0].cards[0]->sprite();
-        ASSERT_TRUE(Until(run, [&] { return bushed.color.r < 0.05f; }, 60));
+        ASSERT_TRUE(Until(
+            run, [&] { return bushed.color.r < 0.05f; }, 60));
         EXPECT_LT(bushed.color.g, 0.6f);
         run.Save(Shot(std::string("tip_arrow_lighted_") + lang + "_" + std::to_string(w) + "x" +
                       std::to_string(h)));
-        ASSERT_TRUE(Until(run, [&] { return !m.lighters[0].active; }, 300));
+        ASSERT_TRUE(Until(
+            run, [&] { return !m.lighters[0].active; }, 300));
         EXPECT_FLOAT_EQ(bushed.color.r, 1.f);
         EXPECT_FLOAT_EQ(bushed.color.g, 1.f);
         EXPECT_TRUE(m.isWaitingForPlayer()) << "the text stays after the blinking";

@@ -68,8 +68,8 @@ class Tips : public TipScreen {
 }  // namespace
 
 void CastleTips::AddTo(Node& root) {
-    root.AddChild("Tutorial").Add<TutorialManager>(ProfileScreen::CASTLE_SCREEN,
-                                                   std::make_unique<Tips>());
+    root.AddChild("Tutorial")
+        .Add<TutorialManager>(ProfileScreen::CASTLE_SCREEN, std::make_unique<Tips>());
 }
 
 }  // namespace ks
