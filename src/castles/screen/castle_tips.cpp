@@ -52,12 +52,12 @@ class Tips : public TipScreen {
     }
 
     float DisplayerY(DisplayerPosition p) const override {
-        // Above the buy panel, clear of the castle's name at the top.
+        // Above the buy panel and its line of help, clear of the castle's name at the top.
         switch (p) {
             case DisplayerPosition::STANDARD:
                 return 1.9f;
             case DisplayerPosition::LOWER:
-                return 0.2f;
+                return 0.75f;
             case DisplayerPosition::LOWEST:
                 return -0.9f;
         }
