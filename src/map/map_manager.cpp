@@ -195,6 +195,14 @@ void MapManager::OnLevelClicked(MapLevel& level) {
     SetCurrentLevel(level.levelId, true);
 }
 
+void MapManager::ShowProfile() {
+    const Profile* p = ProfileManager::profile;
+    if (!p) return;
+    for (MapLevel* m : mapLevels) m->SetProfileData(p->GetProfileLevel(m->levelId, flowType));
+    RefreshLabels();
+    RefreshButtons();
+}
+
 void MapManager::UpdateGameMode() {
     for (MapLevel* m : mapLevels) m->UpdateGameMode();
 }
