@@ -146,6 +146,41 @@ TEST(MusicPlayer, ChoosingThePiecePlayingStartsItAgainAndAnEndMovesOn) {
     EXPECT_EQ(player.currentTrack(), 4);
 }
 
+// Moving within a piece keeps it playing or paused, stays inside the piece, and a move back
+// is not taken for the piece coming round to its start (which would move on to the next).
+TEST(MusicPlayer, SeeksWithinThePiecePlayingOrPaused) {
+    SilentSound s;
+    MusicPlayer player(&s.sound);
+    player.Seek(4);  // nothing playing: nothing to move
+    EXPECT_EQ(player.state(), MusicPlayer::State::STOPPED);
+    player.PlayTrack(2);
+    s.Run(1);
+    player.Seek(7.5f);
+    EXPECT_NEAR(player.position(), 7.5f, 1e-3f);
+    s.Run(0.5f);
+    EXPECT_NEAR(player.position(), 8.f, 0.03f);
+    player.Seek(2);
+    s.Run(0.1f);
+    player.Update();
+    EXPECT_EQ(player.currentTrack(), 2) << "a move back is not the end of the piece";
+    EXPECT_NEAR(player.position(), 2.1f, 0.03f);
+
+    player.Pause();
+    player.Seek(6);
+    s.Run(1);
+    EXPECT_EQ(player.state(), MusicPlayer::State::PAUSED);
+    EXPECT_NEAR(player.position(), 6.f, 1e-3f);
+    player.Play();
+    s.Run(0.5f);
+    EXPECT_NEAR(player.position(), 6.5f, 0.03f) << "resumed from where it was moved";
+
+    player.Seek(-3);
+    EXPECT_FLOAT_EQ(player.position(), 0.f);
+    player.Seek(99);
+    EXPECT_LE(player.position(), player.duration());
+    EXPECT_EQ(player.duration(), 10.f);
+}
+
 TEST(MusicPlayer, PlaysAtTheMusicVolume) {
     for (float volume : {0.f, 0.2f, 0.9f}) {
         SilentSound s;
@@ -297,7 +332,9 @@ TEST(Wallpaper, IsAFullSizeJpegInTheTemporaryFolderDarkerByTheBrightness) {
 
 struct ExtrasScreen : CampaignScreens {
     std::unique_ptr<SoundManager> sound;
-    ExtrasScreen() {
+    // Each piece of music lasts `pieceSeconds` of silence.
+    explicit ExtrasScreen(float pieceSeconds = 1.f) {
+        clipSeconds = pieceSeconds;
         Run("CEScreen");
         sound = std::make_unique<SoundManager>(engine->audio());
         sound->SetVolumes(&GlobalObject::instance->volumes());
@@ -342,6 +379,43 @@ TEST(CollectorsExtras, TheMusicPlayerIsWorkedThroughItsButtonsAndKeys) {
     s.Frames(70);
     EXPECT_EQ(music->state, PopUpState::HIDDEN);
     EXPECT_EQ(s.SceneName(), "CEScreen") << "Escape closed the player, not the screen";
+}
+
+TEST(CollectorsExtras, ThePositionBarAndTheArrowKeysMoveWithinThePiece) {
+    ExtrasScreen s(60.f);
+    MusicPopUp* music = MusicPopUp::instance;
+    s.Open("Canvas/Menu/Extras/Music", music);
+    s.ClickPath("Canvas/MusicPopUp/list/Track2");
+    s.Frames(30);
+    ASSERT_FLOAT_EQ(music->player.duration(), 60.f);
+    // A press three quarters along the bar, then a drag back to a quarter.
+    Slider& bar = *music->bar;
+    const Vec3 mid = bar.node().WorldPosition();
+    const auto along = [&](float share) {
+        return s.engine->camera().WorldToScreen(
+            {mid.x + (share - 0.5f) * bar.width(), mid.y});
+    };
+    s.backend.MovePointer(along(0.75f));
+    s.backend.PressButton();
+    s.Frames(2);
+    EXPECT_NEAR(music->player.position(), 45.f, 0.5f);
+    s.backend.MovePointer(along(0.25f));
+    s.Frames(2);
+    EXPECT_NEAR(music->player.position(), 15.f, 0.5f);
+    s.backend.ReleaseButton();
+    s.Frames(2);
+    EXPECT_NEAR(music->player.position(), 15.f, 0.5f);
+    EXPECT_NEAR(bar.value, 0.25f, 0.01f) << "the bar shows where the piece is";
+    EXPECT_EQ(music->player.currentTrack(), 1);
+
+    // The mouse has moved, so no control shows the keyboard's focus: the arrows seek.
+    s.Key(Key::RIGHT);
+    EXPECT_NEAR(music->player.position(), 15.f + MusicPopUp::kSeekStep, 0.5f);
+    s.Key(Key::LEFT);
+    s.Key(Key::LEFT);
+    EXPECT_NEAR(music->player.position(), 15.f - MusicPopUp::kSeekStep, 0.5f);
+    EXPECT_NE(music->time->text.find("0:1"), std::string::npos) << music->time->text;
+    EXPECT_EQ(music->player.state(), MusicPlayer::State::PLAYING);
 }
 
 TEST(CollectorsExtras, LeavingWithThePiecePausedLetsTheTitleBeHeard) {
