@@ -53,6 +53,8 @@ Text& Line(Node& parent, const char* name, const std::string& text, Vec3 at, flo
 Text& KeysLine(Node& parent, const char* name, const char* key, float y) {
     Text& t = Line(parent, name, UiHooks::Text(key), {0, y, -0.002f}, 0.26f, kWidth - 1.0f);
     t.color = Color::Hex(0x6b4420);
+    t.fitLines = 2;  // a long line breaks before it shrinks much
+    t.fitHeight = 0.62f;
     parent.Child(name)->Add<LangLocalize>(key);
     return t;
 }
@@ -67,9 +69,13 @@ CheatsPanel* CheatsPanel::AttachTo(Node& sceneRoot, std::function<WinNowResult(i
     UIContainer* container = canvas ? canvas->Get<UIContainer>() : nullptr;
     if (!container) return nullptr;
 
-    // The win takes a heading row, a row of four buttons and a line of keys more.
+    // On a level the panel holds one row more, the win's, and a line of keys: its rows
+    // close up so it still fits an 800x600 window.
     const bool wins = static_cast<bool>(win);
-    const Vec2 size{kWidth, 8.2f + (wins ? 2 * kRow + 0.3f : 0.f)};
+    const float row = wins ? 0.74f : kRow;
+    const float top = wins ? 1.5f : 1.65f;
+    const Vec2 size{kWidth, wins ? 8.5f : 8.2f};
+    const Vec2 buttonSize{6.4f, wins ? 0.64f : 0.72f};
     Node& n = canvas->AddChild("CheatsPanel");
     n.AddSprite(Image::FromSvg("CheatsPanel-panel-" + std::to_string(wins),
                                art::PanelSvg(size.x * 100, size.y * 100)),
@@ -89,42 +95,42 @@ CheatsPanel* CheatsPanel::AttachTo(Node& sceneRoot, std::function<WinNowResult(i
     CheatsPanel& p = n.Add<CheatsPanel>();
     p.root = container;
     p.winLevel = std::move(win);
-    float y = size.y / 2 - 1.65f;
+    float y = size.y / 2 - top;
     for (const Entry& e : kEntries) {
         const Cheat cheat = e.cheat;
-        Button& b = Button::Create(n, e.name, UiHooks::Text(e.key), {6.4f, 0.72f},
+        Button& b = Button::Create(n, e.name, UiHooks::Text(e.key), buttonSize,
                                    ButtonLook::SECONDARY, [&p, cheat] {
                                        if (p.isWorking()) p.Do(cheat);
                                    });
         b.node().transform.localPosition = {0.7f, y, -0.002f};
         b.label()->Add<LangLocalize>(e.key);
         Line(n, (std::string(e.name) + "Key").c_str(), e.keyName, {-3.45f, y, -0.002f}, 0.34f, 0);
-        y -= kRow;
+        y -= row;
     }
     if (wins) {
+        // The heading of the row, then one button per result, each showing its stars.
         Line(n, "WinKey", "F9, 0-3", {-3.45f, y, -0.002f}, 0.3f, 1.4f);
-        Line(n, "Win", UiHooks::Text("CheatWin"), {0.7f, y, -0.002f}, 0.34f, 6.2f);
+        Text& label = Line(n, "Win", UiHooks::Text("CheatWin"), {-1.35f, y, -0.002f}, 0.32f, 2.35f);
+        label.fitLines = 2;
+        label.fitHeight = 0.66f;
         n.Child("Win")->Add<LangLocalize>("CheatWin");
-        y -= kRow;
-        // One button per result, each showing the stars it ends with.
         for (int stars = 0; stars <= 3; ++stars) {
-            Button& b = Button::Create(n, "Win" + std::to_string(stars), "", {1.5f, 0.72f},
+            Button& b = Button::Create(n, "Win" + std::to_string(stars), "", {0.95f, 0.64f},
                                        ButtonLook::SECONDARY, [&p, stars] {
                                            if (p.isWorking()) p.WinNow(stars);
                                        });
-            b.node().transform.localPosition = {-1.75f + 1.63f * static_cast<float>(stars), y,
-                                                -0.002f};
+            b.node().transform.localPosition = {0.425f + static_cast<float>(stars), y, -0.002f};
             Node& badge = b.node().AddChild("stars");
             badge.transform.localPosition.z = -0.002f;
             badge.AddSprite(
                 Image::FromSvg("map-stars-" + std::to_string(stars), art::MapStarsBadgeSvg(stars)),
-                {1.35f, 0.45f});
+                {0.87f, 0.29f});
         }
-        y -= kRow;
+        y -= row;
     }
     p.status = &Line(n, "status", "", {0, y - 0.05f, -0.002f}, 0.3f, kWidth - 1.0f);
-    KeysLine(n, "keys", "CheatKeys", y - 0.6f);
-    if (wins) KeysLine(n, "winKeys", "CheatWinKeys", y - 1.0f);
+    KeysLine(n, "keys", "CheatKeys", y - 0.55f);
+    if (wins) KeysLine(n, "winKeys", "CheatWinKeys", y - 1.05f);
     Button& close = Button::CreateIcon(n, "close", "close", 0.85f, [&p] { p.GoClose(); });
     close.node().transform.localPosition = {size.x / 2 - 0.5f, size.y / 2 - 0.5f, -0.004f};
     p.StartPopUp();

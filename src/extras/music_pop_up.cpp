@@ -66,11 +66,11 @@ MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
 
     Node& buttons = controls.AddChild("buttons");
     buttons.transform.localPosition = {0, -0.75f, 0};
-    Button::CreateIcon(buttons, "previous", "previous", 1.0f, [&p] { p.GoPrevious(); })
+    Button::CreateIcon(buttons, "previous", "skip-previous", 1.0f, [&p] { p.GoPrevious(); })
         .node()
         .transform.localPosition = {-1.55f, 0, 0};
     p.playButton = &Button::CreateIcon(buttons, "play", "play", 1.3f, [&p] { p.GoPlayPause(); });
-    Button::CreateIcon(buttons, "next", "next", 1.0f, [&p] { p.GoNext(); })
+    Button::CreateIcon(buttons, "next", "skip-next", 1.0f, [&p] { p.GoNext(); })
         .node()
         .transform.localPosition = {1.55f, 0, 0};
 

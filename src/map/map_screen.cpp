@@ -16,6 +16,7 @@
 #include "map/map_traveler.h"
 #include "profile/award_hooks.h"
 #include "profile/global_object.h"
+#include "profile/campaign_landscape.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
@@ -28,9 +29,6 @@
 namespace ks {
 
 namespace {
-
-// The levels next to which each castle's landmark stands.
-constexpr int kLevelsPerCastle = 40;
 
 Node& Label(Node& parent, const char* name, Vec3 at, float size, unsigned colour, TextAlign align) {
     Node& n = parent.AddChild(name);
@@ -64,25 +62,7 @@ const Landscape& LandscapeOf(const std::vector<MapLevelData>& data, bool collect
     static Landscape kept[2];
     Landscape& l = kept[collectors ? 1 : 0];
     if (!l.tiles.empty() && l.levels == data.size()) return l;
-    art::MapLandscape land;
-    land.collectors = collectors;
-    land.seed = collectors ? 8u : 5u;
-    double maxX = 1080;
-    for (const MapLevelData& d : data) {
-        land.road.push_back({static_cast<double>(d.x), static_cast<double>(d.y)});
-        maxX = std::max(maxX, static_cast<double>(d.x));
-    }
-    land.width = maxX + 300;
-    const int first = collectors ? 6 : 1, last = collectors ? 8 : 5;
-    for (int c = first; c <= last; ++c) {
-        const size_t index =
-            static_cast<size_t>((c - first) * kLevelsPerCastle + kLevelsPerCastle / 2);
-        if (index >= data.size()) break;
-        land.castles.push_back(
-            {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
-        land.castleNumbers.push_back(c);
-    }
-    const art::MapScenery scenery = art::BuildMapScenery(land);
+    const art::MapScenery scenery = art::BuildMapScenery(CampaignLandscape::Of(data, collectors));
     const std::string prefix = collectors ? "ce-map-tile-" : "map-tile-";
     l.tiles.clear();
     for (int i = 0; i < scenery.tiles; ++i)

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <iterator>
 
@@ -291,9 +292,21 @@ TEST(Wallpaper, AFolderThatCannotBeWrittenIsReportedWithTheReason) {
 TEST(Wallpaper, EveryPictureIsThere) {
     const Resources resources(KS_BUILD_DATA_DIR);
     const auto pictures = Wallpaper::Pictures();
-    ASSERT_EQ(pictures.size(), 9u);
-    for (const auto& p : pictures)
-        EXPECT_FALSE(Wallpaper::PictureSvg(resources, p).empty()) << p.castleId;
+    ASSERT_EQ(pictures.size(), 11u) << "the title's castle, eight castles, two maps";
+    std::set<std::string> keys;
+    for (const auto& p : pictures) {
+        EXPECT_FALSE(Wallpaper::PictureSvg(resources, p).empty()) << p.imageKey();
+        keys.insert(p.imageKey());
+    }
+    EXPECT_EQ(keys.size(), pictures.size()) << "each picture its own image";
+    // The maps: a wallpaper's shape of each campaign's own landscape.
+    const std::string standard = Wallpaper::PictureSvg(resources, pictures[9]);
+    const std::string collectors = Wallpaper::PictureSvg(resources, pictures[10]);
+    EXPECT_EQ(pictures[9].map, 1);
+    EXPECT_EQ(pictures[10].map, 2);
+    EXPECT_NE(standard, collectors);
+    for (const std::string* svg : {&standard, &collectors})
+        EXPECT_NEAR(Image::FromSvg("map", *svg)->aspect(), 16.f / 9, 0.01f);
 }
 
 TEST(Wallpaper, IsAFullSizeJpegInTheTemporaryFolderDarkerByTheBrightness) {
@@ -303,11 +316,13 @@ TEST(Wallpaper, IsAFullSizeJpegInTheTemporaryFolderDarkerByTheBrightness) {
     const std::string saved = old ? old : "";
     setenv("TMPDIR", dir.path.c_str(), 1);
     const Resources resources(KS_BUILD_DATA_DIR);
-    const Wallpaper::Picture castle = Wallpaper::Pictures()[3];
+    // A castle and a map.
+    for (const Wallpaper::Picture& picture : {Wallpaper::Pictures()[3], Wallpaper::Pictures()[9]}) {
+    SCOPED_TRACE(picture.imageKey());
     double light[2] = {0, 0};
     const float settings[2] = {1.f, 0.f};
     for (int i = 0; i < 2; ++i) {
-        const Wallpaper::Written w = Wallpaper::Make(resources, castle, settings[i]);
+        const Wallpaper::Written w = Wallpaper::Make(resources, picture, settings[i]);
         ASSERT_TRUE(w.ok) << w.error;
         EXPECT_EQ(w.path, (dir.path / Wallpaper::kFileName).string());
         const std::vector<uint8_t> bytes = ReadAll(w.path);
@@ -320,12 +335,13 @@ TEST(Wallpaper, IsAFullSizeJpegInTheTemporaryFolderDarkerByTheBrightness) {
         EXPECT_EQ(image.height, 1080);
         light[i] = MeanLight(image);
     }
+    EXPECT_GT(light[0], 40) << "a picture, not a dark frame";
+    EXPECT_NEAR(light[1] / light[0], 0.2, 0.02) << "darkest setting keeps a fifth of the light";
+    }
     if (old)
         setenv("TMPDIR", saved.c_str(), 1);
     else
         unsetenv("TMPDIR");
-    EXPECT_GT(light[0], 40) << "a picture, not a dark frame";
-    EXPECT_NEAR(light[1] / light[0], 0.2, 0.02) << "darkest setting keeps a fifth of the light";
 }
 
 // --- On the collector's screen ------------------------------------------------------------
@@ -589,13 +605,15 @@ class ExtrasScreenshots : public ::testing::TestWithParam<Size> {
 TEST_P(ExtrasScreenshots, TheExtrasScreenTheMusicPlayerAndTheWallpapers) {
     ConnectWallpapers();
     CampaignScreens s(GetParam().w, GetParam().h, true);
+    s.clipSeconds = 95;  // pieces as long as the game's own
     s.Run("CEScreen");
     auto sound = std::make_unique<SoundManager>(s.engine->audio());
     Save(s, "ce_screen");
     s.ClickPath("Canvas/Menu/Extras/Music");
     s.Frames(70);
     s.ClickPath("Canvas/MusicPopUp/list/Track3");
-    s.Frames(150);
+    MusicPopUp::instance->SeekTo(0.4f);
+    s.Frames(60);
     Save(s, "music");
     s.Key(Key::ESCAPE);
     s.Frames(70);
@@ -618,6 +636,31 @@ TEST_P(ExtrasScreenshots, TheExtrasScreenTheMusicPlayerAndTheWallpapers) {
             EXPECT_TRUE(WritePng(DecodeJpeg(ReadAll(dir.path / Wallpaper::kFileName)),
                                  (Dir() / ("extras_wallpaper_file_" + tag + ".png")).string()));
         }
+    }
+    // The standard campaign's map, two before the title's castle again.
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    EXPECT_EQ(WallpapersPopUp::instance->current, 9);
+    for (float b : {1.f, 0.2f}) {
+        WallpapersPopUp::instance->brightness->SetValue(b);
+        WallpapersPopUp::instance->SetBrightness(b);
+        s.ClickPath("Canvas/WallpapersPopUp/save");
+        const std::string tag = b == 1.f ? "bright" : "dark";
+        Save(s, "wallpapers_map_" + tag);
+        if (GetParam().w == 1920) {
+            EXPECT_TRUE(WritePng(DecodeJpeg(ReadAll(dir.path / Wallpaper::kFileName)),
+                                 (Dir() / ("extras_wallpaper_map_file_" + tag + ".png")).string()));
+        }
+    }
+    s.ClickPath("Canvas/WallpapersPopUp/next");  // the collector's map
+    EXPECT_EQ(WallpapersPopUp::instance->caption->text, UiHooks::Text("WallpaperMapCollectors"));
+    s.ClickPath("Canvas/WallpapersPopUp/save");
+    if (GetParam().w == 1920) {
+        EXPECT_TRUE(WritePng(DecodeJpeg(ReadAll(dir.path / Wallpaper::kFileName)),
+                             (Dir() / "extras_wallpaper_ce_map_file.png").string()));
     }
     WallpapersPopUp::folder.clear();
     s.Key(Key::ESCAPE);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "app/screens.h"
 #include "campaign_fixture.h"
@@ -27,6 +28,13 @@ namespace ks {
 namespace {
 
 using test::CampaignScreens;
+
+std::string Shot(const std::string& what, int w, int h) {
+    const auto dir = std::filesystem::path(KS_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / ("extras_" + what + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png"))
+        .string();
+}
 
 Profile Player() {
     Profile p = test::Named("Anna");
@@ -207,7 +215,8 @@ TEST(DebugWinPlan, TakesCardsFromTheTopAndCountsThePiecesTheyUncover) {
 }
 
 struct LevelRun : test::GameScreens {
-    LevelRun() : GameScreens(800, 600, "en") {
+    explicit LevelRun(int w = 800, int h = 600, const std::string& language = "en")
+        : GameScreens(w, h, language) {
         Constants::isCheatsOn = true;
         ConnectDebugTools(*engine);
         Load("MainGame");
@@ -243,6 +252,7 @@ TEST(DebugMode, WinningALevelNowGivesWhatARealWinWithThoseStarsGives) {
         const int onBoard = g.CardsLeftOnBoard();
         ASSERT_GT(onBoard, g.MaxCardsFor1Stars) << "level 1 has cards enough for every case";
         const int cash = run.player().cash;
+        const int emeralds = run.player().CountEmeralds();
         const int level = run.player().currStandardLevel;
         if (stars == 3) {
             run.Key(Key::F9);  // with nothing open
@@ -269,6 +279,7 @@ TEST(DebugMode, WinningALevelNowGivesWhatARealWinWithThoseStarsGives) {
         EXPECT_EQ(summary.cardGold(), Summary::CountCardsEarnedCash(*summary.level));
         EXPECT_GT(summary.cardGold(), 0);
         EXPECT_GE(run.player().cash, cash + summary.cardGold());
+        EXPECT_EQ(run.player().CountEmeralds(), emeralds) << "level 1 holds no emeralds";
         const ProfileLevel* won = run.player().GetProfileLevel(level, ProfileFlow::STANDARD);
         ASSERT_NE(won, nullptr);
         EXPECT_TRUE(won->isPlayed);
@@ -350,12 +361,29 @@ TEST(DebugMode, ThePanelAtTwoSizes) {
         s.ClickPath("Canvas/CheatsPanel/Gold");
         s.engine->ForceRepaint();
         s.Frames(1);
-        const auto dir = std::filesystem::path(KS_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(s.backend.SaveScreenshot(
-            (dir / ("extras_cheats_" + std::to_string(w) + "x" + std::to_string(h) + ".png"))
-                .string()));
+        ASSERT_TRUE(s.backend.SaveScreenshot(Shot("cheats", w, h)));
         s.Stop();
+    }
+}
+
+// On a level the panel offers the win; after it, the level's own summary.
+TEST(DebugMode, TheMainGamesPanelAndAWinAtTwoSizes) {
+    for (const auto& [w, h, lang] : {std::tuple{800, 600, "pl"}, std::tuple{1920, 1080, "en"}}) {
+        LevelRun run(w, h, lang);
+        ASSERT_TRUE(LevelRun::isInPlay());
+        run.Key(Key::F2);
+        run.Frames(70);
+        ASSERT_TRUE(CheatsPanel::instance->isWorking());
+        run.Key(Key::F3);  // a status line to see
+        run.engine->ForceRepaint();
+        run.Frames(1);
+        ASSERT_TRUE(run.Save(Shot(std::string("cheats_main_game_") + lang, w, h)));
+        run.Key(Key::DIGIT2);
+        ASSERT_TRUE(run.UntilSummary());
+        run.Frames(240);  // the stars fly in
+        run.engine->ForceRepaint();
+        run.Frames(1);
+        ASSERT_TRUE(run.Save(Shot(std::string("cheats_won_") + lang, w, h)));
     }
 }
 
