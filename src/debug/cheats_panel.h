@@ -31,8 +31,7 @@ class CheatsPanel : public PopUp, public SingleInstance<CheatsPanel> {
     // Puts the panel (and its debug keys) on a screen whose "Canvas" holds the screen's
     // container; does nothing while the debug mode is off. With `win`, the panel offers the
     // win with 0-3 stars through it. Returns it, or null.
-    static CheatsPanel* AttachTo(Node& sceneRoot,
-                                 std::function<WinNowResult(int stars)> win = {});
+    static CheatsPanel* AttachTo(Node& sceneRoot, std::function<WinNowResult(int stars)> win = {});
 
     Text* status = nullptr;  // what the last cheat did
 

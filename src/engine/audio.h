@@ -1,6 +1,7 @@
 #pragma once
 // Sound voices: a voice plays one clip at a volume, once or looped, can pause, resume, stop
-// and move to a place in the clip, and reports where it is in the clip. Clips are packaged resources
+// and move to a place in the clip, and reports where it is in the clip. Clips are packaged
+// resources
 // ("Sounds/click" is the file data/Sounds/click.ogg).
 #include <memory>
 #include <string>

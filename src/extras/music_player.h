@@ -1,8 +1,8 @@
 #pragma once
 // The collector's music player: every piece of the game's music in a fixed order, played
 // through the sound manager's music channels (so the music volume and the cross-fades apply
-// as everywhere), with play, pause, next, previous and moving within a piece. What it shows is read from the sound
-// manager each time, so it stays true when other code changes the music.
+// as everywhere), with play, pause, next, previous and moving within a piece. What it shows is read
+// from the sound manager each time, so it stays true when other code changes the music.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -16,9 +16,9 @@
 #include "castles/castle_campaign.h"
 #include "castles/castle_view.h"
 #include "engine/image.h"
+#include "profile/campaign_landscape.h"
 #include "profile/global_object.h"
 #include "profile/map_data_loader.h"
-#include "profile/campaign_landscape.h"
 
 namespace ks {
 
@@ -52,9 +52,8 @@ std::string MapSvg(const Resources& resources, bool collectors) {
     const art::MapScenery scenery = art::BuildMapScenery(CampaignLandscape::Of(data, collectors));
     const double width = art::kMapHeight * Wallpaper::kWidth / Wallpaper::kHeight;
     const double mapWidth = scenery.tiles * art::kMapTile;
-    const double middle = scenery.castles.empty()
-                              ? mapWidth / 2
-                              : scenery.castles[scenery.castles.size() / 2].x;
+    const double middle =
+        scenery.castles.empty() ? mapWidth / 2 : scenery.castles[scenery.castles.size() / 2].x;
     const double left = std::clamp(middle - width / 2, 0.0, std::max(0.0, mapWidth - width));
     return art::MapViewSvg(scenery, left, width);
 }

@@ -83,8 +83,7 @@ void WallpapersPopUp::ShowPicture(int index) {
     const Wallpaper::Picture& pic = pictures[static_cast<size_t>(current)];
     const std::string svg = Wallpaper::PictureSvg(Engine::Get().resources(), pic);
     Sprite& s = *preview->sprite();
-    s.image =
-        svg.empty() ? nullptr : Image::FromSvg(pic.imageKey(), svg);
+    s.image = svg.empty() ? nullptr : Image::FromSvg(pic.imageKey(), svg);
     // The picture covers the frame as it will cover the desktop: shown whole when it has the
     // frame's shape, cut at the sides when it is wider.
     s.size = kPreview;

@@ -32,8 +32,8 @@ void DropAway(Card& c, int i) {
     Table* table = Table::instance;
     if (!a || !table) return;
     const Node* face = c.isCovered ? c.cardReverse : c.cardImage;
-    const ImageRef image =
-        face && face->sprite() && face->sprite()->image ? face->sprite()->image : a->GetReverseImage();
+    const ImageRef image = face && face->sprite() && face->sprite()->image ? face->sprite()->image
+                                                                           : a->GetReverseImage();
     const Vec3 at = c.TablePosition();
     Node& v = effects::Spawn(table->node(), "DebugWinCard", image, c.OutlineSize(),
                              {at.x, at.y, -1.5f - 0.002f * static_cast<float>(i)}, c.GetRot(),

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/screens.h"
 #include "campaign_fixture.h"
@@ -318,25 +318,25 @@ TEST(Wallpaper, IsAFullSizeJpegInTheTemporaryFolderDarkerByTheBrightness) {
     const Resources resources(KS_BUILD_DATA_DIR);
     // A castle and a map.
     for (const Wallpaper::Picture& picture : {Wallpaper::Pictures()[3], Wallpaper::Pictures()[9]}) {
-    SCOPED_TRACE(picture.imageKey());
-    double light[2] = {0, 0};
-    const float settings[2] = {1.f, 0.f};
-    for (int i = 0; i < 2; ++i) {
-        const Wallpaper::Written w = Wallpaper::Make(resources, picture, settings[i]);
-        ASSERT_TRUE(w.ok) << w.error;
-        EXPECT_EQ(w.path, (dir.path / Wallpaper::kFileName).string());
-        const std::vector<uint8_t> bytes = ReadAll(w.path);
-        ASSERT_GT(bytes.size(), 3u);
-        EXPECT_EQ(bytes[0], 0xff);
-        EXPECT_EQ(bytes[1], 0xd8);
-        EXPECT_EQ(bytes[2], 0xff);
-        const RgbaImage image = DecodeJpeg(bytes);
-        EXPECT_EQ(image.width, 1920);
-        EXPECT_EQ(image.height, 1080);
-        light[i] = MeanLight(image);
-    }
-    EXPECT_GT(light[0], 40) << "a picture, not a dark frame";
-    EXPECT_NEAR(light[1] / light[0], 0.2, 0.02) << "darkest setting keeps a fifth of the light";
+        SCOPED_TRACE(picture.imageKey());
+        double light[2] = {0, 0};
+        const float settings[2] = {1.f, 0.f};
+        for (int i = 0; i < 2; ++i) {
+            const Wallpaper::Written w = Wallpaper::Make(resources, picture, settings[i]);
+            ASSERT_TRUE(w.ok) << w.error;
+            EXPECT_EQ(w.path, (dir.path / Wallpaper::kFileName).string());
+            const std::vector<uint8_t> bytes = ReadAll(w.path);
+            ASSERT_GT(bytes.size(), 3u);
+            EXPECT_EQ(bytes[0], 0xff);
+            EXPECT_EQ(bytes[1], 0xd8);
+            EXPECT_EQ(bytes[2], 0xff);
+            const RgbaImage image = DecodeJpeg(bytes);
+            EXPECT_EQ(image.width, 1920);
+            EXPECT_EQ(image.height, 1080);
+            light[i] = MeanLight(image);
+        }
+        EXPECT_GT(light[0], 40) << "a picture, not a dark frame";
+        EXPECT_NEAR(light[1] / light[0], 0.2, 0.02) << "darkest setting keeps a fifth of the light";
     }
     if (old)
         setenv("TMPDIR", saved.c_str(), 1);
@@ -408,8 +408,7 @@ TEST(CollectorsExtras, ThePositionBarAndTheArrowKeysMoveWithinThePiece) {
     Slider& bar = *music->bar;
     const Vec3 mid = bar.node().WorldPosition();
     const auto along = [&](float share) {
-        return s.engine->camera().WorldToScreen(
-            {mid.x + (share - 0.5f) * bar.width(), mid.y});
+        return s.engine->camera().WorldToScreen({mid.x + (share - 0.5f) * bar.width(), mid.y});
     };
     s.backend.MovePointer(along(0.75f));
     s.backend.PressButton();

@@ -263,10 +263,10 @@ TEST(DebugMode, WinningALevelNowGivesWhatARealWinWithThoseStarsGives) {
             if (stars == 2)
                 run.Key(Key::DIGIT2);
             else
-                run.Click(run.ScreenOf(*run.root().Find("Canvas/CheatsPanel/Win" +
-                                                         std::to_string(stars))));
-            EXPECT_EQ(panel.status->text, FormatText(UiHooks::Text("CheatWinDone"),
-                                                     {std::to_string(stars)}));
+                run.Click(run.ScreenOf(
+                    *run.root().Find("Canvas/CheatsPanel/Win" + std::to_string(stars))));
+            EXPECT_EQ(panel.status->text,
+                      FormatText(UiHooks::Text("CheatWinDone"), {std::to_string(stars)}));
         }
         ASSERT_TRUE(run.UntilSummary());
         EXPECT_EQ(panel.state, PopUpState::HIDDEN) << "the panel made way for the summary";
@@ -304,8 +304,7 @@ TEST(DebugMode, ARelaxedWinCountsTheRedealsOfItsStars) {
     run.player().gameMode = ProfileGameMode::RELAXED;
     GameLogic& g = *GameLogic::instance;
     ASSERT_EQ(DebugWin::Begin(g, 1).outcome, WinNowResult::Outcome::WON);
-    EXPECT_EQ(DebugWin::Begin(g, 2).outcome, WinNowResult::Outcome::NOT_NOW)
-        << "one win at a time";
+    EXPECT_EQ(DebugWin::Begin(g, 2).outcome, WinNowResult::Outcome::NOT_NOW) << "one win at a time";
     ASSERT_TRUE(run.UntilSummary());
     EXPECT_EQ(g.CardsLeftOnBoard(), 0);
     EXPECT_EQ(g.level->redeals, 2);

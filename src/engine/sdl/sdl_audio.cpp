@@ -527,8 +527,8 @@ class SdlVoice : public Voice {
     void Seek(float seconds) override {
         if (silent_) return silent_->Seek(seconds);
         if (!clip_) return;
-        const double s = std::clamp(static_cast<double>(seconds), 0.0,
-                                    static_cast<double>(clip_->duration()));
+        const double s =
+            std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip_->duration()));
         const auto sample = static_cast<uint64_t>(s * kSdlAudioRate) * kSdlAudioChannels;
         if (waiting_)
             startAt_ = sample;
@@ -581,8 +581,7 @@ class SdlVoice : public Voice {
         silent_ = core_->silent->CreateVoice();
         if (waiting_) {
             silent_->Play(clip_, volume_, loop_);
-            if (startAt_ > 0)
-                silent_->Seek(SecondsOf(startAt_));
+            if (startAt_ > 0) silent_->Seek(SecondsOf(startAt_));
             if (waitPaused_) silent_->Pause();
         } else {
             silent_->SetVolume(volume_);
