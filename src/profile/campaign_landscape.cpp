@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "profile/mahjong_gate_rule.h"
+
 namespace ks {
 
 art::MapLandscape CampaignLandscape::Of(const std::vector<MapLevelData>& data, bool collectors) {
@@ -23,6 +25,14 @@ art::MapLandscape CampaignLandscape::Of(const std::vector<MapLevelData>& data, b
             {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
         land.castleNumbers.push_back(c);
     }
+    // The standard campaign's mahjong gates stand by the levels that open them.
+    if (!collectors)
+        for (int g = 0; g < MahjongGateRule::kGates; ++g) {
+            const size_t index = static_cast<size_t>(MahjongGateRule::OpeningLevel(g) - 1);
+            if (index >= data.size()) break;
+            land.gates.push_back(
+                {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
+        }
     return land;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What a campaign's map landscape is made from: the road through its levels' markers and a
-// landmark beside the middle level of each castle's stretch. The map screen draws it in
+// What a campaign's map landscape is made from: the road through its levels' markers, a
+// landmark beside the middle level of each castle's stretch, and the standard campaign's
+// mahjong gates beside the levels that open them. The map screen draws it in
 // tiles; the collector's wallpapers show a stretch of it.
 #include <vector>
 

@@ -16,9 +16,13 @@
 #include "maingame/board.h"
 #include "maingame/debug_win.h"
 #include "maingame/game_logic.h"
+#include "maingame/main_game_ui.h"
 #include "maingame/play_rules.h"
 #include "maingame/records/level.h"
 #include "maingame/records/level_res.h"
+#include "maingame/wild_card_row.h"
+#include "map/map_level.h"
+#include "map/map_manager.h"
 #include "profile/title/enter_name_pop_up.h"
 #include "profile/title/players_pop_up.h"
 #include "serial/record_codec.h"
@@ -331,6 +335,39 @@ TEST(DebugMode, NoWinWhileTheLevelIsNotInPlayOrWithTooFewCards) {
     g.SetState(GameState::WAIT_TIME, 1.f);
     EXPECT_EQ(DebugWin::Begin(g, 3).outcome, WinNowResult::Outcome::NOT_NOW);
     EXPECT_EQ(g.node().Child("DebugWin"), nullptr);
+}
+
+// On a level, the gold counter and the wild-card row show a cheat's change at once.
+TEST(DebugMode, TheLevelShowsNewGoldAndAFilledWildCardRowAtOnce) {
+    LevelRun run;
+    MainGameUI* ui = GameLogic::instance->ui;
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->wildCards, nullptr);
+    ASSERT_NE(ui->coinsLabel, nullptr);
+    run.Key(Key::F3);
+    EXPECT_EQ(ui->coinsLabel->text()->text, std::to_string(run.player().cash));
+    run.Key(Key::F6);
+    EXPECT_EQ(static_cast<int>(ui->wildCards->shown().size()), Constants::maxWildCards);
+}
+
+// The map shows the unlocked levels and the new gold at once, not on its next opening.
+TEST(DebugMode, TheMapShowsUnlockedLevelsAndGoldAtOnce) {
+    test::GameScreens run(800, 600, "en");
+    Constants::isCheatsOn = true;
+    ConnectDebugTools(*run.engine);
+    run.Load("MapScreen");
+    MapManager* map = MapManager::instance;
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(CheatsPanel::instance, nullptr);
+    MapLevel* far = map->FindLevel(150);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->look(), MapLevel::Look::LOCKED);
+    run.Key(Key::F5);
+    EXPECT_EQ(far->look(), MapLevel::Look::OPEN);
+    run.Key(Key::F3);
+    ASSERT_NE(map->cashLabel, nullptr);
+    EXPECT_EQ(map->cashLabel->text()->text, std::to_string(ProfileManager::profile->cash));
+    Constants::isCheatsOn = false;
 }
 
 // The screen the panel lies on shows a cheat's change at once.
