@@ -76,6 +76,15 @@ const ScreenCase kScreens[] = {
          r.stars = 3;
          Summary::instance->Show(*ProfileManager::profile, r);
      }},
+    {"MainGame", "debug mode", false,
+     [] {
+         Constants::isCheatsOn = true;
+         CheatsPanel::AttachTo(Engine::Get().scene()->root(), [](int stars) {
+             return WinNowResult{WinNowResult::Outcome::TOO_FEW_CARDS, stars};
+         });
+         Constants::isCheatsOn = false;
+         CheatsPanel::instance->WinNow(0);
+     }},
     {"MapScreen", "", false, nullptr},
     {"CEMap", "campaign locked", false, nullptr},
     {"CastleScreen", "", false, nullptr},
