@@ -86,6 +86,15 @@ const ScreenCase kScreens[] = {
          Summary::instance->Show(*ProfileManager::profile, r);
      }},
     {"MainGame", "tip", false, [] { ShowTip(5); }},
+    {"MainGame", "debug mode", false,
+     [] {
+         Constants::isCheatsOn = true;
+         CheatsPanel::AttachTo(Engine::Get().scene()->root(), [](int stars) {
+             return WinNowResult{WinNowResult::Outcome::TOO_FEW_CARDS, stars};
+         });
+         Constants::isCheatsOn = false;
+         CheatsPanel::instance->WinNow(0);
+     }},
     {"MapScreen", "", false, nullptr},
     {"MapScreen", "tip", false, [] { ShowTip(25); }},
     {"CEMap", "campaign locked", false, nullptr},
