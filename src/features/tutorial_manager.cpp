@@ -243,7 +243,42 @@ void TutorialManager::ShowTip() {
         l.active = !l.cards.empty();
         lighters.push_back(std::move(l));
     }
+    PlaceDisplayer();
     UpdateArrows(0);
+}
+
+void TutorialManager::PlaceDisplayer() {
+    std::vector<TipTarget> subjects;
+    for (const TutorialLighter& l : lighters)
+        for (const NodeRef& r : l.cards)
+            if (const Node* n = r.get()) subjects.push_back(TipTargetOf(*n));
+    for (const TutorialArrow& a : arrows)
+        if (std::optional<TipTarget> t = tipScreen_->ArrowTarget(a.def)) subjects.push_back(*t);
+    if (subjects.empty()) return;
+    const Node* parent = displayer.node->parent();
+    const Vec2 origin = parent ? parent->WorldMatrix().Apply({0, 0}) : Vec2{0, 0};
+    // The box with its heading ribbon above it.
+    const float halfW = kBoxWidth / 2, halfH = kBoxHeight / 2 + 0.15f;
+    auto covered = [&](float y) {
+        int n = 0;
+        for (const TipTarget& t : subjects)
+            if (std::abs(t.at.x - origin.x) < t.half.x + halfW &&
+                std::abs(t.at.y - (origin.y + y + 0.15f)) < t.half.y + halfH)
+                ++n;
+        return n;
+    };
+    const DisplayerPosition own = currTip->displayerPosition;
+    float bestY = tipScreen_->DisplayerY(own);
+    int best = covered(bestY);
+    for (DisplayerPosition p :
+         {DisplayerPosition::STANDARD, DisplayerPosition::LOWER, DisplayerPosition::LOWEST}) {
+        if (best == 0) break;
+        if (p == own) continue;
+        const float y = tipScreen_->DisplayerY(p);
+        const int n = covered(y);
+        if (n < best) best = n, bestY = y;
+    }
+    displayer.node->transform.localPosition.y = bestY;
 }
 
 void TutorialManager::SetDisplayerAlpha(float a) {

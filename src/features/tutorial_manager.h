@@ -131,6 +131,9 @@ class TutorialManager : public Behaviour, public SingleInstance<TutorialManager>
     void UpdateLighters(float dt);
     void EndLighter(TutorialLighter& l);
     void BuildDisplayer();
+    // Puts the box at the tip's own height, or at the first other one that leaves the cards
+    // and things the tip is about in view.
+    void PlaceDisplayer();
     void SetDisplayerAlpha(float a);
     bool isHiding_ = false;
     std::unique_ptr<TipScreen> tipScreen_;

@@ -262,6 +262,18 @@ TEST(Tips, ArrowsAndLightersOnABushLevel) {
         EXPECT_GT(at.y, card.y);
         ASSERT_EQ(m.lighters.size(), 1u);
         EXPECT_GE(m.lighters[0].cards.size(), 2u) << "every bushed card, face and back";
+        // The box stands where it hides the sickle not at all and the bushes least.
+        const Vec3 box = m.displayer.node->WorldPosition();
+        auto underBox = [&](const TipTarget& t) {
+            return std::abs(t.at.x - box.x) < t.half.x + TutorialManager::kBoxWidth / 2 &&
+                   std::abs(t.at.y - box.y) < t.half.y + TutorialManager::kBoxHeight / 2;
+        };
+        EXPECT_FALSE(underBox(TipTargetOf(sickle->node()))) << lang << " " << w;
+        int hidden = 0;
+        for (const NodeRef& bush : m.lighters[0].cards)
+            hidden += underBox(TipTargetOf(*bush.get()));
+        // At the tip's own height it would hide two thirds of them.
+        EXPECT_LE(hidden * 3, static_cast<int>(m.lighters[0].cards.size())) << lang << " " << w;
         // The bushes blink three times (red channel 1 - value), then their colour is back.
         const Sprite& bushed = *m.lighters[0].cards[0]->sprite();
         ASSERT_TRUE(Until(
