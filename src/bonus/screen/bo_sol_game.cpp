@@ -91,6 +91,7 @@ Profile* CurrentProfile() {
 
 BoSolGame::BoSolGame() : SingleInstance(this) {}
 BoSolGame::~BoSolGame() {
+    actions.OnScreenEnded(this);
     cancelSearch_ = true;
     if (search_.valid()) search_.wait();
 }
@@ -384,6 +385,7 @@ void BoSolGame::Start() {
     if (SoundManager* s = SoundManager::instance) s->PlayLevelMusic();
     RefreshBest();
     state = BoSolGameState::WAIT;
+    actions.OnScreenStarted(this, [this](const BoSolAction& a) { return Perform(a); });
 }
 
 // ---- Layout ----
@@ -777,6 +779,7 @@ void BoSolGame::Release(Vec2 world) {
     held_ = -1;
     heldGroup_.clear();
     if (target >= 0 && logic->MoveCard(id, target)) {
+        actions.Told(BoSolAction::MoveCard(id, target));
         MoveMade();
     } else {
         for (size_t i = 0; i < views_.size(); ++i) {
@@ -796,16 +799,20 @@ bool BoSolGame::ClickCard(int id) {
     if (variant->isAcesUp()) {
         const int t = logic->AcesUpTarget(id);
         if (t < 0 || !logic->MoveCard(id, t, true)) return false;
+        actions.Told(BoSolAction::ClickCard(id));
         MoveMade();
         return true;
     }
     if (variant->isPiramid()) {
         if (logic->card(id).seq == kBoSolKing) {
             if (!logic->PiramidDiscard(id)) return false;
+            actions.Told(BoSolAction::ClickCard(id));
             if (piramidPicked == id) piramidPicked = -1;
             MoveMade();
             return true;
         }
+        // A click that only picks a card counts too: the next click depends on it.
+        actions.Told(BoSolAction::ClickCard(id));
         if (piramidPicked == id) {
             piramidPicked = -1;
         } else if (piramidPicked >= 0 && logic->pileOf(piramidPicked) >= 0 &&
@@ -819,6 +826,7 @@ bool BoSolGame::ClickCard(int id) {
     }
     const int t = logic->FindMatchingPile(id);
     if (t < 0 || !logic->MoveCard(id, t)) return false;
+    actions.Told(BoSolAction::MoveCard(id, t));
     MoveMade();
     return true;
 }
@@ -830,6 +838,7 @@ bool BoSolGame::PressStock() {
     const bool shuffle = s >= 0 && variant->piles[static_cast<size_t>(s)].distributionType ==
                                        BoSolStockDistribution::SHUFFLE;
     if (!logic->PressStock(Random::Shared())) return false;
+    actions.Told(BoSolAction::Of(BoSolActionKind::PRESS_STOCK));
     if (shuffle) {
         // The tableau's cards gather at the stock and come back with their new values.
         PlaySound("cardShuffle1");
@@ -854,11 +863,7 @@ bool BoSolGame::PlayMove(const BoSolMove& m) {
     if (!isAnyMoveAllowed()) return false;
     switch (m.type) {
         case BoSolMoveType::CARD:
-            if (!logic->CanCardBeInteracted(m.card) || !logic->CanDropCardHere(m.pile, m.card))
-                return false;
-            if (!logic->MoveCard(m.card, m.pile)) return false;
-            MoveMade();
-            return true;
+            return Perform(BoSolAction::MoveCard(m.card, m.pile));
         case BoSolMoveType::STOCK:
             return PressStock();
         case BoSolMoveType::ACES_UP:
@@ -871,10 +876,43 @@ bool BoSolGame::PlayMove(const BoSolMove& m) {
     return false;
 }
 
+bool BoSolGame::Perform(const BoSolAction& a) {
+    if (!isAnyMoveAllowed() || held_ >= 0) return false;
+    const bool cardKnown = a.card >= 0 && a.card < static_cast<int>(views_.size());
+    switch (a.kind) {
+        case BoSolActionKind::MOVE_CARD:
+            if (!cardKnown || logic->pileOf(a.card) < 0 || a.pile < 0 ||
+                a.pile >= static_cast<int>(variant->piles.size()) ||
+                !logic->CanCardBeInteracted(a.card) || !logic->CanDropCardHere(a.pile, a.card) ||
+                !logic->MoveCard(a.card, a.pile))
+                return false;
+            actions.Told(a);
+            MoveMade();
+            return true;
+        case BoSolActionKind::CLICK_CARD:
+            if (!cardKnown || (!variant->isAcesUp() && !variant->isPiramid())) return false;
+            return ClickCard(a.card);
+        case BoSolActionKind::PRESS_STOCK:
+            return PressStock();
+        case BoSolActionKind::UNDO:
+            GoUndo();
+            return true;
+        case BoSolActionKind::REDO:
+            if (!undo.canRedo()) return false;
+            GoRedo();
+            return true;
+        case BoSolActionKind::HINT:
+            GoHint();
+            return true;
+    }
+    return false;
+}
+
 // ---- Buttons ----
 
 void BoSolGame::GoUndo() {
     if (!isAnyMoveAllowed() || held_ >= 0) return;
+    actions.Told(BoSolAction::Of(BoSolActionKind::UNDO));
     UiHooks::Click();
     undo.Undo(*logic);
     piramidPicked = -1;
@@ -886,6 +924,8 @@ void BoSolGame::GoUndo() {
 void BoSolGame::GoRedo() {
     if (!isAnyMoveAllowed() || held_ >= 0) return;
     UiHooks::Click();
+    if (!undo.canRedo()) return;
+    actions.Told(BoSolAction::Of(BoSolActionKind::REDO));
     if (!undo.Redo(*logic)) return;
     piramidPicked = -1;
     hint = FindBoSolHint(*logic, Random::Shared());
@@ -895,6 +935,7 @@ void BoSolGame::GoRedo() {
 
 void BoSolGame::GoHint() {
     if (!isAnyMoveAllowed()) return;
+    actions.Told(BoSolAction::Of(BoSolActionKind::HINT));
     UiHooks::Click();
     hint = FindBoSolHint(*logic, Random::Shared());
     if (hint.type == BoSolHintType::NONE) {

@@ -90,7 +90,9 @@ Vec2 BoxSize() {
 }  // namespace
 
 MahjongGame::MahjongGame() : SingleInstance(this) {}
-MahjongGame::~MahjongGame() = default;
+MahjongGame::~MahjongGame() {
+    actions.OnScreenEnded(this);
+}
 
 void MahjongGame::Register() {
     SceneRegistry::Shared().Register(kName, &MahjongGame::Build);
@@ -368,6 +370,7 @@ void MahjongGame::UpdateHighscorePanel() {
 }
 
 void MahjongGame::Start() {
+    actions.OnScreenStarted(this, [this](const MahjongAction& a) { return Perform(a); });
     if (SoundManager* s = SoundManager::instance) s->PlayLevelMusic();
     UpdateHighscorePanel();
     Refresh();
@@ -439,16 +442,41 @@ void MahjongGame::UpdateEffects(float dt) {
 
 // ---- Actions ----
 
-void MahjongGame::TokenClicked(int tile) {
-    if (!isAnyMoveAllowed()) return;
+bool MahjongGame::TokenClicked(int tile) {
+    if (!isAnyMoveAllowed() || tile < 0 || tile >= board.size()) return false;
     const int before = board.picked();
     const MahjongClick c = board.Click(tile);
-    if (c == MahjongClick::IGNORED) return;
+    if (c == MahjongClick::IGNORED) return false;
+    actions.Told(MahjongAction::ClickTile(tile));
     if (c == MahjongClick::MATCHED) {
         AfterMatch(before, tile);
-        return;
+        return true;
     }
     PlaySound("cardPlay0");
+    return true;
+}
+
+bool MahjongGame::Perform(const MahjongAction& a) {
+    if (!isAnyMoveAllowed()) return false;
+    switch (a.kind) {
+        case MahjongActionKind::CLICK_TILE:
+            return TokenClicked(a.tile);
+        case MahjongActionKind::HINT:
+            GoHint();
+            return true;
+        case MahjongActionKind::SHUFFLE:
+            GoShuffle();
+            return true;
+        case MahjongActionKind::UNDO:
+            if (!board.canUndo()) return false;
+            GoUndo();
+            return true;
+        case MahjongActionKind::REDO:
+            if (!board.canRedo()) return false;
+            GoRedo();
+            return true;
+    }
+    return false;
 }
 
 void MahjongGame::AfterMatch(int a, int b) {
@@ -482,6 +510,7 @@ void MahjongGame::AfterMatch(int a, int b) {
 
 void MahjongGame::GoHint() {
     if (!isAnyMoveAllowed()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::HINT));
     UiHooks::Click();
     hint = board.Hint(Random::Shared());
     hintA_ = 0;
@@ -491,6 +520,7 @@ void MahjongGame::GoHint() {
 
 void MahjongGame::GoShuffle() {
     if (!isAnyMoveAllowed()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::SHUFFLE));
     UiHooks::Click();
     PlaySound("cardShuffle1");
     for (int i = 0; i < board.size(); ++i) {
@@ -510,6 +540,8 @@ void MahjongGame::GoShuffle() {
 void MahjongGame::GoUndo() {
     if (!isAnyMoveAllowed()) return;
     UiHooks::Click();
+    if (!board.canUndo()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::UNDO));
     if (!board.Undo()) return;
     hintTimes_ = 0;
     Refresh();
@@ -518,6 +550,8 @@ void MahjongGame::GoUndo() {
 void MahjongGame::GoRedo() {
     if (!isAnyMoveAllowed()) return;
     UiHooks::Click();
+    if (!board.canRedo()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::REDO));
     if (!board.Redo()) return;
     hintTimes_ = 0;
     Refresh();
