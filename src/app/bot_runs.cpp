@@ -116,8 +116,8 @@ class BonusRun : public BotRun {
         const uint64_t seed = RunSeed(o);
         recording_ = OpenRecording(o, BoSolRecordingHeaderLine({index, seed, o.collectorsEdition}));
         if (recording_)
-            token_ = BoSolGame::actions.performed.Connect(
-                [this](const BoSolAction& a, uint64_t frame) {
+            token_ =
+                BoSolGame::actions.performed.Connect([this](const BoSolAction& a, uint64_t frame) {
                     recording_->WriteAction(frame, a.Name(), a.Args());
                 });
         const bool pointer = !recording_ && !replay;
@@ -240,8 +240,8 @@ std::optional<Replay> LoadReplay(Options& o) {
 std::unique_ptr<BotRun> StartBotRun(Engine& engine, HeadlessBackend& backend, const Options& o,
                                     const Replay* replay) {
     if (o.mahjong)
-        return std::make_unique<MahjongRun>(engine, backend, o,
-                                            replay && replay->mahjong ? &*replay->mahjong : nullptr);
+        return std::make_unique<MahjongRun>(
+            engine, backend, o, replay && replay->mahjong ? &*replay->mahjong : nullptr);
     if (o.bonus)
         return std::make_unique<BonusRun>(engine, backend, o,
                                           replay && replay->bonus ? &*replay->bonus : nullptr);

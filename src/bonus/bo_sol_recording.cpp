@@ -83,14 +83,12 @@ std::optional<BoSolRecording> ParseBoSolRecording(std::string_view text, std::st
         r.header.collectorsEdition = j.value("collectorsEdition", false);
         return "";
     };
-    reader.action = [&r](const nlohmann::json& j,
-                         std::string& wrong) -> std::optional<uint64_t> {
+    reader.action = [&r](const nlohmann::json& j, std::string& wrong) -> std::optional<uint64_t> {
         const std::string name = j.value("action", std::string());
         const auto frame = RecordingFrame(j);
         BoSolRecordedAction a;
-        const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](auto k) {
-            return BoSolAction::Of(k).Name() == name;
-        });
+        const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                        [&](auto k) { return BoSolAction::Of(k).Name() == name; });
         if (kind == std::end(kKinds) || !frame) {
             wrong =
                 "an action needs a frame and one of MoveCard, ClickCard, PressStock, Undo, "

@@ -72,8 +72,7 @@ std::optional<MahjongRecording> ParseMahjongRecording(std::string_view text, std
         r.header.solvable = j.value("solvable", false);
         return "";
     };
-    reader.action = [&r](const nlohmann::json& j,
-                         std::string& wrong) -> std::optional<uint64_t> {
+    reader.action = [&r](const nlohmann::json& j, std::string& wrong) -> std::optional<uint64_t> {
         const std::string name = j.value("action", std::string());
         const auto frame = RecordingFrame(j);
         const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](auto k) {
