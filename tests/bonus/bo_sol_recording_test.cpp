@@ -8,13 +8,16 @@ namespace ks {
 namespace {
 
 TEST(BoSolRecording, EveryActionRoundTripsThroughItsLine) {
-    const BoSolAction all[] = {
-        BoSolAction::MoveCard(12, 4), BoSolAction::ClickCard(0),
-        BoSolAction::Of(BoSolActionKind::PRESS_STOCK), BoSolAction::Of(BoSolActionKind::UNDO),
-        BoSolAction::Of(BoSolActionKind::REDO), BoSolAction::Of(BoSolActionKind::HINT)};
+    const BoSolAction all[] = {BoSolAction::MoveCard(12, 4),
+                               BoSolAction::ClickCard(0),
+                               BoSolAction::Of(BoSolActionKind::PRESS_STOCK),
+                               BoSolAction::Of(BoSolActionKind::UNDO),
+                               BoSolAction::Of(BoSolActionKind::REDO),
+                               BoSolAction::Of(BoSolActionKind::HINT)};
     std::string text = BoSolRecordingHeaderLine({15, 77, true}) + "\n";
     uint64_t frame = 60;
-    for (const BoSolAction& a : all) text += RecordingActionLine(frame++, a.Name(), a.Args()) + "\n";
+    for (const BoSolAction& a : all)
+        text += RecordingActionLine(frame++, a.Name(), a.Args()) + "\n";
     text += RecordingResultLine("{\"index\":15,\"won\":true}") + "\n";
     EXPECT_EQ(text.substr(0, text.find('\n')),
               R"({"recording":1,"bonus":15,"seed":77,"collectorsEdition":true})");

@@ -46,7 +46,8 @@ TEST(HeadlessBonusReplay, TheRecordedDealsPlayToTheirRecordedResult) {
             if (e.path().extension() != ".jsonl") continue;
             const std::string recorded = RecordedResult(ReadText(e.path()));
             ASSERT_FALSE(recorded.empty()) << e.path() << " has no result line";
-            const RunResult r = RunGame({kGame, "--headless", "--replay", e.path().string()}, {}, 60);
+            const RunResult r =
+                RunGame({kGame, "--headless", "--replay", e.path().string()}, {}, 60);
             EXPECT_EQ(r.status, 0) << e.path().filename() << "\n" << r.output;
             EXPECT_EQ(LastLine(r.output), recorded) << e.path().filename();
             ++played;
@@ -96,8 +97,7 @@ TEST(HeadlessBonusReplay, ABotsRecordingReplaysAndAnEditedOneIsRefusedAtItsFrame
         const RunResult refused = RunGame({kGame, "--headless", "--replay", editedFile}, {}, 60);
         EXPECT_EQ(refused.status, 3) << refused.output;
         const std::string why = "frame " + std::to_string(action["frame"].get<int>()) + ": " +
-                                action["action"].get<std::string>() + " " + c.field + " " +
-                                c.value;
+                                action["action"].get<std::string>() + " " + c.field + " " + c.value;
         EXPECT_NE(refused.output.find(why), std::string::npos) << why << "\n" << refused.output;
         EXPECT_NE(refused.output.find("was refused"), std::string::npos) << refused.output;
     }

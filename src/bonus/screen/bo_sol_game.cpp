@@ -1134,7 +1134,6 @@ void BoSolGame::GoResetTimes() {
 void BoSolGame::Win() {
     if (won_) return;
     won_ = true;
-    if (timer) timer->isPaused = true;
     Profile* p = CurrentProfile();
     std::string recordTime;
     BonusHighscoreData& list = BonusHighscores::Of(highscoreContainer, index);
@@ -1143,42 +1142,33 @@ void BoSolGame::Win() {
         if (BonusHighscores::AddNewRecord(list, name, timer->timer, timer->text))
             recordTime = timer->text;
     }
-    if (p) {
-        p->bonusGamesWon += 1;
-        AwardHooks::CheckBonusGamesWon(*p);
-        p->AddCash(20);
-    }
     BonusHighscores::Save(Engine::Get().storage(), highscoreContainer);
     RefreshBest();
-    if (ProfileManager* pm = ProfileManager::instance) pm->Save();
-    if (summary) {
-        summary->SetData(&list, recordTime);
-        summary->onMainMenu = [] {
+    ShowBonusWin(
+        summary, timer, p, list, recordTime,
+        [] {
             if (BoSolGame* g = BoSolGame::instance) g->LeaveTheGame();
-        };
-        summary->onNewGame = [] {
+        },
+        [] {
             if (GlobalObject* g = GlobalObject::instance) g->ChangeScene("BonusSolitaires");
-        };
-        summary->Show();
-    }
+        });
 }
 
 void BoSolGame::Lose() {
     if (won_ || ignoreLose || (summary && summary->isWin()) || lost_) return;
     lost_ = true;
-    if (!losePopUp) return;
-    Profile* p = CurrentProfile();
-    losePopUp->SetReturnToMap(p && p->bonusSolitaireOut == BonusScreenOut::MAP);
-    losePopUp->onBack = [] {
-        if (BoSolGame* g = BoSolGame::instance) g->LeaveTheGame();
-    };
-    losePopUp->onNewGame = [] {
-        if (GlobalObject* g = GlobalObject::instance) g->ChangeScene("BonusSolitaires");
-    };
-    losePopUp->onIgnore = [] {
-        if (BoSolGame* g = BoSolGame::instance) g->ignoreLose = true;
-    };
-    losePopUp->Show();
+    const Profile* p = CurrentProfile();
+    ShowBonusLose(
+        losePopUp, p && p->bonusSolitaireOut == BonusScreenOut::MAP,
+        [] {
+            if (BoSolGame* g = BoSolGame::instance) g->LeaveTheGame();
+        },
+        [] {
+            if (GlobalObject* g = GlobalObject::instance) g->ChangeScene("BonusSolitaires");
+        },
+        [] {
+            if (BoSolGame* g = BoSolGame::instance) g->ignoreLose = true;
+        });
 }
 
 void BoSolGame::OnLock() {

@@ -642,7 +642,6 @@ void MahjongGame::ResetTheHighscores() {
 void MahjongGame::Win() {
     if (won_) return;
     won_ = true;
-    if (timer) timer->isPaused = true;
     Profile* p = CurrentProfile();
     std::string recordTime;
     BonusHighscoreData& list = MahjongHighscores::Of(highscoreContainer, levelNumber);
@@ -651,40 +650,32 @@ void MahjongGame::Win() {
     const float seconds = timer ? timer->timer : 0;
     const std::string text = GameTimer::Format(seconds);
     if (BonusHighscores::AddNewRecord(list, name, seconds, text)) recordTime = text;
-    if (p) {
-        p->bonusGamesWon += 1;
-        if (static_cast<size_t>(levelNumber - 1) < p->mahjongLevelsPlayed.size())
-            p->mahjongLevelsPlayed[static_cast<size_t>(levelNumber - 1)] = true;
-        p->AddCash(20);
-    }
     MahjongHighscores::Save(Engine::Get().storage(), highscoreContainer);
-    if (ProfileManager* pm = ProfileManager::instance) pm->Save();
     UpdateHighscorePanel();
-    if (summary) {
-        summary->SetData(&list, recordTime);
-        summary->onMainMenu = [] {
+    if (p && static_cast<size_t>(levelNumber - 1) < p->mahjongLevelsPlayed.size())
+        p->mahjongLevelsPlayed[static_cast<size_t>(levelNumber - 1)] = true;
+    ShowBonusWin(
+        summary, timer, p, list, recordTime,
+        [] {
             if (MahjongGame* g = MahjongGame::instance) g->LeaveTheGame();
-        };
-        summary->onNewGame = [] {
+        },
+        [] {
             if (MahjongGame* g = MahjongGame::instance) g->StartGameAgain();
-        };
-        summary->Show();
-    }
+        });
 }
 
 void MahjongGame::Lose() {
     if (won_ || lost_) return;
     lost_ = true;
-    if (!losePopUp) return;
-    Profile* p = CurrentProfile();
-    losePopUp->SetReturnToMap(p && p->mahjongOut == BonusScreenOut::MAP);
-    losePopUp->onBack = [] {
-        if (MahjongGame* g = MahjongGame::instance) g->LeaveTheGame();
-    };
-    losePopUp->onNewGame = [] {
-        if (MahjongGame* g = MahjongGame::instance) g->StartGameAgain();
-    };
-    losePopUp->Show();
+    const Profile* p = CurrentProfile();
+    ShowBonusLose(
+        losePopUp, p && p->mahjongOut == BonusScreenOut::MAP,
+        [] {
+            if (MahjongGame* g = MahjongGame::instance) g->LeaveTheGame();
+        },
+        [] {
+            if (MahjongGame* g = MahjongGame::instance) g->StartGameAgain();
+        });
 }
 
 void MahjongGame::OnLock() {
