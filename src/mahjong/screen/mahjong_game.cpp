@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "art/mahjong/mahjong_tiles.h"
 #include "art/ui/ui_art.h"
+#include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
 #include "bonus/bonus_pop_ups.h"
 #include "bonus/game_timer.h"
@@ -75,6 +77,49 @@ Profile* CurrentProfile() {
     return ProfileManager::profile;
 }
 
+// A layout in miniature for the bonus games menu: every tile's face where the layout puts
+// it, the upper layers lighter and lifted a little, on the felt of the menu's icons.
+ImageRef LayoutIcon(int layoutNumber) {
+    std::ostringstream svg;
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 140' width='200' "
+           "height='140'><rect x='2' y='2' width='196' height='136' rx='14' fill='#236b3b' "
+           "stroke='#f3e6c0' stroke-width='4'/>";
+    if (auto level = MahjongDeal::ReadLevel(Engine::Get().resources(), layoutNumber)) {
+        std::vector<const MahjongLevelToken*> tiles;
+        for (const auto& t : level->tokens)
+            if (t) tiles.push_back(t.get());
+        std::stable_sort(tiles.begin(), tiles.end(),
+                         [](auto* a, auto* b) { return a->layer < b->layer; });
+        constexpr float kW = static_cast<float>(Box::kFaceW), kH = static_cast<float>(Box::kFaceH);
+        constexpr float kLift = 6;  // source pixels per layer
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const MahjongLevelToken* t : tiles) {
+            const float x = static_cast<float>(t->baseX) - kLift * static_cast<float>(t->layer);
+            const float y = static_cast<float>(t->baseY) - kLift * static_cast<float>(t->layer);
+            x0 = std::min(x0, x - kW / 2);
+            x1 = std::max(x1, x + kW / 2);
+            y0 = std::min(y0, y - kH / 2);
+            y1 = std::max(y1, y + kH / 2);
+        }
+        if (!tiles.empty()) {
+            const float s = std::min(176 / (x1 - x0), 116 / (y1 - y0));
+            const float ox = 100 - (x0 + x1) / 2 * s, oy = 70 - (y0 + y1) / 2 * s;
+            static const char* kShades[] = {"#e9dfc4", "#f2ead3", "#f8f2e2", "#fdf9ee", "#ffffff"};
+            for (const MahjongLevelToken* t : tiles) {
+                const float lift = kLift * static_cast<float>(t->layer);
+                const float x = (static_cast<float>(t->baseX) - lift - kW / 2) * s + ox;
+                const float y = (static_cast<float>(t->baseY) - lift - kH / 2) * s + oy;
+                svg << "<rect x='" << x << "' y='" << y << "' width='" << kW * s << "' height='"
+                    << kH * s << "' rx='" << kW * s * 0.15f << "' fill='"
+                    << kShades[std::clamp(t->layer, 0, 4)]
+                    << "' stroke='#5a4a2a' stroke-width='0.8'/>";
+            }
+        }
+    }
+    svg << "</svg>";
+    return Image::FromSvg("mahjong-menu-icon-" + std::to_string(layoutNumber), svg.str());
+}
+
 // The face's middle sits this far from the picture's middle (world units per table unit).
 Vec2 FaceOffset() {
     const float fx = static_cast<float>(Box::kFaceX + Box::kFaceW / 2 - Box::kBoxW / 2);
@@ -96,6 +141,7 @@ MahjongGame::~MahjongGame() {
 
 void MahjongGame::Register() {
     SceneRegistry::Shared().Register(kName, &MahjongGame::Build);
+    BonusGamesPopUp::mahjongIcon = &LayoutIcon;
 }
 
 void MahjongGame::Build(Scene& scene) {
