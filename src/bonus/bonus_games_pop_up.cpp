@@ -211,7 +211,7 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
         Text& pt = PriceText(price, 0.22f);
         pt.fitWidth = small.x - 0.14f;
         g.priceLabel = &price;
-        p.gamesButtons.push_back(&g);
+        p.mahjongButtons.push_back(&g);
     }
     Node& hint = n.AddChild("mahjongHint");
     hint.transform.localPosition = {-1.3f, -size.y / 2 + 0.62f, -0.002f};
@@ -253,6 +253,7 @@ void BonusGamesPopUp::ShowMahjongPage(bool on) {
 void BonusGamesPopUp::OnShow() {
     UiHooks::Click();
     for (BonusGameButton* b : gamesButtons) b->OnShow();
+    for (BonusGameButton* b : mahjongButtons) b->OnShow();
     ShowMahjongPage(lastPageWasMahjong);
     if (winnableOnly)
         winnableOnly->SetOn(GameOptions::Load(Engine::Get().storage())

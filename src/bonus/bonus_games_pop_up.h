@@ -56,7 +56,8 @@ class BonusGamesPopUp : public PopUp, public SingleInstance<BonusGamesPopUp> {
     static inline std::function<ImageRef(int layoutNumber)> mahjongIcon;
     static constexpr int kMahjongLayouts = 50;
 
-    std::vector<BonusGameButton*> gamesButtons;
+    std::vector<BonusGameButton*> gamesButtons;    // the patience games
+    std::vector<BonusGameButton*> mahjongButtons;  // the mahjong page's layouts
     BonusScreenOut whereIsThisPopUp = BonusScreenOut::MAIN_MENU;
     bool isCE = false;
     // "Winnable deals only", kept in the games' options file.

@@ -21,7 +21,7 @@ namespace ks {
 namespace {
 
 BonusGameButton* MahjongButton(BonusGamesPopUp& m, int layout) {
-    for (BonusGameButton* b : m.gamesButtons)
+    for (BonusGameButton* b : m.mahjongButtons)
         if (!b->isSolitaireLevel && b->bonusGameIndex == layout - 1) return b;
     return nullptr;
 }
@@ -36,9 +36,11 @@ TEST(BonusGamesMahjong, LockedLayoutsShowTheirLevelAndOpenGatesStartMahjong) {
     EXPECT_FALSE(m.isMahjongPageShown());
     run.Click(run.ScreenOf(m.pageButton->node()));
     ASSERT_TRUE(m.isMahjongPageShown());
-    int mahjongButtons = 0;
-    for (BonusGameButton* b : m.gamesButtons) mahjongButtons += !b->isSolitaireLevel;
-    EXPECT_EQ(mahjongButtons, BonusGamesPopUp::kMahjongLayouts);
+    EXPECT_EQ(m.mahjongButtons.size(), static_cast<size_t>(BonusGamesPopUp::kMahjongLayouts));
+    for (size_t i = 0; i < m.mahjongButtons.size(); ++i) {
+        EXPECT_FALSE(m.mahjongButtons[i]->isSolitaireLevel);
+        EXPECT_EQ(m.mahjongButtons[i]->bonusGameIndex, static_cast<int>(i));
+    }
 
     // Layout 8 sits behind gate 1, which the win of level 40 opens.
     BonusGameButton& locked = *MahjongButton(m, 8);
@@ -81,8 +83,8 @@ TEST(BonusGamesMahjong, LockedLayoutsShowTheirLevelAndOpenGatesStartMahjong) {
     EXPECT_TRUE(again.isMahjongPageShown());
 }
 
-class BonusMenuMahjongPicture
-    : public ::testing::TestWithParam<std::tuple<const char*, int, int>> {};
+class BonusMenuMahjongPicture : public ::testing::TestWithParam<std::tuple<const char*, int, int>> {
+};
 
 TEST_P(BonusMenuMahjongPicture, Painted) {
     const auto [lang, w, h] = GetParam();
