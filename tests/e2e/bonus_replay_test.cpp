@@ -46,10 +46,14 @@ TEST(HeadlessBonusReplay, TheRecordedDealsPlayToTheirRecordedResult) {
             if (e.path().extension() != ".jsonl") continue;
             const std::string recorded = RecordedResult(ReadText(e.path()));
             ASSERT_FALSE(recorded.empty()) << e.path() << " has no result line";
-            const RunResult r =
-                RunGame({kGame, "--headless", "--replay", e.path().string()}, {}, 60);
-            EXPECT_EQ(r.status, 0) << e.path().filename() << "\n" << r.output;
-            EXPECT_EQ(LastLine(r.output), recorded) << e.path().filename();
+            // The cards' flights are timed in card widths, so the window's size does not
+            // change the frames.
+            for (const char* size : {"1920x1080", "800x600"}) {
+                const RunResult r = RunGame(
+                    {kGame, "--headless", "--size", size, "--replay", e.path().string()}, {}, 60);
+                EXPECT_EQ(r.status, 0) << e.path().filename() << " " << size << "\n" << r.output;
+                EXPECT_EQ(LastLine(r.output), recorded) << e.path().filename() << " " << size;
+            }
             ++played;
         }
     }

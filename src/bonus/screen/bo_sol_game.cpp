@@ -512,7 +512,9 @@ void BoSolGame::Layout(bool animate, float baseDelay) {
                 if (std::fabs(dx) > 1e-4f || std::fabs(dy) > 1e-4f) {
                     v.from = v.pos;
                     v.to = target;
-                    const float dist = std::hypot(target.x - v.pos.x, target.y - v.pos.y);
+                    // Timed by the way in card widths, so that a move takes as long
+                    // whatever the size of the cards (and a recording keeps its frames).
+                    const float dist = std::hypot(target.x - v.pos.x, target.y - v.pos.y) / unit_;
                     v.speed = 1.f / std::clamp(0.14f + 0.035f * dist, 0.16f, 0.42f);
                     v.t = 0;
                     v.delay = delays[static_cast<size_t>(id)];
@@ -801,7 +803,7 @@ void BoSolGame::Release(Vec2 world) {
         for (size_t i = 0; i < views_.size(); ++i) {
             CardView& v = views_[i];
             if (v.flying && v.t == 0) {
-                const float dist = std::hypot(v.to.x - v.pos.x, v.to.y - v.pos.y);
+                const float dist = std::hypot(v.to.x - v.pos.x, v.to.y - v.pos.y) / unit_;
                 v.speed = 1.f / std::clamp(0.12f + 0.03f * dist, 0.14f, 0.35f);
             }
         }
