@@ -247,6 +247,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Replay
         level.mode = static_cast<ProfileGameMode>(o.botMode);
         level.powerUps = o.powerUps;
         level.wildCards = o.wildCards;
+        level.tips = true;
         levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
         MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");

@@ -12,6 +12,7 @@
 #include "features/awards_manager.h"
 #include "features/cards_selector.h"
 #include "features/shop.h"
+#include "features/tutorial_manager.h"
 #include "features/tutorial_pop_up.h"
 #include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_screen.h"
@@ -62,6 +63,7 @@ void RegisterScreens() {
     AwardsManager::Install();
     CardsSelector::Install();
     TutorialPopUp::Install();
+    TutorialManager::Install();
 }
 
 }  // namespace ks

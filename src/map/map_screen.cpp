@@ -14,6 +14,7 @@
 #include "map/map_mahjong_gate.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
+#include "map/map_tips.h"
 #include "map/map_traveler.h"
 #include "profile/award_hooks.h"
 #include "profile/global_object.h"
@@ -253,6 +254,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     awards.node().SetActive(AwardHooks::isAwardsListOffered());
 
     container.darker = &Darker::Create(canvas, -0.005f);
+    MapTips::AddTo(root);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);
     // The map's shop: what is bought here counts from the next level.
     manager.shop = &Shop::Create(canvas, container, {true, false});
