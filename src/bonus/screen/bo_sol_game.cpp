@@ -9,6 +9,7 @@
 #include "bonus/bo_sol_variants.h"
 #include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
+#include "bonus/bonus_keys.h"
 #include "bonus/bonus_pop_ups.h"
 #include "bonus/game_timer.h"
 #include "engine/engine.h"
@@ -1216,15 +1217,7 @@ void BoSolGame::UpdateKeys() {
     const Input& in = Engine::Get().input;
     if (state != BoSolGameState::NORMAL || GlobalObject::isFading()) return;
     if (container && (container->isLocked() || container->isAnyPopUp())) return;
-    if (in.isKeyReleased(Key::ESCAPE)) GoBack();
-    if (in.isKeyReleased(Key::Z)) {
-        if (in.isKeyDown(Key::SHIFT))
-            GoRedo();
-        else
-            GoUndo();
-    }
-    if (in.isKeyReleased(Key::Y) && in.isKeyDown(Key::CTRL)) GoRedo();
-    if (in.isKeyReleased(Key::H)) GoHint();
+    HandleBonusKeys(in, *this);
     if (in.isKeyPressed(Key::SPACE)) PressStock();
     const bool next =
         in.isKeyPressed(Key::TAB) || in.isKeyPressed(Key::RIGHT) || in.isKeyPressed(Key::DOWN);

@@ -8,6 +8,7 @@
 #include "art/ui/ui_art.h"
 #include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
+#include "bonus/bonus_keys.h"
 #include "bonus/bonus_pop_ups.h"
 #include "bonus/game_timer.h"
 #include "engine/engine.h"
@@ -738,15 +739,7 @@ void MahjongGame::UpdateKeys() {
     const Input& in = Engine::Get().input;
     if (GlobalObject::isFading()) return;
     if (container && (container->isLocked() || container->isAnyPopUp())) return;
-    if (in.isKeyReleased(Key::ESCAPE)) GoBack();
-    if (in.isKeyReleased(Key::Z)) {
-        if (in.isKeyDown(Key::SHIFT))
-            GoRedo();
-        else
-            GoUndo();
-    }
-    if (in.isKeyReleased(Key::Y) && in.isKeyDown(Key::CTRL)) GoRedo();
-    if (in.isKeyReleased(Key::H)) GoHint();
+    HandleBonusKeys(in, *this);
     if (in.isKeyReleased(Key::S)) GoShuffle();
     int dx = 0, dy = 0;
     if (in.isKeyPressed(Key::RIGHT)) dx = 1;
