@@ -65,10 +65,11 @@ const std::vector<OptionHelp>& OptionTable() {
          "write every player and the settings every N frames, with a \"save-begin\" and "
          "\"save-end\" line around each (for the save-safety test)"},
         {"--record", "FILE",
-         "with --bot: write every action of the run with its frame and the seed to FILE (JSON "
-         "lines)"},
+         "with --bot (and --level, --bonus or --mahjong): write every action of the run with its "
+         "frame and the seed to FILE (JSON lines)"},
         {"--replay", "FILE",
-         "play a recorded game again (with --headless) and print its result line"},
+         "play a recorded level, bonus game or mahjong deal again (with --headless), print its "
+         "result line and fail when it ends otherwise than recorded"},
     };
     return table;
 }

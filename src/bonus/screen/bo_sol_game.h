@@ -13,6 +13,7 @@
 #include "bonus/bo_sol_assets.h"
 #include "bonus/bo_sol_hint.h"
 #include "bonus/bo_sol_logic.h"
+#include "bonus/bo_sol_recording.h"
 #include "bonus/bo_sol_undo.h"
 #include "bonus/records/bonus_highscore_container.h"
 #include "engine/random.h"
@@ -52,6 +53,11 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     bool ClickCard(int id);
     // Plays one solver move through the same paths as the pointer; false when not legal now.
     bool PlayMove(const BoSolMove& m);
+    // Takes an action if it is allowed now; false, and nothing happens, when it is not.
+    bool Perform(const BoSolAction& a);
+    // The screen's actions by frame: every move the pointer, the keys or a bot make is told
+    // there (a recording listens), and a replay schedules its actions there.
+    static inline ScreenActions<BoSolAction> actions;
     void GoUndo();
     void GoRedo();
     void GoHint();
