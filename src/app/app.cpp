@@ -298,7 +298,7 @@ int RunApp(int argc, char** argv) {
     }
     if (o.solveBonus) return SolveBonus(o, argv[0]);
     if (o.solveMahjong) return SolveMahjong(o, argv[0]);
-    if (o.seed) Random::Shared().Seed(*o.seed);
+    Random::Shared().Seed(RunSeed(o, Random::FreshSeed()));
     PrepareSdl();
     UseGameDrawLayers();
     std::signal(SIGTERM, OnTerminate);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/random.h"
 #include "profile/screen_graph.h"
 
 namespace ks {
@@ -303,6 +304,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     return o;
+}
+
+uint64_t RunSeed(const Options& o, uint64_t fresh) {
+    if (o.seed) return *o.seed;
+    const bool player = !o.headless && !o.bot && o.replayFile.empty();
+    return player ? fresh : Random::kDefaultSeed;
 }
 
 }  // namespace ks
