@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,16 +9,14 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include <unistd.h>
 
+#include "app/bot_runs.h"
 #include "app/campaign_bot.h"
 #include "app/options.h"
 #include "app/screens.h"
-#include "bonus/bo_sol_solver.h"
-#include "bonus/bo_sol_variants.h"
-#include "bonus/screen/bo_sol_bot.h"
+#include "app/solver_runs.h"
 #include "bonus/screen/bo_sol_game.h"
 #include "castles/castle_object_price_manager.h"
 #include "engine/art_cache.h"
@@ -30,12 +27,8 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
-#include "mahjong/mahjong_deal.h"
 #include "mahjong/mahjong_settings.h"
-#include "mahjong/mahjong_solver.h"
-#include "mahjong/screen/mahjong_bot.h"
 #include "mahjong/screen/mahjong_game.h"
-#include "maingame/game_recording.h"
 #include "maingame/main_game_bot.h"
 #include "maingame/main_game_profile.h"
 #include "profile/constants.h"
@@ -104,55 +97,6 @@ struct BotDataFolder {
     }
 };
 
-// The bot's run: a fresh player on the chosen level and mode, the bot among the run-wide
-// objects, and its result printed when the level ends. A replay is the same run with the
-// recorded actions in place of the bot's choices.
-class BotRun {
-  public:
-    BotRun(Engine& engine, HeadlessBackend& backend, const Options& o, const Recording* replay) {
-        Constants::isCE = o.collectorsEdition;
-        options_.level = o.botLevel;
-        options_.mode = static_cast<ProfileGameMode>(o.botMode);
-        options_.powerUps = o.powerUps;
-        options_.wildCards = o.wildCards;
-        // Without --seed the run uses the generator's own seed; the result and a recording
-        // name it, so the run can be repeated.
-        options_.seed = o.seed.value_or(Random::Shared().seed());
-        options_.replay = replay;
-        profile_ = MainGameBot::MakeProfile(options_);
-        MainGameProfile::SetOverride(&profile_);
-        if (!o.recordFile.empty()) {
-            recorder_ = std::make_unique<GameRecorder>(
-                o.recordFile, RecordingHeader{o.botLevel, o.botMode, options_.seed,
-                                              o.collectorsEdition, o.powerUps, o.wildCards});
-            if (!recorder_->isOpen())
-                std::fprintf(stderr, "keepstone: cannot write the recording %s\n",
-                             o.recordFile.c_str());
-        }
-        bot_ = &engine.persistent().AddChild("Bot").Add<MainGameBot>(backend, options_);
-        bot_->onFinished = [&engine](const BotResult&) { engine.Quit(); };
-    }
-    ~BotRun() { MainGameProfile::SetOverride(nullptr); }
-    // Prints the result line (and ends the recording with it); false when the level was not
-    // played to its end.
-    bool Report() const {
-        BotResult r = bot_->result();
-        if (!bot_->isDone()) r.error = "the run stopped before the level ended";
-        const std::string line = r.ToJson();
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-        if (recorder_) recorder_->WriteResult(line);
-        return r.error.empty();
-    }
-    std::string ResultLine() const { return bot_->result().ToJson(); }
-
-  private:
-    MainGameBot::Options options_;
-    Profile profile_;
-    MainGameBot* bot_ = nullptr;
-    std::unique_ptr<GameRecorder> recorder_;
-};
-
 // --screen: the current player's campaign and level are set for the screen asked for.
 void PrepareScreen(const Options& o) {
     Profile* p = ProfileManager::profile;
@@ -170,31 +114,6 @@ void PrepareScreen(const Options& o) {
     // A level in progress of another level is not this one's.
     if (current != o.botLevel) saved.reset();
     current = o.botLevel;
-}
-
-// Reads a recording and sets the run's options from its first line.
-std::optional<Recording> LoadReplay(Options& o) {
-    std::ifstream in(o.replayFile, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "keepstone: cannot read the recording %s\n", o.replayFile.c_str());
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto r = ParseRecording(text.str(), error);
-    if (!r) {
-        std::fprintf(stderr, "keepstone: %s: %s\n", o.replayFile.c_str(), error.c_str());
-        return std::nullopt;
-    }
-    o.bot = true;
-    o.botLevel = r->header.level;
-    o.botMode = r->header.mode;
-    o.seed = r->header.seed;
-    o.collectorsEdition = r->header.collectorsEdition;
-    o.powerUps = r->header.powerUps;
-    o.wildCards = r->header.wildCards;
-    return r;
 }
 
 // With --save-every: every N frames all players and the settings are written, between a
@@ -252,120 +171,9 @@ std::filesystem::path DataFolder(const Options& o) {
     return pref.empty() ? Storage::DefaultFolder() : std::filesystem::path(pref);
 }
 
-// The game itself: the screens, the run-wide objects, the first screen (or the bot's level),
-// the frame loop until the game quits. Returns the exit status.
-// The bonus bot's run: the fresh player of the bot's folder plays one deal of one game.
-class BonusBotRun {
-  public:
-    BonusBotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
-        Constants::isCE = o.collectorsEdition;
-        if (Profile* p = ProfileManager::profile) {
-            p->currBonusSolitaireLogic = *o.bonus;
-            p->bonusSolitaireOut = BonusScreenOut::MAIN_MENU;
-        }
-        bot_ = &engine.persistent()
-                    .AddChild("BonusBot")
-                    .Add<BoSolBot>(*o.bonus, o.seed.value_or(0), &backend);
-        bot_->onFinished = [&engine](const BoSolBotResult&) { engine.Quit(); };
-        if (!o.screenshot.empty()) bot_->finishDelayFrames = 150;
-    }
-    bool Report() const {
-        BoSolBotResult r = bot_->result();
-        if (!bot_->isDone()) r.error = "the run stopped before the deal ended";
-        std::printf("%s\n", r.ToJson().c_str());
-        std::fflush(stdout);
-        return r.error.empty() && r.won;
-    }
-
-  private:
-    BoSolBot* bot_ = nullptr;
-};
-
-// The mahjong bot's run: the fresh player of the bot's folder plays one deal of one layout.
-class MahjongBotRun {
-  public:
-    MahjongBotRun(Engine& engine, HeadlessBackend& backend, const Options& o) {
-        if (Profile* p = ProfileManager::profile) {
-            p->currMahjongLevel = *o.mahjong;
-            p->mahjongOut = BonusScreenOut::MAIN_MENU;
-        }
-        MahjongSettings::dealSolvableForRun = o.solvable;
-        bot_ = &engine.persistent()
-                    .AddChild("MahjongBot")
-                    .Add<MahjongBot>(*o.mahjong, o.seed.value_or(0), &backend);
-        bot_->onFinished = [&engine](const MahjongBotResult&) { engine.Quit(); };
-    }
-    bool Report() const {
-        MahjongBotResult r = bot_->result();
-        if (!bot_->isDone()) r.error = "the run stopped before the deal ended";
-        std::printf("%s\n", r.ToJson().c_str());
-        std::fflush(stdout);
-        return r.error.empty();
-    }
-
-  private:
-    MahjongBot* bot_ = nullptr;
-};
-
-// --solve-bonus: one deal of one game, solved without a screen.
-int SolveBonus(const Options& o, const char* argv0) {
-    Resources resources(Resources::DefaultFolder(argv0));
-    auto text = resources.ReadText(BoSolVariants::kResource);
-    std::string error = "the game data is missing";
-    auto games = text ? BoSolVariants::Parse(*text, error) : std::nullopt;
-    const int index = *o.solveBonus;
-    if (!games || index >= static_cast<int>(games->size())) {
-        std::fprintf(stderr, "keepstone: %s\n", error.c_str());
-        return 1;
-    }
-    const uint64_t seed = o.seed.value_or(1);
-    const auto start = std::chrono::steady_clock::now();
-    const BoSolVariant& v = (*games)[static_cast<size_t>(index)];
-    BoSolSolver solver;
-    solver.nodeLimit = o.solveLimit;
-    const BoSolSolution s = solver.Solve(DealBoSol(v, seed), seed);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s\n", BoSolSolutionJson(index, seed, s, ms).c_str());
-    return 0;
-}
-
-// --solve-mahjong: one deal of one layout, solved without a screen.
-int SolveMahjong(const Options& o, const char* argv0) {
-    Resources resources(Resources::DefaultFolder(argv0));
-    const int n = *o.solveMahjong;
-    auto level = MahjongDeal::ReadLevel(resources, n);
-    if (!level) {
-        std::fprintf(stderr, "keepstone: mahjong layout %d is missing\n", n);
-        return 1;
-    }
-    const uint64_t seed = o.seed.value_or(1);
-    const auto start = std::chrono::steady_clock::now();
-    Random random(seed);
-    if (o.solvable)
-        MahjongDeal::RandomizeSolvable(*level, random);
-    else
-        MahjongDeal::Randomize(*level, random);
-    const MahjongLayout layout(MahjongDeal::Places(*level));
-    std::vector<int> kinds;
-    for (const auto& t : level->tokens) kinds.push_back(t->index);
-    MahjongSolver solver(layout);
-    solver.nodeLimit = o.solveLimit;
-    const MahjongSolveResult r = solver.Solve(kinds);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const char* result = r.outcome == MahjongSolveOutcome::SOLVED       ? "solved"
-                         : r.outcome == MahjongSolveOutcome::UNSOLVABLE ? "unsolvable"
-                                                                        : "gave up";
-    std::printf(
-        "{\"layout\":%d,\"seed\":%llu,\"result\":\"%s\",\"pairs\":%zu,\"nodes\":%lld,"
-        "\"ms\":%.1f}\n",
-        n, static_cast<unsigned long long>(seed), result, r.moves.size(),
-        static_cast<long long>(r.nodes), ms);
-    return 0;
-}
-
-int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Recording* replay) {
+// The game itself: the screens, the run-wide objects, the first screen (or a bot's run), the
+// frame loop until the game quits. Returns the exit status.
+int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Replay* replay) {
     int status = 0;
     RegisterScreens();
     ConnectDebugTools(engine);
@@ -391,8 +199,6 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
     // A level opened straight from the command line, for a fresh player whose progress is
     // never saved (for trying a level and for measuring one).
     std::unique_ptr<Profile> levelPlayer;
-    std::unique_ptr<BonusBotRun> bonusBot;
-    std::unique_ptr<MahjongBotRun> mahjongBot;
     CampaignBot* campaign = nullptr;
     if (o.campaign) {
         CampaignBot::Options co;
@@ -408,13 +214,8 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         };
         campaign->onFinished = [&engine] { engine.Quit(); };
         engine.LoadScene("TitleScreen");
-    } else if (o.bot && o.mahjong) {
-        mahjongBot =
-            std::make_unique<MahjongBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
-        engine.LoadScene(MahjongGame::kName);
-    } else if (o.bot && o.bonus) {
-        bonusBot = std::make_unique<BonusBotRun>(engine, static_cast<HeadlessBackend&>(backend), o);
-        engine.LoadScene("BonusSolitaires");
+    } else if (o.bot && (o.mahjong || o.bonus)) {
+        bot = StartBotRun(engine, static_cast<HeadlessBackend&>(backend), o, replay);
     } else if (o.bonusMenu) {
         BonusGamesMenuPreview::Register(o.collectorsEdition);
         engine.LoadScene(BonusGamesMenuPreview::kName);
@@ -430,8 +231,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         if (Profile* p = ProfileManager::profile) p->currBonusSolitaireLogic = *o.bonus;
         engine.LoadScene("BonusSolitaires");
     } else if (o.bot) {
-        bot = std::make_unique<BotRun>(engine, static_cast<HeadlessBackend&>(backend), o, replay);
-        engine.LoadScene("MainGame");
+        bot = StartBotRun(engine, static_cast<HeadlessBackend&>(backend), o, replay);
     } else if (!o.screen.empty()) {
         if (!engine.scenes().Has(o.screen)) {
             std::fprintf(stderr, "keepstone: the screen %s is not in this build\n",
@@ -447,6 +247,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         level.mode = static_cast<ProfileGameMode>(o.botMode);
         level.powerUps = o.powerUps;
         level.wildCards = o.wildCards;
+        level.tips = true;
         levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
         MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");
@@ -454,19 +255,12 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         engine.LoadScene("TitleScreen");
     }
     engine.Run(o.frames);
-    if (bot && !bot->Report()) status = 3;
-    if (bot && replay && status == 0 && !replay->result.empty() &&
-        bot->ResultLine() != replay->result) {
-        std::fprintf(stderr, "keepstone: the replay ended otherwise than recorded:\n  %s\n",
-                     replay->result.c_str());
-        status = 4;
-    }
+    if (bot) status = bot->Report();
+    bot.reset();
     if (levelPlayer) MainGameProfile::SetOverride(nullptr);
     if (campaign && !campaign->isDone())
         campaign->Finish("the run stopped before the campaign ended");
     if (campaign && !campaign->summary().error.empty()) status = 3;
-    if (bonusBot && !bonusBot->Report()) status = 3;
-    if (mahjongBot && !mahjongBot->Report()) status = 3;
     // The voices belong to the engine's audio, which goes with the engine.
     sound.reset();
     if (!o.screenshot.empty() && !backend.SaveScreenshot(o.screenshot)) {
@@ -497,14 +291,14 @@ int RunApp(int argc, char** argv) {
     }
     if (!o.recordFile.empty() && !o.bot && o.replayFile.empty())
         std::fprintf(stderr, "keepstone: --record records the bot's runs only (with --bot)\n");
-    std::optional<Recording> replay;
+    std::optional<Replay> replay;
     if (!o.replayFile.empty()) {
         replay = LoadReplay(o);
         if (!replay) return 2;
     }
     if (o.solveBonus) return SolveBonus(o, argv[0]);
     if (o.solveMahjong) return SolveMahjong(o, argv[0]);
-    if (o.seed) Random::Shared().Seed(*o.seed);
+    Random::Shared().Seed(RunSeed(o, Random::FreshSeed()));
     PrepareSdl();
     UseGameDrawLayers();
     std::signal(SIGTERM, OnTerminate);

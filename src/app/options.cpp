@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/random.h"
 #include "profile/screen_graph.h"
 
 namespace ks {
@@ -65,10 +66,11 @@ const std::vector<OptionHelp>& OptionTable() {
          "write every player and the settings every N frames, with a \"save-begin\" and "
          "\"save-end\" line around each (for the save-safety test)"},
         {"--record", "FILE",
-         "with --bot: write every action of the run with its frame and the seed to FILE (JSON "
-         "lines)"},
+         "with --bot (and --level, --bonus or --mahjong): write every action of the run with its "
+         "frame and the seed to FILE (JSON lines)"},
         {"--replay", "FILE",
-         "play a recorded game again (with --headless) and print its result line"},
+         "play a recorded level, bonus game or mahjong deal again (with --headless), print its "
+         "result line and fail when it ends otherwise than recorded"},
     };
     return table;
 }
@@ -302,6 +304,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     return o;
+}
+
+uint64_t RunSeed(const Options& o, uint64_t fresh) {
+    if (o.seed) return *o.seed;
+    const bool player = !o.headless && !o.bot && o.replayFile.empty();
+    return player ? fresh : Random::kDefaultSeed;
 }
 
 }  // namespace ks

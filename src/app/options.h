@@ -47,6 +47,11 @@ struct Options {
     std::string replayFile;
 };
 
+// The seed a run's random numbers start from: the one asked for with --seed; else, for a
+// player's own game in a window, `fresh` (so each start deals new games); else the fixed
+// default, so the tools' and bots' runs repeat.
+uint64_t RunSeed(const Options& o, uint64_t fresh);
+
 // Parses argv; on a bad argument returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 

@@ -1,7 +1,11 @@
 #include "bonus/bonus_pop_ups.h"
 
 #include "art/ui/ui_art.h"
+#include "bonus/game_timer.h"
 #include "engine/engine.h"
+#include "profile/award_hooks.h"
+#include "profile/profile_manager.h"
+#include "profile/records/profile.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
 #include "ui/ui_hooks.h"
@@ -178,6 +182,33 @@ void BonusLosePopUp::SetReturnToMap(bool toMap) {
 
 void BonusLosePopUp::UpdateStandard() {
     if (isThisCurrentPopUp() && EscapeReleased() && onBack) onBack();
+}
+
+void ShowBonusWin(BonusSummary* summary, GameTimer* timer, Profile* profile,
+                  const BonusHighscoreData& list, const std::string& recordTime,
+                  std::function<void()> onMainMenu, std::function<void()> onNewGame) {
+    if (timer) timer->isPaused = true;
+    if (profile) {
+        profile->bonusGamesWon += 1;
+        AwardHooks::CheckBonusGamesWon(*profile);
+        profile->AddCash(20);
+        if (ProfileManager* pm = ProfileManager::instance) pm->Save();
+    }
+    if (!summary) return;
+    summary->SetData(&list, recordTime);
+    summary->onMainMenu = std::move(onMainMenu);
+    summary->onNewGame = std::move(onNewGame);
+    summary->Show();
+}
+
+void ShowBonusLose(BonusLosePopUp* popUp, bool toMap, std::function<void()> onBack,
+                   std::function<void()> onNewGame, std::function<void()> onIgnore) {
+    if (!popUp) return;
+    popUp->SetReturnToMap(toMap);
+    popUp->onBack = std::move(onBack);
+    popUp->onNewGame = std::move(onNewGame);
+    popUp->onIgnore = std::move(onIgnore);
+    popUp->Show();
 }
 
 }  // namespace ks

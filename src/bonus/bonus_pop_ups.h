@@ -1,7 +1,7 @@
 #pragma once
-// The pop-ups the bonus games share (the solitaires now, mahjong later): the win summary
-// with the best times, and the lose pop-up. Each game screen makes its own pair and tells
-// them what their buttons do.
+// The pop-ups the bonus games share (the solitaires and mahjong): the win summary with the
+// best times, and the lose pop-up. Each game screen makes its own pair and tells them what
+// their buttons do.
 #include <functional>
 #include <vector>
 
@@ -45,6 +45,22 @@ class BonusLosePopUp : public PopUp {
     void SetReturnToMap(bool toMap);
     void UpdateStandard() override;
 };
+
+class GameTimer;
+class Profile;
+
+// What both bonus screens (the solitaires and mahjong) do when a game is won, after the
+// game's own record: the timer stops; the player's won games go up by one, the awards for
+// won games are checked, 20 gold is paid and the players are saved; the summary shows the
+// list with the new record's time (when there is one) and its buttons lead back or to a new
+// game. Without a profile only the summary shows.
+void ShowBonusWin(BonusSummary* summary, GameTimer* timer, Profile* profile,
+                  const BonusHighscoreData& list, const std::string& recordTime,
+                  std::function<void()> onMainMenu, std::function<void()> onNewGame);
+// The lose pop-up of a bonus screen: its back button leads to the map or to the main menu;
+// `onIgnore` (the solitaires only) lets the player play on.
+void ShowBonusLose(BonusLosePopUp* popUp, bool toMap, std::function<void()> onBack,
+                   std::function<void()> onNewGame, std::function<void()> onIgnore = nullptr);
 
 // The five rows of a best-time list under `parent`, the first at `top`.
 void MakeBestTimeRows(Node& parent, float top, float width, std::vector<Node*>& rows,

@@ -1,5 +1,8 @@
 #include "engine/random.h"
 
+#include <chrono>
+#include <random>
+
 namespace ks {
 
 namespace {
@@ -17,6 +20,13 @@ uint64_t Rotl(uint64_t x, int k) {
 Random& Random::Shared() {
     static Random shared;
     return shared;
+}
+
+uint64_t Random::FreshSeed() {
+    std::random_device device;
+    uint64_t x = (static_cast<uint64_t>(device()) << 32) ^ device();
+    x ^= static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return SplitMix(x);
 }
 
 void Random::Seed(uint64_t seed) {

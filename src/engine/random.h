@@ -12,7 +12,12 @@ class Random {
     // The shared source used by the game.
     static Random& Shared();
 
-    explicit Random(uint64_t seed = 0x4b656570u) { Seed(seed); }
+    // The seed of a source nobody seeded.
+    static constexpr uint64_t kDefaultSeed = 0x4b656570u;
+    // A seed that differs from start to start (the system's entropy and the clock).
+    static uint64_t FreshSeed();
+
+    explicit Random(uint64_t seed = kDefaultSeed) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t seed() const { return seed_; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Recorded games: every action of a run with its frame, as JSON lines. The first line says
+// Recorded main games, in the JSON lines of recording/action_recording.h: the first line says
 // what was played (level, mode, seed), each further line one action, and a bot's run ends
 // with its result line, so that a replay can be checked against it:
 //   {"recording": 1, "level": 150, "mode": 0, "seed": 7, "collectorsEdition": false}
@@ -8,13 +8,13 @@
 //   {"frame": 140, "action": "TurnStock"}
 //   {"result": {"level": 150, ...}}
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "maingame/player_actions.h"
+#include "recording/action_recording.h"
 
 namespace ks {
 
@@ -40,7 +40,6 @@ struct Recording {
 
 std::string RecordingHeaderLine(const RecordingHeader& h);
 std::string RecordedActionLine(const RecordedAction& a);
-std::string RecordingResultLine(const std::string& resultJson);
 
 // Reads a recording; on a fault returns nullopt with the line and what is wrong.
 std::optional<Recording> ParseRecording(std::string_view text, std::string& error);
@@ -53,11 +52,11 @@ class GameRecorder {
     GameRecorder(const GameRecorder&) = delete;
     GameRecorder& operator=(const GameRecorder&) = delete;
 
-    bool isOpen() const { return out_.good(); }
+    bool isOpen() const { return file_.isOpen(); }
     void WriteResult(const std::string& resultJson);
 
   private:
-    std::ofstream out_;
+    RecordingFile file_;
     int token_ = 0;
 };
 

@@ -11,10 +11,13 @@
 #include "map/map_announcement.h"
 #include "map/map_birds.h"
 #include "map/map_level.h"
+#include "map/map_mahjong_gate.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
+#include "map/map_tips.h"
 #include "map/map_traveler.h"
 #include "profile/award_hooks.h"
+#include "profile/campaign_landscape.h"
 #include "profile/global_object.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
@@ -28,9 +31,6 @@
 namespace ks {
 
 namespace {
-
-// The levels next to which each castle's landmark stands.
-constexpr int kLevelsPerCastle = 40;
 
 Node& Label(Node& parent, const char* name, Vec3 at, float size, unsigned colour, TextAlign align) {
     Node& n = parent.AddChild(name);
@@ -57,6 +57,7 @@ Node& Counter(Node& bar, const char* name, const char* icon, float x, unsigned c
 // and with them the rasters the painter keeps of them.
 struct Landscape {
     std::vector<ImageRef> tiles;
+    std::vector<Vec2> gates;  // the mahjong gates' places, map units
     size_t levels = 0;
 };
 
@@ -64,25 +65,10 @@ const Landscape& LandscapeOf(const std::vector<MapLevelData>& data, bool collect
     static Landscape kept[2];
     Landscape& l = kept[collectors ? 1 : 0];
     if (!l.tiles.empty() && l.levels == data.size()) return l;
-    art::MapLandscape land;
-    land.collectors = collectors;
-    land.seed = collectors ? 8u : 5u;
-    double maxX = 1080;
-    for (const MapLevelData& d : data) {
-        land.road.push_back({static_cast<double>(d.x), static_cast<double>(d.y)});
-        maxX = std::max(maxX, static_cast<double>(d.x));
-    }
-    land.width = maxX + 300;
-    const int first = collectors ? 6 : 1, last = collectors ? 8 : 5;
-    for (int c = first; c <= last; ++c) {
-        const size_t index =
-            static_cast<size_t>((c - first) * kLevelsPerCastle + kLevelsPerCastle / 2);
-        if (index >= data.size()) break;
-        land.castles.push_back(
-            {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
-        land.castleNumbers.push_back(c);
-    }
-    const art::MapScenery scenery = art::BuildMapScenery(land);
+    const art::MapScenery scenery = art::BuildMapScenery(CampaignLandscape::Of(data, collectors));
+    l.gates.clear();
+    for (const art::MapPoint& g : scenery.gates)
+        l.gates.push_back({static_cast<float>(g.x), static_cast<float>(art::kMapHeight - g.y)});
     const std::string prefix = collectors ? "ce-map-tile-" : "map-tile-";
     l.tiles.clear();
     for (int i = 0; i < scenery.tiles; ++i)
@@ -91,8 +77,8 @@ const Landscape& LandscapeOf(const std::vector<MapLevelData>& data, bool collect
     return l;
 }
 
-void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData>& data,
-                    bool collectors) {
+const Landscape& BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData>& data,
+                                bool collectors) {
     const Landscape& land = LandscapeOf(data, collectors);
     const float tile = static_cast<float>(art::kMapTile);
     scroll.tileWidth = tile;
@@ -103,6 +89,7 @@ void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData
         t.AddSprite(land.tiles[i], {tile + 2 * static_cast<float>(art::kMapTileOverlap), 1080});
         scroll.tiles.push_back(&t);
     }
+    return land;
 }
 
 }  // namespace
@@ -127,7 +114,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     mapNode.transform.SetScale(MapScroll::kScale);
     MapScroll& scroll = root.AddChild("MapScroll").Add<MapScroll>();
     scroll.map = &mapNode;
-    BuildLandscape(mapNode, scroll, data, collectors);
+    const Landscape& land = BuildLandscape(mapNode, scroll, data, collectors);
 
     Node& canvas = root.AddChild("Canvas");
     canvas.SetLayer("UI");
@@ -147,6 +134,13 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
         manager.mapLevels.push_back(&MapLevel::Create(mapNode, pictures, id, d.x, d.y, d.emeralds));
         scroll.pieces.push_back(&manager.mapLevels.back()->node());
     }
+    // The mahjong gates, once the game is there to play.
+    if (isScreenThere("Mahjong"))
+        for (size_t g = 0; g < land.gates.size(); ++g) {
+            manager.mahjongGates.push_back(
+                MahjongGate::Create(mapNode, static_cast<int>(g), land.gates[g]));
+            scroll.pieces.push_back(manager.mahjongGates.back().node);
+        }
     Node& walker = mapNode.AddChild("Traveler");
     walker.transform.localPosition.z = -2;
     walker.AddSprite(Image::FromSvg("map-traveler", art::MapTravelerSvg()), {64, 96});
@@ -183,7 +177,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     level.Add<LangLocalize>(std::string(LangLocalize::kLevelKey));
     manager.levelText = &level;
     Node& counters = canvas.AddChild("Counters");
-    counters.Add<ScreenAnchor>(1, 1, Vec2{-5.6f, -0.45f});
+    counters.Add<ScreenAnchor>(1, 1, Vec2{-6.4f, -0.45f});
     manager.starsLabel = &Counter(counters, "Stars", "star", 0, 0xffe070);
     manager.emeraldsLabel = &Counter(counters, "Emeralds", "emerald", 1.85f, 0x9ef0b0);
     manager.cashLabel = &Counter(counters, "Gold", "gold", 3.7f, 0xffd75e);
@@ -231,6 +225,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     awards.node().SetActive(AwardHooks::isAwardsListOffered());
 
     container.darker = &Darker::Create(canvas, -0.005f);
+    MapTips::AddTo(root);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);
     // The map's shop: what is bought here counts from the next level.
     manager.shop = &Shop::Create(canvas, container, {true, false});

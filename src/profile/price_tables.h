@@ -2,6 +2,8 @@
 // The star prices of the bonus games and mahjong games, set up with the first screen.
 #include <vector>
 
+#include "profile/mahjong_gate_rule.h"
+
 namespace ks {
 
 struct PriceTables {
@@ -11,10 +13,11 @@ struct PriceTables {
         return {5, 20, 40, 65, 95, 130, 170, 215, 265, 320, 380, 445, 630, 680, 730, 780, 830, 880};
     }
     // The price label of each mahjong game button, one per mahjong level (1-based level n
-    // is element n - 1): five games behind each gate.
+    // is element n - 1): the standard level whose win opens its gate, five games behind
+    // each gate (MahjongGateRule).
     static std::vector<int> MahjongLevelPrices(int levels = 100) {
         std::vector<int> out;
-        for (int i = 0; i < levels; ++i) out.push_back(10 + (i / 5) * 30);
+        for (int i = 0; i < levels; ++i) out.push_back(MahjongGateRule::OpeningLevel(i / 5));
         return out;
     }
     static std::vector<int> MahjongGatePrices() {

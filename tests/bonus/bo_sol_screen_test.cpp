@@ -69,8 +69,17 @@ std::optional<BoSolMove> TableauMove(const BoSolGame& g) {
     return std::nullopt;
 }
 
+// The actions the screen tells (the lines a recording writes), in order.
+struct ToldActions {
+    std::vector<BoSolAction> list;
+    int token = BoSolGame::actions.performed.Connect(
+        [this](const BoSolAction& a, uint64_t) { list.push_back(a); });
+    ~ToldActions() { BoSolGame::actions.performed.Disconnect(token); }
+};
+
 TEST(BoSolScreen, DragDropUndoRedoAndKeys) {
     BonusScreen s(1, 7);  // FreeCell: every card face up, many moves
+    ToldActions told;
     BoSolGame& g = s.Load();
     s.Settle(g);
     auto m = TableauMove(g);
@@ -102,6 +111,72 @@ TEST(BoSolScreen, DragDropUndoRedoAndKeys) {
     s.Settle(g);
     EXPECT_EQ(g.logic->pileOf(m->card), from);
     EXPECT_EQ(g.undo.undos.size(), records);
+    const std::vector<BoSolAction> expected = {
+        BoSolAction::MoveCard(m->card, m->pile), BoSolAction::Of(BoSolActionKind::UNDO),
+        BoSolAction::Of(BoSolActionKind::REDO), BoSolAction::Of(BoSolActionKind::UNDO)};
+    EXPECT_EQ(told.list, expected) << "the drop that was put back tells nothing";
+}
+
+TEST(BoSolScreen, PerformTakesAllowedActionsAndRefusesTheRest) {
+    BonusScreen s(1, 7);
+    ToldActions told;
+    BoSolGame& g = s.Load();
+    s.Settle(g);
+    auto m = TableauMove(g);
+    ASSERT_TRUE(m);
+    const int cards = static_cast<int>(g.logic->table.cards.size());
+    const int piles = static_cast<int>(g.variant->piles.size());
+    const int from = g.logic->pileOf(m->card);
+    const BoSolAction refused[] = {
+        BoSolAction::MoveCard(cards, m->pile),   // no such card
+        BoSolAction::MoveCard(-1, m->pile),      // nor this
+        BoSolAction::MoveCard(m->card, piles),   // no such pile
+        BoSolAction::MoveCard(m->card, from),    // its own pile does not take it
+        BoSolAction::ClickCard(m->card),         // FreeCell has no click rule of its own
+        BoSolAction::Of(BoSolActionKind::REDO),  // nothing to redo
+    };
+    for (const BoSolAction& a : refused) EXPECT_FALSE(g.Perform(a)) << a.Describe();
+    EXPECT_TRUE(told.list.empty());
+    ASSERT_TRUE(g.Perform(BoSolAction::MoveCard(m->card, m->pile)));
+    EXPECT_FALSE(g.Perform(BoSolAction::Of(BoSolActionKind::UNDO))) << "busy with the move";
+    s.Settle(g);
+    EXPECT_EQ(g.logic->pileOf(m->card), m->pile);
+    EXPECT_TRUE(g.Perform(BoSolAction::Of(BoSolActionKind::UNDO)));
+    s.Settle(g);
+    EXPECT_EQ(g.logic->pileOf(m->card), from);
+    const std::vector<BoSolAction> expected = {BoSolAction::MoveCard(m->card, m->pile),
+                                               BoSolAction::Of(BoSolActionKind::UNDO)};
+    EXPECT_EQ(told.list, expected);
+}
+
+// A scheduled action is taken at its frame of the screen, and one the game refuses is told
+// with the frame it came at.
+TEST(BoSolScreen, ScheduledActionsAreTakenAtTheirFrame) {
+    BonusScreen s(1, 7);
+    BoSolGame& g = s.Load();
+    s.Settle(g);
+    auto m = TableauMove(g);
+    ASSERT_TRUE(m);
+    std::vector<std::pair<BoSolAction, uint64_t>> told, refused;
+    const int t1 = BoSolGame::actions.performed.Connect([&](const BoSolAction& a, uint64_t f) {
+        told.push_back({a, f});
+    });
+    const int t2 = BoSolGame::actions.refused.Connect([&](const BoSolAction& a, uint64_t f) {
+        refused.push_back({a, f});
+    });
+    const uint64_t at = BoSolGame::actions.Frame() + 5;
+    BoSolGame::actions.Schedule(BoSolAction::MoveCard(m->card, m->pile), at);
+    BoSolGame::actions.Schedule(BoSolAction::MoveCard(m->card, m->pile), at + 1);
+    s.h.Frames(4);
+    EXPECT_TRUE(told.empty()) << "not before its frame";
+    s.h.Frames(3);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].second, at);
+    ASSERT_EQ(refused.size(), 1u) << "the second one finds the game busy";
+    EXPECT_EQ(refused[0].second, at + 1);
+    EXPECT_FALSE(BoSolGame::actions.isAnyScheduled());
+    BoSolGame::actions.performed.Disconnect(t1);
+    BoSolGame::actions.refused.Disconnect(t2);
 }
 
 TEST(BoSolScreen, ShortPressSendsTheCardToTheFirstMatchingPile) {
@@ -177,7 +252,26 @@ TEST_P(BoSolBotWins, ThroughTheScreen) {
         s.h.engine.persistent().AddChild("Bot").Add<BoSolBot>(index, seed, &s.h.backend);
     bot.nodeLimit = 100000;
     BoSolGame& g = s.Load();
-    for (int i = 0; i < 60 * 60 * 10 && !bot.isDone(); ++i) s.h.Frames(1);
+    // Whenever the table is at rest, every card lies whole between the bars: long piles close
+    // up instead of running under the buttons or off the window.
+    const Camera& cam = s.h.engine.camera();
+    const float halfW = g.cardWidth() / 2, halfH = g.cardWidth() * 0.7f;
+    int checks = 0;
+    for (int i = 0; i < 60 * 60 * 10 && !bot.isDone(); ++i) {
+        s.h.Frames(1);
+        if (i % 20 != 0 || !g.isFullyStarted || !g.isAtRest()) continue;
+        ++checks;
+        for (int id = 0; id < static_cast<int>(g.logic->table.cards.size()); ++id) {
+            if (g.logic->pileOf(id) < 0) continue;
+            const Vec2 c = g.CardWorldPosition(id);
+            ASSERT_GE(c.y - halfH, -cam.height / 2 + BoSolGame::kBottomBar - 0.01f)
+                << "card " << id << " at frame " << i;
+            ASSERT_LE(c.y + halfH, cam.height / 2 - BoSolGame::kTopBar + 0.01f) << id;
+            ASSERT_GE(c.x - halfW, -cam.width() / 2) << id;
+            ASSERT_LE(c.x + halfW, cam.width() / 2) << id;
+        }
+    }
+    EXPECT_GT(checks, 3);
     ASSERT_TRUE(bot.isDone());
     EXPECT_TRUE(bot.result().won) << bot.result().ToJson();
     EXPECT_TRUE(g.isWon());
@@ -197,6 +291,17 @@ TEST_P(BoSolBotWins, ThroughTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, BoSolBotWins, ::testing::Range(0, 18));
+
+// Cards as large as the window allows: a game of seven columns is sized by its deal, not by
+// the longest pile it could ever hold.
+TEST(BoSolScreen, CardsAreSizedForTheDealAndTheWindow) {
+    BonusScreen s(0, 3);  // Klondike
+    BoSolGame& g = s.Load();
+    s.Settle(g);
+    const float card = g.cardWidth() * 1.4f / s.h.engine.camera().height;
+    EXPECT_GT(card, 0.2f) << "a card is more than a fifth of the window's height";
+    EXPECT_LE(card, 0.25f + 1e-4f) << "and at most a quarter";
+}
 
 }  // namespace
 }  // namespace ks

@@ -1,5 +1,6 @@
 // The level converter: source lines to level records, and its errors.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,8 +44,7 @@ class TempFolder : public ::testing::Test {
     void SetUp() override {
         quiet_ = SetLogSink([](std::string_view) {});
         dir_ = fs::temp_directory_path() /
-               ("ks_level_converter_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("ks_level_converter_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "in");

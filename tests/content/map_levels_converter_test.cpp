@@ -1,5 +1,6 @@
 // The map level converter and how the game reads its record.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -90,7 +91,8 @@ TEST(MapLevelsConverter, BadTextsAreRefusedWithTheirLine) {
 }
 
 TEST(MapLevelsConverter, TheGameTurnsYAndRenumbersTheCollectorsLevels) {
-    const fs::path dir = fs::temp_directory_path() / "ks_map_levels_converter_test";
+    const fs::path dir =
+        fs::temp_directory_path() / ("ks_map_levels_converter_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "MapLevels.txt") << "7,100,80\n9,200,1080\n13,300,0\n";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "engine/random.h"
 #include "run_game.h"
 
 namespace ks {
@@ -73,6 +74,36 @@ TEST(ManualPage, GroffReadsItWithoutAWarning) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output, "");
     std::filesystem::remove_all(dir);
+}
+
+// A player's own game deals afresh at every start; whatever a tool, a test or a bot runs
+// repeats unless it asks for a seed.
+TEST(RunSeed, FreshOnlyForAPlayersOwnGame) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fresh;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--windowed", "--size", "800x600"}, true},
+        {{"--level", "12"}, true},
+        {{"--headless", "--frames", "10"}, false},
+        {{"--headless", "--bot", "--level", "5"}, false},
+        {{"--headless", "--replay", "game.jsonl"}, false},
+    };
+    constexpr uint64_t kFresh = 0x1234567890abcdefull;
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<Options> o = ParseOptions(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(RunSeed(*o, kFresh), c.fresh ? kFresh : Random::kDefaultSeed)
+            << (c.args.empty() ? std::string("no options") : c.args[0]);
+        std::vector<std::string> seeded = c.args;
+        seeded.insert(seeded.end(), {"--seed", "42"});
+        ASSERT_TRUE(ParseOptions(seeded, error)) << error;
+        EXPECT_EQ(RunSeed(*ParseOptions(seeded, error), kFresh), 42u);
+    }
+    EXPECT_NE(Random::FreshSeed(), Random::FreshSeed());
 }
 
 }  // namespace

@@ -87,6 +87,40 @@ TEST(MahjongScreen, PointerSelectsMatchesAndUndoes) {
     EXPECT_EQ(g.board.tilesLeft(), 142);
 }
 
+// Every move the pointer and the keys make is told as an action (the lines a recording
+// writes); Perform refuses what cannot be done now and tells nothing of it.
+TEST(MahjongScreen, MovesAreToldAsActionsAndPerformRefusesTheImpossible) {
+    MahjongScreen s(1, 3, false);
+    std::vector<MahjongAction> told;
+    const int token = MahjongGame::actions.performed.Connect(
+        [&](const MahjongAction& a, uint64_t) { told.push_back(a); });
+    MahjongGame& g = s.Load();
+    const MahjongPair p = g.board.pairs().front();
+    int blocked = 0;
+    while (g.board.isFree(blocked)) ++blocked;
+    for (const MahjongAction& a :
+         {MahjongAction::ClickTile(-1), MahjongAction::ClickTile(g.board.size()),
+          MahjongAction::ClickTile(blocked), MahjongAction::Of(MahjongActionKind::UNDO),
+          MahjongAction::Of(MahjongActionKind::REDO)})
+        EXPECT_FALSE(g.Perform(a)) << a.Describe();
+    EXPECT_TRUE(told.empty());
+    s.ClickTile(g, p.t1);
+    ASSERT_TRUE(g.Perform(MahjongAction::ClickTile(p.t2)));
+    EXPECT_EQ(g.board.tilesLeft(), 142);
+    s.h.backend.TapKey(Key::Z);
+    s.h.Frames(2);
+    s.h.backend.TapKey(Key::H);
+    s.h.Frames(2);
+    s.h.backend.TapKey(Key::S);
+    s.h.Frames(2);
+    const std::vector<MahjongAction> expected = {
+        MahjongAction::ClickTile(p.t1), MahjongAction::ClickTile(p.t2),
+        MahjongAction::Of(MahjongActionKind::UNDO), MahjongAction::Of(MahjongActionKind::HINT),
+        MahjongAction::Of(MahjongActionKind::SHUFFLE)};
+    EXPECT_EQ(told, expected);
+    MahjongGame::actions.performed.Disconnect(token);
+}
+
 TEST(MahjongScreen, KeysTravelPickHintAndShuffle) {
     MahjongScreen s(2, 5, false);
     MahjongGame& g = s.Load();

@@ -1,6 +1,7 @@
 // Recorded games: the games under replays/ play again to the result they recorded, and a
 // recording that no longer fits the game is refused at its frame.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,8 @@ TEST(Replays, EveryRecordedGamePlaysToItsRecordedResult) {
 }
 
 TEST(Replays, ARecordingOfTheBotReplaysToTheSameLine) {
-    const fs::path file = fs::temp_directory_path() / "ks-replay-test.jsonl";
+    const fs::path file =
+        fs::temp_directory_path() / ("ks-replay-test-" + std::to_string(::getpid()) + ".jsonl");
     const RecordingHeader what{44, 0, 12345, false, {}, {}};
     const BotResult played = Play(what, nullptr, file.string());
     ASSERT_TRUE(played.error.empty()) << played.ToJson();

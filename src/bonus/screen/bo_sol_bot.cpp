@@ -20,6 +20,56 @@ std::string BoSolBotResult::ToJson() const {
     return o.str();
 }
 
+void BoSolBot::Start() {
+    performedToken_ = BoSolGame::actions.performed.Connect(
+        [this](const BoSolAction&, uint64_t) { ++result_.moves; });
+    refusedToken_ =
+        BoSolGame::actions.refused.Connect([this](const BoSolAction& a, uint64_t frame) {
+            // A replay that no longer fits the game stops where it went wrong; the bot's own
+            // moves are checked on the table (below).
+            if (replay_)
+                Finish("frame " + std::to_string(frame) + ": " + a.Describe() + " was refused");
+        });
+}
+
+BoSolBot::~BoSolBot() {
+    BoSolGame::actions.performed.Disconnect(performedToken_);
+    BoSolGame::actions.refused.Disconnect(refusedToken_);
+}
+
+void BoSolBot::ScheduleMove(const BoSolMove& m) {
+    auto& actions = BoSolGame::actions;
+    const uint64_t at = actions.Frame() + 1;
+    switch (m.type) {
+        case BoSolMoveType::CARD:
+            actions.Schedule(BoSolAction::MoveCard(m.card, m.pile), at);
+            break;
+        case BoSolMoveType::STOCK:
+            actions.Schedule(BoSolAction::Of(BoSolActionKind::PRESS_STOCK), at);
+            break;
+        case BoSolMoveType::ACES_UP:
+            actions.Schedule(BoSolAction::ClickCard(m.card), at);
+            break;
+        case BoSolMoveType::PIRAMID:
+            actions.Schedule(BoSolAction::ClickCard(m.card), at);
+            if (m.card2 >= 0) actions.Schedule(BoSolAction::ClickCard(m.card2), at);
+            break;
+    }
+}
+
+bool BoSolBot::Replay() {
+    BoSolGame* g = BoSolGame::instance;
+    if (!replayScheduled_) {
+        replayScheduled_ = true;
+        for (const BoSolRecordedAction& a : *replay_)
+            BoSolGame::actions.Schedule(a.action, a.frame);
+    }
+    if (BoSolGame::actions.isAnyScheduled() || !g->isFullyStarted || !g->isAtRest()) return true;
+    // Every action is taken and the table is still: the deal was not won.
+    if (++restFrames_ > 60) Finish("the replay ended before the deal was won");
+    return true;
+}
+
 void BoSolBot::Finish(const std::string& error) {
     if (done_) return;
     done_ = true;
@@ -98,10 +148,14 @@ void BoSolBot::Update(float dt) {
     }
     BoSolGame* g = BoSolGame::instance;
     if (!g || !g->logic) return;
-    if (backend_ && Gesture()) return;
+    if (backend_ ? Gesture() : BoSolGame::actions.isAnyScheduled()) return;
     if (g->isWon()) {
         result_.won = true;
         Finish("");
+        return;
+    }
+    if (replay_) {
+        Replay();
         return;
     }
     if (!g->isGamePlayable() || !g->isAtRest() || !g->isFullyStarted) return;
@@ -131,31 +185,25 @@ void BoSolBot::Update(float dt) {
     }
     const BoSolMove& m = plan_[next_];
     if (m.type == BoSolMoveType::STOCK && pressesLeft_ == 0) pressesLeft_ = std::max(1, m.card2);
-    if (backend_) {
-        // The gesture's effect shows on the table once it has run: the move is done when
-        // the screen is busy with it, else it was refused.
-        if (!verifying_) {
-            before_ = g->logic->table.piles;
-            beforeDraws_ = g->logic->table.drawsLeft;
+    // The gesture's (or the scheduled actions') effect shows on the table once it has run:
+    // the move is done when the table changed, else it was refused.
+    if (!verifying_) {
+        before_ = g->logic->table.piles;
+        beforeDraws_ = g->logic->table.drawsLeft;
+        verifying_ = true;
+        if (backend_) {
             StartGesture(m);
-            verifying_ = true;
             Gesture();
-            return;
+        } else {
+            ScheduleMove(m);
         }
-        verifying_ = false;
-        if (g->logic->table.piles == before_ && g->logic->table.drawsLeft == beforeDraws_) {
-            Log("bonus bot: move refused: type " + std::to_string(static_cast<int>(m.type)) +
-                " card " + std::to_string(m.card) + " pile " + std::to_string(m.pile) + " from " +
-                std::to_string(g->logic->pileOf(m.card >= 0 ? m.card : 0)));
-            if (++replans_ > 20) {
-                Finish("a planned move was refused");
-                return;
-            }
-            solved_ = false;
-            pressesLeft_ = 0;
-            return;
-        }
-    } else if (!g->PlayMove(m)) {
+        return;
+    }
+    verifying_ = false;
+    if (g->logic->table.piles == before_ && g->logic->table.drawsLeft == beforeDraws_) {
+        Log("bonus bot: move refused: type " + std::to_string(static_cast<int>(m.type)) + " card " +
+            std::to_string(m.card) + " pile " + std::to_string(m.pile) + " from " +
+            std::to_string(g->logic->pileOf(m.card >= 0 ? m.card : 0)));
         if (++replans_ > 20) {
             Finish("a planned move was refused");
             return;
@@ -164,7 +212,6 @@ void BoSolBot::Update(float dt) {
         pressesLeft_ = 0;
         return;
     }
-    ++result_.moves;
     const bool shuffle =
         m.type == BoSolMoveType::STOCK && g->variant->stockPile >= 0 &&
         g->variant->piles[static_cast<size_t>(g->variant->stockPile)].distributionType ==

@@ -9,6 +9,7 @@
 #include "bonus/bo_sol_variants.h"
 #include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
+#include "bonus/bonus_keys.h"
 #include "bonus/bonus_pop_ups.h"
 #include "bonus/game_timer.h"
 #include "engine/engine.h"
@@ -33,7 +34,6 @@ namespace ks {
 namespace {
 
 constexpr float kCardAspect = 1.4f;  // height / width
-constexpr float kTopBar = 0.95f, kBottomBar = 1.0f;
 constexpr float kClickTime = 0.25f;
 
 float Ease(float t) {
@@ -91,6 +91,7 @@ Profile* CurrentProfile() {
 
 BoSolGame::BoSolGame() : SingleInstance(this) {}
 BoSolGame::~BoSolGame() {
+    actions.OnScreenEnded(this);
     cancelSearch_ = true;
     if (search_.valid()) search_.wait();
 }
@@ -384,6 +385,7 @@ void BoSolGame::Start() {
     if (SoundManager* s = SoundManager::instance) s->PlayLevelMusic();
     RefreshBest();
     state = BoSolGameState::WAIT;
+    actions.OnScreenStarted(this, [this](const BoSolAction& a) { return Perform(a); });
 }
 
 // ---- Layout ----
@@ -398,7 +400,7 @@ float BoSolGame::WantedSpacing(int pile, int count) const {
     if (count < 3 || dist <= 0) return dist;
     float room = 0;
     if (d.distanceSide == PileDistanceSide::VERTICAL)
-        room = variant->height - d.y - kCardAspect;
+        room = tableHeight_ - d.y - kCardAspect;
     else if (d.distanceSide == PileDistanceSide::HORIZONTAL)
         room = variant->width - d.x - 1;
     else
@@ -417,6 +419,19 @@ float BoSolGame::WantedSpacing(int pile, int count) const {
     const int spread = waste ? std::min(count, 3) : count;
     if (spread < 2) return dist;
     return std::max(0.08f, std::min(dist, room / static_cast<float>(spread - 1)));
+}
+
+float BoSolGame::FitHeight() const {
+    // A downward fan shows its deal and one card more (seven at least) at its full spacing
+    // before it closes up.
+    float h = 0;
+    for (const BoSolPileDef& d : variant->piles) {
+        float bottom = d.y + kCardAspect;
+        if (d.distanceSide == PileDistanceSide::VERTICAL)
+            bottom += d.baseDistance * static_cast<float>(std::max(6, d.cardsAtStart));
+        h = std::max(h, bottom);
+    }
+    return h > 0 ? std::min(h, variant->height) : variant->height;
 }
 
 Vec3 BoSolGame::SlotPosition(int pile, int slot, int count) const {
@@ -452,9 +467,13 @@ void BoSolGame::Layout(bool animate, float baseDelay) {
     const int wpx = e.camera().pixelWidth(), hpx = e.camera().pixelHeight();
     const float camW = e.camera().width(), camH = e.camera().height;
     const float areaW = camW - 0.5f, areaH = camH - kTopBar - kBottomBar - 0.3f;
-    unit_ = std::min({areaW / variant->width, areaH / variant->height, 1.45f});
-    const float top = camH / 2 - kTopBar - 0.15f - (areaH - variant->height * unit_) / 2 * 0.35f;
+    // Cards as large as the window allows (a card at most a quarter of its height), the table a
+    // little above the middle of what is left; long fans use the room down to the buttons.
+    const float fit = FitHeight();
+    unit_ = std::min({areaW / variant->width, areaH / fit, camH / 4 / kCardAspect});
+    const float top = camH / 2 - kTopBar - 0.15f - (areaH - fit * unit_) / 2 * 0.35f;
     origin_ = {-variant->width * unit_ / 2, top};
+    tableHeight_ = std::max(fit, (top - (-camH / 2 + kBottomBar + 0.15f)) / unit_);
     lastWidth_ = wpx;
     lastHeight_ = hpx;
 
@@ -494,7 +513,9 @@ void BoSolGame::Layout(bool animate, float baseDelay) {
                 if (std::fabs(dx) > 1e-4f || std::fabs(dy) > 1e-4f) {
                     v.from = v.pos;
                     v.to = target;
-                    const float dist = std::hypot(target.x - v.pos.x, target.y - v.pos.y);
+                    // Timed by the way in card widths, so that a move takes as long
+                    // whatever the size of the cards (and a recording keeps its frames).
+                    const float dist = std::hypot(target.x - v.pos.x, target.y - v.pos.y) / unit_;
                     v.speed = 1.f / std::clamp(0.14f + 0.035f * dist, 0.16f, 0.42f);
                     v.t = 0;
                     v.delay = delays[static_cast<size_t>(id)];
@@ -777,12 +798,13 @@ void BoSolGame::Release(Vec2 world) {
     held_ = -1;
     heldGroup_.clear();
     if (target >= 0 && logic->MoveCard(id, target)) {
+        actions.Told(BoSolAction::MoveCard(id, target));
         MoveMade();
     } else {
         for (size_t i = 0; i < views_.size(); ++i) {
             CardView& v = views_[i];
             if (v.flying && v.t == 0) {
-                const float dist = std::hypot(v.to.x - v.pos.x, v.to.y - v.pos.y);
+                const float dist = std::hypot(v.to.x - v.pos.x, v.to.y - v.pos.y) / unit_;
                 v.speed = 1.f / std::clamp(0.12f + 0.03f * dist, 0.14f, 0.35f);
             }
         }
@@ -796,16 +818,20 @@ bool BoSolGame::ClickCard(int id) {
     if (variant->isAcesUp()) {
         const int t = logic->AcesUpTarget(id);
         if (t < 0 || !logic->MoveCard(id, t, true)) return false;
+        actions.Told(BoSolAction::ClickCard(id));
         MoveMade();
         return true;
     }
     if (variant->isPiramid()) {
         if (logic->card(id).seq == kBoSolKing) {
             if (!logic->PiramidDiscard(id)) return false;
+            actions.Told(BoSolAction::ClickCard(id));
             if (piramidPicked == id) piramidPicked = -1;
             MoveMade();
             return true;
         }
+        // A click that only picks a card counts too: the next click depends on it.
+        actions.Told(BoSolAction::ClickCard(id));
         if (piramidPicked == id) {
             piramidPicked = -1;
         } else if (piramidPicked >= 0 && logic->pileOf(piramidPicked) >= 0 &&
@@ -819,6 +845,7 @@ bool BoSolGame::ClickCard(int id) {
     }
     const int t = logic->FindMatchingPile(id);
     if (t < 0 || !logic->MoveCard(id, t)) return false;
+    actions.Told(BoSolAction::MoveCard(id, t));
     MoveMade();
     return true;
 }
@@ -830,6 +857,7 @@ bool BoSolGame::PressStock() {
     const bool shuffle = s >= 0 && variant->piles[static_cast<size_t>(s)].distributionType ==
                                        BoSolStockDistribution::SHUFFLE;
     if (!logic->PressStock(Random::Shared())) return false;
+    actions.Told(BoSolAction::Of(BoSolActionKind::PRESS_STOCK));
     if (shuffle) {
         // The tableau's cards gather at the stock and come back with their new values.
         PlaySound("cardShuffle1");
@@ -854,11 +882,7 @@ bool BoSolGame::PlayMove(const BoSolMove& m) {
     if (!isAnyMoveAllowed()) return false;
     switch (m.type) {
         case BoSolMoveType::CARD:
-            if (!logic->CanCardBeInteracted(m.card) || !logic->CanDropCardHere(m.pile, m.card))
-                return false;
-            if (!logic->MoveCard(m.card, m.pile)) return false;
-            MoveMade();
-            return true;
+            return Perform(BoSolAction::MoveCard(m.card, m.pile));
         case BoSolMoveType::STOCK:
             return PressStock();
         case BoSolMoveType::ACES_UP:
@@ -871,10 +895,43 @@ bool BoSolGame::PlayMove(const BoSolMove& m) {
     return false;
 }
 
+bool BoSolGame::Perform(const BoSolAction& a) {
+    if (!isAnyMoveAllowed() || held_ >= 0) return false;
+    const bool cardKnown = a.card >= 0 && a.card < static_cast<int>(views_.size());
+    switch (a.kind) {
+        case BoSolActionKind::MOVE_CARD:
+            if (!cardKnown || logic->pileOf(a.card) < 0 || a.pile < 0 ||
+                a.pile >= static_cast<int>(variant->piles.size()) ||
+                !logic->CanCardBeInteracted(a.card) || !logic->CanDropCardHere(a.pile, a.card) ||
+                !logic->MoveCard(a.card, a.pile))
+                return false;
+            actions.Told(a);
+            MoveMade();
+            return true;
+        case BoSolActionKind::CLICK_CARD:
+            if (!cardKnown || (!variant->isAcesUp() && !variant->isPiramid())) return false;
+            return ClickCard(a.card);
+        case BoSolActionKind::PRESS_STOCK:
+            return PressStock();
+        case BoSolActionKind::UNDO:
+            GoUndo();
+            return true;
+        case BoSolActionKind::REDO:
+            if (!undo.canRedo()) return false;
+            GoRedo();
+            return true;
+        case BoSolActionKind::HINT:
+            GoHint();
+            return true;
+    }
+    return false;
+}
+
 // ---- Buttons ----
 
 void BoSolGame::GoUndo() {
     if (!isAnyMoveAllowed() || held_ >= 0) return;
+    actions.Told(BoSolAction::Of(BoSolActionKind::UNDO));
     UiHooks::Click();
     undo.Undo(*logic);
     piramidPicked = -1;
@@ -886,6 +943,8 @@ void BoSolGame::GoUndo() {
 void BoSolGame::GoRedo() {
     if (!isAnyMoveAllowed() || held_ >= 0) return;
     UiHooks::Click();
+    if (!undo.canRedo()) return;
+    actions.Told(BoSolAction::Of(BoSolActionKind::REDO));
     if (!undo.Redo(*logic)) return;
     piramidPicked = -1;
     hint = FindBoSolHint(*logic, Random::Shared());
@@ -895,6 +954,7 @@ void BoSolGame::GoRedo() {
 
 void BoSolGame::GoHint() {
     if (!isAnyMoveAllowed()) return;
+    actions.Told(BoSolAction::Of(BoSolActionKind::HINT));
     UiHooks::Click();
     hint = FindBoSolHint(*logic, Random::Shared());
     if (hint.type == BoSolHintType::NONE) {
@@ -1093,7 +1153,6 @@ void BoSolGame::GoResetTimes() {
 void BoSolGame::Win() {
     if (won_) return;
     won_ = true;
-    if (timer) timer->isPaused = true;
     Profile* p = CurrentProfile();
     std::string recordTime;
     BonusHighscoreData& list = BonusHighscores::Of(highscoreContainer, index);
@@ -1102,42 +1161,33 @@ void BoSolGame::Win() {
         if (BonusHighscores::AddNewRecord(list, name, timer->timer, timer->text))
             recordTime = timer->text;
     }
-    if (p) {
-        p->bonusGamesWon += 1;
-        AwardHooks::CheckBonusGamesWon(*p);
-        p->AddCash(20);
-    }
     BonusHighscores::Save(Engine::Get().storage(), highscoreContainer);
     RefreshBest();
-    if (ProfileManager* pm = ProfileManager::instance) pm->Save();
-    if (summary) {
-        summary->SetData(&list, recordTime);
-        summary->onMainMenu = [] {
+    ShowBonusWin(
+        summary, timer, p, list, recordTime,
+        [] {
             if (BoSolGame* g = BoSolGame::instance) g->LeaveTheGame();
-        };
-        summary->onNewGame = [] {
+        },
+        [] {
             if (GlobalObject* g = GlobalObject::instance) g->ChangeScene("BonusSolitaires");
-        };
-        summary->Show();
-    }
+        });
 }
 
 void BoSolGame::Lose() {
     if (won_ || ignoreLose || (summary && summary->isWin()) || lost_) return;
     lost_ = true;
-    if (!losePopUp) return;
-    Profile* p = CurrentProfile();
-    losePopUp->SetReturnToMap(p && p->bonusSolitaireOut == BonusScreenOut::MAP);
-    losePopUp->onBack = [] {
-        if (BoSolGame* g = BoSolGame::instance) g->LeaveTheGame();
-    };
-    losePopUp->onNewGame = [] {
-        if (GlobalObject* g = GlobalObject::instance) g->ChangeScene("BonusSolitaires");
-    };
-    losePopUp->onIgnore = [] {
-        if (BoSolGame* g = BoSolGame::instance) g->ignoreLose = true;
-    };
-    losePopUp->Show();
+    const Profile* p = CurrentProfile();
+    ShowBonusLose(
+        losePopUp, p && p->bonusSolitaireOut == BonusScreenOut::MAP,
+        [] {
+            if (BoSolGame* g = BoSolGame::instance) g->LeaveTheGame();
+        },
+        [] {
+            if (GlobalObject* g = GlobalObject::instance) g->ChangeScene("BonusSolitaires");
+        },
+        [] {
+            if (BoSolGame* g = BoSolGame::instance) g->ignoreLose = true;
+        });
 }
 
 void BoSolGame::OnLock() {
@@ -1167,15 +1217,7 @@ void BoSolGame::UpdateKeys() {
     const Input& in = Engine::Get().input;
     if (state != BoSolGameState::NORMAL || GlobalObject::isFading()) return;
     if (container && (container->isLocked() || container->isAnyPopUp())) return;
-    if (in.isKeyReleased(Key::ESCAPE)) GoBack();
-    if (in.isKeyReleased(Key::Z)) {
-        if (in.isKeyDown(Key::SHIFT))
-            GoRedo();
-        else
-            GoUndo();
-    }
-    if (in.isKeyReleased(Key::Y) && in.isKeyDown(Key::CTRL)) GoRedo();
-    if (in.isKeyReleased(Key::H)) GoHint();
+    HandleBonusKeys(in, *this);
     if (in.isKeyPressed(Key::SPACE)) PressStock();
     const bool next =
         in.isKeyPressed(Key::TAB) || in.isKeyPressed(Key::RIGHT) || in.isKeyPressed(Key::DOWN);

@@ -24,6 +24,28 @@ std::string MahjongBotResult::ToJson() const {
     return s + "}";
 }
 
+void MahjongBot::Start() {
+    refusedToken_ =
+        MahjongGame::actions.refused.Connect([this](const MahjongAction& a, uint64_t frame) {
+            if (replay_)
+                Finish("frame " + std::to_string(frame) + ": " + a.Describe() + " was refused");
+        });
+}
+
+MahjongBot::~MahjongBot() {
+    MahjongGame::actions.refused.Disconnect(refusedToken_);
+}
+
+void MahjongBot::Replay() {
+    if (!replayScheduled_) {
+        replayScheduled_ = true;
+        for (const MahjongRecordedAction& a : *replay_)
+            MahjongGame::actions.Schedule(a.action, a.frame);
+    }
+    if (MahjongGame::actions.isAnyScheduled()) return;
+    if (++idleFrames_ > 60) Finish("the replay ended before the deal was over");
+}
+
 void MahjongBot::Finish(const std::string& error) {
     if (done_) return;
     done_ = true;
@@ -56,14 +78,19 @@ void MahjongBot::Update(float) {
     }
     MahjongGame* g = MahjongGame::instance;
     if (!g || GlobalObject::isFading()) return;
-    if (backend_ && backend_->hasPendingInput()) return;
-    if (wait_ > 0) {
-        --wait_;
-        return;
-    }
+    // Looked at first, so that a replay ends on the frame its recording did.
     if (g->isWon() || g->isLost()) {
         // The summary or the lose pop-up comes fully into view first.
         if (++shown_ >= kShowFrames) Finish("");
+        return;
+    }
+    if (replay_) {
+        Replay();
+        return;
+    }
+    if (backend_ && backend_->hasPendingInput()) return;
+    if (wait_ > 0) {
+        --wait_;
         return;
     }
     if (!g->isAnyMoveAllowed()) return;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "art/mahjong/mahjong_tiles.h"
 #include "art/ui/ui_art.h"
+#include "bonus/bonus_games_pop_up.h"
 #include "bonus/bonus_highscores.h"
+#include "bonus/bonus_keys.h"
 #include "bonus/bonus_pop_ups.h"
 #include "bonus/game_timer.h"
 #include "engine/engine.h"
@@ -75,6 +78,49 @@ Profile* CurrentProfile() {
     return ProfileManager::profile;
 }
 
+// A layout in miniature for the bonus games menu: every tile's face where the layout puts
+// it, the upper layers lighter and lifted a little, on the felt of the menu's icons.
+ImageRef LayoutIcon(int layoutNumber) {
+    std::ostringstream svg;
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 140' width='200' "
+           "height='140'><rect x='2' y='2' width='196' height='136' rx='14' fill='#236b3b' "
+           "stroke='#f3e6c0' stroke-width='4'/>";
+    if (auto level = MahjongDeal::ReadLevel(Engine::Get().resources(), layoutNumber)) {
+        std::vector<const MahjongLevelToken*> tiles;
+        for (const auto& t : level->tokens)
+            if (t) tiles.push_back(t.get());
+        std::stable_sort(tiles.begin(), tiles.end(),
+                         [](auto* a, auto* b) { return a->layer < b->layer; });
+        constexpr float kW = static_cast<float>(Box::kFaceW), kH = static_cast<float>(Box::kFaceH);
+        constexpr float kLift = 6;  // source pixels per layer
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const MahjongLevelToken* t : tiles) {
+            const float x = static_cast<float>(t->baseX) - kLift * static_cast<float>(t->layer);
+            const float y = static_cast<float>(t->baseY) - kLift * static_cast<float>(t->layer);
+            x0 = std::min(x0, x - kW / 2);
+            x1 = std::max(x1, x + kW / 2);
+            y0 = std::min(y0, y - kH / 2);
+            y1 = std::max(y1, y + kH / 2);
+        }
+        if (!tiles.empty()) {
+            const float s = std::min(176 / (x1 - x0), 116 / (y1 - y0));
+            const float ox = 100 - (x0 + x1) / 2 * s, oy = 70 - (y0 + y1) / 2 * s;
+            static const char* kShades[] = {"#e9dfc4", "#f2ead3", "#f8f2e2", "#fdf9ee", "#ffffff"};
+            for (const MahjongLevelToken* t : tiles) {
+                const float lift = kLift * static_cast<float>(t->layer);
+                const float x = (static_cast<float>(t->baseX) - lift - kW / 2) * s + ox;
+                const float y = (static_cast<float>(t->baseY) - lift - kH / 2) * s + oy;
+                svg << "<rect x='" << x << "' y='" << y << "' width='" << kW * s << "' height='"
+                    << kH * s << "' rx='" << kW * s * 0.15f << "' fill='"
+                    << kShades[std::clamp(t->layer, 0, 4)]
+                    << "' stroke='#5a4a2a' stroke-width='0.8'/>";
+            }
+        }
+    }
+    svg << "</svg>";
+    return Image::FromSvg("mahjong-menu-icon-" + std::to_string(layoutNumber), svg.str());
+}
+
 // The face's middle sits this far from the picture's middle (world units per table unit).
 Vec2 FaceOffset() {
     const float fx = static_cast<float>(Box::kFaceX + Box::kFaceW / 2 - Box::kBoxW / 2);
@@ -90,10 +136,13 @@ Vec2 BoxSize() {
 }  // namespace
 
 MahjongGame::MahjongGame() : SingleInstance(this) {}
-MahjongGame::~MahjongGame() = default;
+MahjongGame::~MahjongGame() {
+    actions.OnScreenEnded(this);
+}
 
 void MahjongGame::Register() {
     SceneRegistry::Shared().Register(kName, &MahjongGame::Build);
+    BonusGamesPopUp::mahjongIcon = &LayoutIcon;
 }
 
 void MahjongGame::Build(Scene& scene) {
@@ -368,6 +417,7 @@ void MahjongGame::UpdateHighscorePanel() {
 }
 
 void MahjongGame::Start() {
+    actions.OnScreenStarted(this, [this](const MahjongAction& a) { return Perform(a); });
     if (SoundManager* s = SoundManager::instance) s->PlayLevelMusic();
     UpdateHighscorePanel();
     Refresh();
@@ -439,16 +489,41 @@ void MahjongGame::UpdateEffects(float dt) {
 
 // ---- Actions ----
 
-void MahjongGame::TokenClicked(int tile) {
-    if (!isAnyMoveAllowed()) return;
+bool MahjongGame::TokenClicked(int tile) {
+    if (!isAnyMoveAllowed() || tile < 0 || tile >= board.size()) return false;
     const int before = board.picked();
     const MahjongClick c = board.Click(tile);
-    if (c == MahjongClick::IGNORED) return;
+    if (c == MahjongClick::IGNORED) return false;
+    actions.Told(MahjongAction::ClickTile(tile));
     if (c == MahjongClick::MATCHED) {
         AfterMatch(before, tile);
-        return;
+        return true;
     }
     PlaySound("cardPlay0");
+    return true;
+}
+
+bool MahjongGame::Perform(const MahjongAction& a) {
+    if (!isAnyMoveAllowed()) return false;
+    switch (a.kind) {
+        case MahjongActionKind::CLICK_TILE:
+            return TokenClicked(a.tile);
+        case MahjongActionKind::HINT:
+            GoHint();
+            return true;
+        case MahjongActionKind::SHUFFLE:
+            GoShuffle();
+            return true;
+        case MahjongActionKind::UNDO:
+            if (!board.canUndo()) return false;
+            GoUndo();
+            return true;
+        case MahjongActionKind::REDO:
+            if (!board.canRedo()) return false;
+            GoRedo();
+            return true;
+    }
+    return false;
 }
 
 void MahjongGame::AfterMatch(int a, int b) {
@@ -482,6 +557,7 @@ void MahjongGame::AfterMatch(int a, int b) {
 
 void MahjongGame::GoHint() {
     if (!isAnyMoveAllowed()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::HINT));
     UiHooks::Click();
     hint = board.Hint(Random::Shared());
     hintA_ = 0;
@@ -491,6 +567,7 @@ void MahjongGame::GoHint() {
 
 void MahjongGame::GoShuffle() {
     if (!isAnyMoveAllowed()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::SHUFFLE));
     UiHooks::Click();
     PlaySound("cardShuffle1");
     for (int i = 0; i < board.size(); ++i) {
@@ -510,6 +587,8 @@ void MahjongGame::GoShuffle() {
 void MahjongGame::GoUndo() {
     if (!isAnyMoveAllowed()) return;
     UiHooks::Click();
+    if (!board.canUndo()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::UNDO));
     if (!board.Undo()) return;
     hintTimes_ = 0;
     Refresh();
@@ -518,6 +597,8 @@ void MahjongGame::GoUndo() {
 void MahjongGame::GoRedo() {
     if (!isAnyMoveAllowed()) return;
     UiHooks::Click();
+    if (!board.canRedo()) return;
+    actions.Told(MahjongAction::Of(MahjongActionKind::REDO));
     if (!board.Redo()) return;
     hintTimes_ = 0;
     Refresh();
@@ -608,7 +689,6 @@ void MahjongGame::ResetTheHighscores() {
 void MahjongGame::Win() {
     if (won_) return;
     won_ = true;
-    if (timer) timer->isPaused = true;
     Profile* p = CurrentProfile();
     std::string recordTime;
     BonusHighscoreData& list = MahjongHighscores::Of(highscoreContainer, levelNumber);
@@ -617,40 +697,32 @@ void MahjongGame::Win() {
     const float seconds = timer ? timer->timer : 0;
     const std::string text = GameTimer::Format(seconds);
     if (BonusHighscores::AddNewRecord(list, name, seconds, text)) recordTime = text;
-    if (p) {
-        p->bonusGamesWon += 1;
-        if (static_cast<size_t>(levelNumber - 1) < p->mahjongLevelsPlayed.size())
-            p->mahjongLevelsPlayed[static_cast<size_t>(levelNumber - 1)] = true;
-        p->AddCash(20);
-    }
     MahjongHighscores::Save(Engine::Get().storage(), highscoreContainer);
-    if (ProfileManager* pm = ProfileManager::instance) pm->Save();
     UpdateHighscorePanel();
-    if (summary) {
-        summary->SetData(&list, recordTime);
-        summary->onMainMenu = [] {
+    if (p && static_cast<size_t>(levelNumber - 1) < p->mahjongLevelsPlayed.size())
+        p->mahjongLevelsPlayed[static_cast<size_t>(levelNumber - 1)] = true;
+    ShowBonusWin(
+        summary, timer, p, list, recordTime,
+        [] {
             if (MahjongGame* g = MahjongGame::instance) g->LeaveTheGame();
-        };
-        summary->onNewGame = [] {
+        },
+        [] {
             if (MahjongGame* g = MahjongGame::instance) g->StartGameAgain();
-        };
-        summary->Show();
-    }
+        });
 }
 
 void MahjongGame::Lose() {
     if (won_ || lost_) return;
     lost_ = true;
-    if (!losePopUp) return;
-    Profile* p = CurrentProfile();
-    losePopUp->SetReturnToMap(p && p->mahjongOut == BonusScreenOut::MAP);
-    losePopUp->onBack = [] {
-        if (MahjongGame* g = MahjongGame::instance) g->LeaveTheGame();
-    };
-    losePopUp->onNewGame = [] {
-        if (MahjongGame* g = MahjongGame::instance) g->StartGameAgain();
-    };
-    losePopUp->Show();
+    const Profile* p = CurrentProfile();
+    ShowBonusLose(
+        losePopUp, p && p->mahjongOut == BonusScreenOut::MAP,
+        [] {
+            if (MahjongGame* g = MahjongGame::instance) g->LeaveTheGame();
+        },
+        [] {
+            if (MahjongGame* g = MahjongGame::instance) g->StartGameAgain();
+        });
 }
 
 void MahjongGame::OnLock() {
@@ -667,15 +739,7 @@ void MahjongGame::UpdateKeys() {
     const Input& in = Engine::Get().input;
     if (GlobalObject::isFading()) return;
     if (container && (container->isLocked() || container->isAnyPopUp())) return;
-    if (in.isKeyReleased(Key::ESCAPE)) GoBack();
-    if (in.isKeyReleased(Key::Z)) {
-        if (in.isKeyDown(Key::SHIFT))
-            GoRedo();
-        else
-            GoUndo();
-    }
-    if (in.isKeyReleased(Key::Y) && in.isKeyDown(Key::CTRL)) GoRedo();
-    if (in.isKeyReleased(Key::H)) GoHint();
+    HandleBonusKeys(in, *this);
     if (in.isKeyReleased(Key::S)) GoShuffle();
     int dx = 0, dy = 0;
     if (in.isKeyPressed(Key::RIGHT)) dx = 1;

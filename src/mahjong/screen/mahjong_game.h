@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/single_instance.h"
 #include "mahjong/mahjong_board.h"
+#include "mahjong/mahjong_recording.h"
 #include "mahjong/records/mahjong_highscore_container.h"
 #include "ui/game_controller.h"
 
@@ -33,7 +34,7 @@ class MahjongGame : public GameController, public SingleInstance<MahjongGame> {
     ~MahjongGame() override;
 
     // What the player (the pointer, the keys or a bot) can do.
-    void TokenClicked(int tile);
+    bool TokenClicked(int tile);
     void GoHint();
     void GoShuffle();
     void GoUndo();
@@ -44,6 +45,11 @@ class MahjongGame : public GameController, public SingleInstance<MahjongGame> {
     void GoReset();
     void SwitchTilesLight();
     void SwitchSolvable();
+    // Takes an action if it is allowed now; false, and nothing happens, when it is not.
+    bool Perform(const MahjongAction& a);
+    // The screen's actions by frame: every move the pointer, the keys or a bot make is told
+    // there (a recording listens), and a replay schedules its actions there.
+    static inline ScreenActions<MahjongAction> actions;
     // Confirmed actions.
     void StartGameAgain();
     void LeaveTheGame();
