@@ -40,6 +40,7 @@ enum class Key {
     DIGIT1,
     DIGIT2,
     DIGIT3,
+    DIGIT4,
     COUNT
 };
 

@@ -129,7 +129,7 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
         {head + "\nnot json", "line 2: not a JSON object"},
         {head + "\n" + R"({"frame": 9, "action": "Fly"})",
          "line 2: an action needs a frame and one of PressCard, TurnStock, Undo, RemoveSelected, "
-         "RemoveRandom, Shuffle, PlayWildCard"},
+         "RemoveRandom, Shuffle, PlayWildCard, OpenWildCards, CloseWildCards"},
         {head + "\n" + R"({"frame": 9, "action": "PlayWildCard"})",
          "line 2: PlayWildCard needs the card's index"},
         {head + "\n" + R"({"frame": 9, "action": "PressCard"})",
