@@ -18,7 +18,7 @@ namespace ks {
 
 namespace {
 
-constexpr float kZ = -4;            // in front of the table and the head-up display
+constexpr float kZ = -4;             // in front of the table and the head-up display
 constexpr float kLineWidth = 16.4f;  // the widest line of cards, in table units
 constexpr float kBackSlide = 16;
 
@@ -131,8 +131,9 @@ bool WildCardPicker::Show() {
         PlaceSlot(slot);
     }
     const Vec3 first = slots_.front().targetPos;
-    backTarget_ = {first.x * fit + 1.2f, first.y * fit + points_->transform.localPosition.y +
-                                             card_geometry::kCardHeight * fit / 2 + 1,
+    backTarget_ = {first.x * fit + 1.2f,
+                   first.y * fit + points_->transform.localPosition.y +
+                       card_geometry::kCardHeight * fit / 2 + 1,
                    kZ - 0.6f};
     row_->isHidden = true;
     if (GameLogic* g = GameLogic::instance) g->isLocked = true;
