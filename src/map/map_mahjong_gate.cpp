@@ -35,12 +35,12 @@ const MahjongGatePictures& MahjongGatePictures::Get() {
         p.closed = Image::FromSvg("map-gate-closed", art::MapGateSvg(false));
         p.open = Image::FromSvg("map-gate-open", art::MapGateSvg(true));
         p.burst = Image::FromSvg("map-gate-burst", art::MapGateBurstSvg());
-        p.locked = Image::FromSvg("map-mahjong-locked",
-                                  art::MapMahjongLevelSvg(MahjongLevelLook::LOCKED));
+        p.locked =
+            Image::FromSvg("map-mahjong-locked", art::MapMahjongLevelSvg(MahjongLevelLook::LOCKED));
         p.unplayed = Image::FromSvg("map-mahjong-unplayed",
                                     art::MapMahjongLevelSvg(MahjongLevelLook::UNPLAYED));
-        p.played = Image::FromSvg("map-mahjong-played",
-                                  art::MapMahjongLevelSvg(MahjongLevelLook::PLAYED));
+        p.played =
+            Image::FromSvg("map-mahjong-played", art::MapMahjongLevelSvg(MahjongLevelLook::PLAYED));
         return p;
     }();
     return kPictures;

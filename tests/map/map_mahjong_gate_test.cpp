@@ -40,7 +40,8 @@ TEST(MahjongGates, StandClearOfEveryMarkerAndOfTheBarsBesideTheirLevels) {
         const float half = static_cast<float>(art::kMahjongGateSize) / 2;
         EXPECT_LE(gate.y + half, topBar) << "gate " << g.gateNumber;
         const Vec2 own = MapPoint(run.marker(20 * (g.gateNumber + 1)).node());
-        EXPECT_LT(Distance(gate, own), 600) << "gate " << g.gateNumber << " is in view with its level";
+        EXPECT_LT(Distance(gate, own), 600)
+            << "gate " << g.gateNumber << " is in view with its level";
         ASSERT_EQ(g.levels.size(), 5u);
         for (const MahjongMapLevel* l : g.levels) {
             const Vec2 tile = MapPoint(l->node());
@@ -110,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"gate 0 announced", {0}, {}, 0, true, false},
                       GateCase{"gate 1 waiting stays shut", {0}, {1}, 0, true, false},
                       GateCase{"a won layout shows its star", {0, 1}, {}, 8, true, true},
-                      GateCase{"a won layout behind a shut gate is locked", {}, {}, 3, false,
-                               false}),
+                      GateCase{
+                          "a won layout behind a shut gate is locked", {}, {}, 3, false, false}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(MahjongGates, WinningLevel20OpensGate0ThroughItsAnnouncement) {
