@@ -207,6 +207,8 @@ Card* MainGameBot::ChooseCard() const {
 // button goes down), a stock press three (the stock answers the release), and the bot waits
 // until the release has gone out. Actions keep that rhythm, so both ways play alike.
 constexpr uint64_t kPressDelay = 2, kReleaseDelay = 3;
+// The picker's cards are in place a second after it opens.
+constexpr uint64_t kPickerOpening = 62;
 
 bool MainGameBot::PressCard(Card& c) {
     if (options_.usePointer) {
@@ -283,7 +285,15 @@ bool MainGameBot::UseHelp() {
         }
         if (bestValue < 0 && g->canPlayWildCard(13)) bestValue = 13;
         if (bestValue >= 0) {
-            schedule(PlayerAction::PlayWildCard(bestValue), now + kPressDelay);
+            // As a player does: with more than one card held the choice is made in the
+            // picker, once its cards have flown into their places.
+            uint64_t at = now + kPressDelay;
+            const auto& held = MainGameProfile::Get().wildCards.items();
+            if (held.size() > 1) {
+                schedule(PlayerAction::Of(PlayerActionKind::OPEN_WILD_CARDS), at);
+                at += kPickerOpening;
+            }
+            schedule(PlayerAction::PlayWildCard(bestValue), at);
             return true;
         }
     }
@@ -420,7 +430,9 @@ void MainGameBot::Update(float) {
         Replay();
         return;
     }
-    if (isBusy() || g->state != GameState::NORMAL || g->isScreenLocked()) return;
+    if (isBusy() || g->state != GameState::NORMAL || g->isScreenLocked() || g->isLocked ||
+        g->isPickerOpen())
+        return;
     if (Card* c = ChooseCard()) {
         if (PressCard(*c)) {
             idleFrames_ = 0;

@@ -40,6 +40,8 @@ BotResult Play(const RecordingHeader& what, const Recording* recording,
     o.level = what.level;
     o.mode = static_cast<ProfileGameMode>(what.mode);
     o.seed = what.seed;
+    o.powerUps = what.powerUps;
+    o.wildCards = what.wildCards;
     o.replay = recording;
     Profile p = MainGameBot::MakeProfile(o);
     MainGameProfile::SetOverride(&p);

@@ -265,10 +265,10 @@ TEST_F(WildCardHandTest, ANewLevelAfterTheChanceWasBoughtCarriesAWildCard) {
     h->engine.LoadScene("MainGame");
     h->Frames(1);
     ASSERT_TRUE(profile.standardLevel);
-    EXPECT_EQ(std::count_if(profile.standardLevel->cards.begin(),
-                            profile.standardLevel->cards.end(),
-                            [](const auto& c) { return c->isWildCard; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(profile.standardLevel->cards.begin(), profile.standardLevel->cards.end(),
+                      [](const auto& c) { return c->isWildCard; }),
+        1)
         << "the mark is kept with the level in progress";
     EXPECT_LE(profile.levelsSinceWildCard, 2);
     // On the board it is a wild card, which goes to the hand once it lies face up in play.
