@@ -274,8 +274,9 @@ void CampaignBot::OnMap() {
 namespace {
 
 // What a careful player buys next: the cheapest first tier of a power-up not owned yet, then
-// the cheapest next tier, and wild cards or jokers only once every line is complete. None
-// when nothing worth having can be paid.
+// the cheapest next tier, and jokers, then wild cards, only once every line is complete (up to
+// the held limits, where the shop stops selling them). None when nothing worth having can be
+// paid.
 ShopPanel* ChoosePanel(Shop& shop) {
     ShopPanel* best = nullptr;
     int bestRank = 0;
@@ -292,7 +293,10 @@ ShopPanel* ChoosePanel(Shop& shop) {
         const bool consumable = id == power_up_ids::kWildCard || id == power_up_ids::kJoker;
         if (consumable && !allLinesDone) continue;
         if (panel->thisIsCEShopPanel && !panel->isItemCENotAllowed()) continue;
-        const int group = consumable ? 2 : (panel->item->lowerPowerUp ? 1 : 0);
+        // Of the consumables a joker (any rank) comes before another wild card.
+        const int group = id == power_up_ids::kJoker      ? 2
+                          : id == power_up_ids::kWildCard ? 3
+                                                          : (panel->item->lowerPowerUp ? 1 : 0);
         const int rank = group * 1000000 + panel->item->price;
         if (!best || rank < bestRank) {
             best = panel;
