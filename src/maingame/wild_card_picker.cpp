@@ -19,7 +19,8 @@ namespace ks {
 namespace {
 
 constexpr float kZ = -4;             // in front of the table and the head-up display
-constexpr float kLineWidth = 16.4f;  // the widest line of cards, in table units
+constexpr float kLineWidth = 15.6f;  // the widest line of cards, in table units
+constexpr float kBackMaxX = 8.2f;    // the back button stays inside the table's width
 constexpr float kBackSlide = 16;
 
 class SlotPress : public Behaviour {
@@ -131,7 +132,7 @@ bool WildCardPicker::Show() {
         PlaceSlot(slot);
     }
     const Vec3 first = slots_.front().targetPos;
-    backTarget_ = {first.x * fit + 1.2f,
+    backTarget_ = {std::min(kBackMaxX, first.x * fit + 1.2f),
                    first.y * fit + points_->transform.localPosition.y +
                        card_geometry::kCardHeight * fit / 2 + 1,
                    kZ - 0.6f};
