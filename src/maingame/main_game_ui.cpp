@@ -146,7 +146,7 @@ void MainGameUI::Build(Node& canvas, Node& table) {
         offers = &table.AddChild("StockOffers").Add<StockOffers>();
         wildCards = &table.AddChild("WildCardRow").Add<WildCardRow>();
         offers->Build(table, Deck::instance->endHandPoint);
-        table.AddChild("WildCardPicker").Add<WildCardPicker>().Build(table, *wildCards);
+        table.AddChild("WildCardPicker").Add<WildCardPicker>().Build(*wildCards);
     }
 
     captions = &table.AddChild("Captions");

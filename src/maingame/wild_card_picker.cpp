@@ -56,7 +56,7 @@ float WildCardPicker::Spacing(int n) {
     return s + 0.05f;
 }
 
-void WildCardPicker::Build(Node& table, WildCardRow& row) {
+void WildCardPicker::Build(WildCardRow& row) {
     row_ = &row;
     Node& root = node();
     root.SetLayer("UI");
@@ -85,7 +85,6 @@ void WildCardPicker::Build(Node& table, WildCardRow& row) {
         PlayerActions::Perform(PlayerAction::Of(PlayerActionKind::CLOSE_WILD_CARDS));
     });
     back_->node().SetLayer("UI");
-    (void)table;
     root.SetActive(false);
 }
 

@@ -33,8 +33,8 @@ class WildCardPicker : public Behaviour, public SingleInstance<WildCardPicker> {
     WildCardPicker();
     ~WildCardPicker() override;
 
-    // Builds the dimming, the slots and the back button under the table's node.
-    void Build(Node& table, WildCardRow& row);
+    // Builds the dimming, the slots and the back button under its node (on the table).
+    void Build(WildCardRow& row);
 
     // Opens on the fan's cards; false when fewer than two are held or it is already open.
     bool Show();
