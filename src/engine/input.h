@@ -41,6 +41,8 @@ enum class Key {
     DIGIT2,
     DIGIT3,
     DIGIT4,
+    DIGIT0,
+    F9,  // the debug mode's win on a level
     COUNT
 };
 

@@ -6,6 +6,7 @@
 #include "engine/curves.h"
 #include "engine/engine.h"
 #include "features/shop.h"
+#include "features/tutorial_manager.h"
 #include "maingame/card_geometry.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
@@ -211,6 +212,8 @@ bool WildCardRow::isPressable() const {
 
 void WildCardRow::OnPress() {
     if (!isPressable()) return;
+    // The tip about the row ends with the first press on it.
+    if (TutorialManager* tips = TutorialManager::instance) tips->HideTutorialAboutWildCards();
     if (held_.size() == 1)
         PlayerActions::Perform(PlayerAction::PlayWildCard(held_.front().value));
     else
