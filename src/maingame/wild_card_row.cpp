@@ -211,9 +211,14 @@ bool WildCardRow::isPressable() const {
 }
 
 void WildCardRow::OnPress() {
-    if (!isPressable()) return;
-    // The tip about the row ends with the first press on it.
+    const GameLogic* g = GameLogic::instance;
+    const WildCardPicker* picker = WildCardPicker::instance;
+    if (!g || held_.empty() || isHidden || arriving_ > 0 || g->isLocked || g->isScreenLocked() ||
+        (picker && picker->isInWork()))
+        return;
+    // The tip about the row ends with the first press on it, which plays nothing yet.
     if (TutorialManager* tips = TutorialManager::instance) tips->HideTutorialAboutWildCards();
+    if (!isPressable()) return;
     if (held_.size() == 1)
         PlayerActions::Perform(PlayerAction::PlayWildCard(held_.front().value));
     else
