@@ -117,6 +117,10 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_KP_3:
             key = Key::DIGIT3;
             return true;
+        case SDLK_4:
+        case SDLK_KP_4:
+            key = Key::DIGIT4;
+            return true;
         default:
             return false;
     }
