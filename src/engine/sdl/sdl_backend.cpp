@@ -342,6 +342,8 @@ void SdlBackend::WaitForEventOrTimeout(double seconds) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
     const double left = seconds - elapsed;
     longestFrame_ = static_cast<float>(std::max(seconds, 0.0)) + kLongestFrame;
+    // A still screen may not paint again for long; what it no longer shows goes meanwhile.
+    if (painter_) painter_->ReleaseUnused();
     // Waits without taking the event; the next frame reads it.
     if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
 }
