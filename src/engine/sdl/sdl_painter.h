@@ -107,7 +107,7 @@ class SdlPainter : public Painter {
     uint64_t settleTicks_ = 0;  // when the last resizing picture changed size; 0 when none
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;
-    uint64_t ticks_ = 0;             // when the current paint started
+    uint64_t ticks_ = 0;            // when the current paint started
     uint64_t lastUnusedCheck_ = 0;  // when ReleaseUnused last looked
     SDL_Color clear_{18, 24, 22, 255};
     ArtCache* artCache_ = nullptr;
