@@ -655,9 +655,9 @@ bool SdlPainter::WantsRepaint() const {
     return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ >= kSettleMs;
 }
 
-size_t SdlPainter::ReleaseUnused() {
+size_t SdlPainter::ReleaseUnused(bool everything) {
     const uint64_t now = SDL_GetTicks64();
-    if (now - lastUnusedCheck_ < kUnusedCheckMs) return 0;
+    if (!everything && now - lastUnusedCheck_ < kUnusedCheckMs) return 0;
     lastUnusedCheck_ = now;
     // Pictures and texts not painted for a while (a caption that has gone, a card at the
     // sizes it passed through in flight, the pictures of a backdrop that is kept whole) are
@@ -666,8 +666,8 @@ size_t SdlPainter::ReleaseUnused() {
     size_t released = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         const Entry& e = it->second;
-        if (e.lastFrame < frame_ &&
-            (e.lastFrame + kUnusedPaints < frame_ || now - e.lastTicks >= kUnusedMs)) {
+        if (e.lastFrame < frame_ && (everything || e.lastFrame + kUnusedPaints < frame_ ||
+                                     now - e.lastTicks >= kUnusedMs)) {
             released += e.bytes;
             cachedBytes_ -= e.bytes;
             SDL_DestroyTexture(e.texture);

@@ -50,8 +50,8 @@ class SdlPainter : public Painter {
     void SetArtCache(ArtCache* cache) { artCache_ = cache; }
     // Lets go of the pictures and texts that have not been painted for a while (checked at
     // most once a second); called by each paint and by the frame loop before it sleeps.
-    // Returns the bytes of pixels let go.
-    size_t ReleaseUnused();
+    // `everything`: at once, all that the last paint did not use. Returns the bytes let go.
+    size_t ReleaseUnused(bool everything = false);
     // Textures held: pictures, texts and the kept backdrop.
     size_t textureCount() const { return textures_.size() + (base_ ? 1 : 0); }
 
