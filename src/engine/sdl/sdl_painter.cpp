@@ -393,12 +393,21 @@ bool SdlPainter::PrepareText(const DrawItem& item, const Camera& camera, Prepare
     const float ppu = camera.pixelsPerUnit() * (scale > 0 ? scale : 1);
     TextFit fit{static_cast<int>(std::lround(t.size * ppu)), 0};
     if (t.fitWidth > 0 && t.wrapWidth <= 0) {
-        // Fitting measures the text, sometimes at several sizes: once per text and size.
-        const std::string key = std::to_string(static_cast<int>(t.font)) + ":" +
-                                std::to_string(ppu) + ":" + std::to_string(t.size) + ":" +
-                                std::to_string(t.fitWidth) + ":" + std::to_string(t.fitLines) +
-                                ":" + std::to_string(t.fitHeight) + ":" +
-                                std::to_string(t.outline) + ":" + t.text;
+        // Fitting measures the text, sometimes at several sizes: once per text and size. The
+        // key holds the numbers' own bytes (formatting them costs more than the lookup).
+        std::string key;
+        key.reserve(40 + t.text.size());
+        auto put = [&key](const auto& v) {
+            key.append(reinterpret_cast<const char*>(&v), sizeof v);
+        };
+        put(static_cast<int>(t.font));
+        put(ppu);
+        put(t.size);
+        put(t.fitWidth);
+        put(t.fitLines);
+        put(t.fitHeight);
+        put(t.outline);
+        key += t.text;
         auto it = fits_.find(key);
         if (it == fits_.end()) {
             if (fits_.size() > 4000) fits_.clear();

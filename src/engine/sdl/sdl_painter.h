@@ -40,6 +40,9 @@ class SdlPainter : public Painter {
     Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // True when the target keeps its pixels from paint to paint (the software renderer), so
+    // a paint changes only what lastDamage() names.
+    bool keepsPixels() const { return keepsPixels_; }
     // Picture of an image at a pixel size as an SDL surface (for the cursor); caller frees.
     SDL_Surface* RenderToSurface(const Image& image, int width, int height);
     size_t cachedBytes() const { return cachedBytes_; }

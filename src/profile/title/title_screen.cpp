@@ -273,16 +273,17 @@ void TitleScreenManager::UpdatePlayerName() {
         // keeps it whole.
         const std::string label = std::string(TrimWhitespace(UiHooks::Text("Players"))) + " ";
         const std::string name(TrimWhitespace(p->profileName.value_or("")));
-        const std::string key =
-            label + '\n' + name + '\n' + std::to_string(Engine::Get().camera().pixelsPerUnit());
-        if (key != playerLineKey_) {
+        const float scale = Engine::Get().camera().pixelsPerUnit();
+        if (label != playerLineLabel_ || name != playerLineName_ || scale != playerLineScale_) {
             Text probe = *playerTitle->text();
             playerLine_ =
                 label + ShortenWithEllipsis(name, kPlayerLineWidth, [&](const std::string& n) {
                     probe.text = label + n;
                     return Engine::Get().MeasureText(probe).x;
                 });
-            playerLineKey_ = key;
+            playerLineLabel_ = label;
+            playerLineName_ = name;
+            playerLineScale_ = scale;
         }
         line = playerLine_;
     } else {

@@ -63,8 +63,8 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
 
     // What the player line was last made from (label, name and the window's scale), so it is
     // measured again only when one of them changes, not every frame.
-    std::string playerLineKey_;
-    std::string playerLine_;
+    std::string playerLineLabel_, playerLineName_, playerLine_;
+    float playerLineScale_ = 0;
 };
 
 }  // namespace ks
