@@ -11,6 +11,7 @@
 #include "map/map_traveler.h"
 #include "profile/award_hooks.h"
 #include "profile/global_object.h"
+#include "profile/mahjong_gate_rule.h"
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
@@ -106,6 +107,9 @@ void MapManager::OpenMap() {
         standOnCurrent();
     }
 
+    if (flowType == ProfileFlow::STANDARD) MahjongGateRule::OpenWonGates(*p);
+    RefreshGates();
+
     p->CountStats();
     AwardHooks::CheckStars(*p);
     if (GlobalObject* g = GlobalObject::instance)
@@ -151,6 +155,18 @@ void MapManager::RefreshButtons() {
     if (playButton) playButton->node().SetActive(!ceLocked);
 }
 
+void MapManager::RefreshGates() {
+    const Profile* p = ProfileManager::profile;
+    if (!p) return;
+    for (MahjongGate& g : mahjongGates) g.SetFromProfile(*p);
+}
+
+MahjongGate* MapManager::FindGate(int gate) {
+    for (MahjongGate& g : mahjongGates)
+        if (g.gateNumber == gate) return &g;
+    return nullptr;
+}
+
 void MapManager::RefreshLabels() {
     const Profile* p = ProfileManager::profile;
     if (!p) return;
@@ -193,6 +209,21 @@ void MapManager::OnLevelClicked(MapLevel& level) {
     if (!isInputFree() || isLocked) return;
     if (level.look() == MapLevel::Look::LOCKED) return;
     SetCurrentLevel(level.levelId, true);
+}
+
+bool MapManager::isMahjongLive() const {
+    if (!mapScroller || mapScroller->isScrolling() || mapScroller->isDragging()) return false;
+    return isInputFree() && !isLocked;
+}
+
+void MapManager::OnMahjongLevelClicked(MahjongMapLevel& level) {
+    if (!isMahjongLive() || !level.isUnlocked() || !isScreenThere("Mahjong")) return;
+    Profile* p = ProfileManager::profile;
+    if (!p) return;
+    p->currMahjongLevel = level.levelNumber;
+    p->mahjongOut = BonusScreenOut::MAP;
+    UiHooks::Click();
+    ChangeTo("Mahjong");
 }
 
 void MapManager::UpdateGameMode() {
@@ -322,6 +353,19 @@ void MapManager::RunAnnouncements() {
             }
             ChangeTo("Mahjong");
         };
+        // Carrying on shows the gate opening where it stands on the map.
+        mahjongAnnouncement->onContinue = [this, g] {
+            MahjongGate* gate = FindGate(g);
+            const Profile* q = ProfileManager::profile;
+            if (!gate || !q) return;
+            if (mapScroller) {
+                const Vec3 at = gate->node->transform.localPosition;
+                mapScroller->ScrollTo({at.x, at.y});
+            }
+            gate->Open(*q);
+        };
+        if (mahjongAnnouncement->icon && mahjongAnnouncement->icon->sprite())
+            mahjongAnnouncement->icon->sprite()->image = MahjongGatePictures::Get().open;
         mahjongAnnouncement->Announce("MahjongGateTitle", "", "MahjongGateText");
         PlayUnlockSound();
     }

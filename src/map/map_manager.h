@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/single_instance.h"
+#include "map/map_mahjong_gate.h"
 #include "profile/records/profile_enums.h"
 #include "ui/game_controller.h"
 
@@ -24,14 +25,6 @@ class MapScroll;
 class MapTraveler;
 class Profile;
 class UIContainer;
-
-// A mahjong gate of the map and the mahjong levels behind it.
-struct MahjongGate {
-    int gateNumber = 0;
-    std::vector<int> levels;  // mahjong levels 1-100
-    Node* gateClosed = nullptr;
-    Node* gateOpen = nullptr;
-};
 
 class MapManager : public GameController, public SingleInstance<MapManager> {
   public:
@@ -83,6 +76,12 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     void GoEnding();
     void GoMainMenu();
     void OnLevelClicked(MapLevel& level);
+    // A mahjong level of an open gate: plays its layout, returning to this map.
+    void OnMahjongLevelClicked(MahjongMapLevel& level);
+    // Whether the gates' levels answer the pointer now: no pop-up, no scroll, no drag, not
+    // locked.
+    bool isMahjongLive() const;
+    MahjongGate* FindGate(int gate);
     void UpdateGameMode();
 
     // Moves the games whose star price the profile has reached into the awaiting list.
@@ -109,6 +108,7 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     void RunAnnouncements();
     void RefreshLabels();
     void RefreshButtons();
+    void RefreshGates();
     bool isInputFree() const;
     void ChangeTo(const std::string& scene);
 

@@ -11,11 +11,13 @@
 #include "map/map_announcement.h"
 #include "map/map_birds.h"
 #include "map/map_level.h"
+#include "map/map_mahjong_gate.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
 #include "map/map_traveler.h"
 #include "profile/award_hooks.h"
 #include "profile/global_object.h"
+#include "profile/mahjong_gate_rule.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
@@ -57,6 +59,7 @@ Node& Counter(Node& bar, const char* name, const char* icon, float x, unsigned c
 // and with them the rasters the painter keeps of them.
 struct Landscape {
     std::vector<ImageRef> tiles;
+    std::vector<Vec2> gates;  // the mahjong gates' places, map units
     size_t levels = 0;
 };
 
@@ -82,7 +85,18 @@ const Landscape& LandscapeOf(const std::vector<MapLevelData>& data, bool collect
             {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
         land.castleNumbers.push_back(c);
     }
+    // The standard campaign's mahjong gates stand by the levels that open them.
+    if (!collectors)
+        for (int g = 0; g < MahjongGateRule::kGates; ++g) {
+            const size_t index = static_cast<size_t>(MahjongGateRule::OpeningLevel(g) - 1);
+            if (index >= data.size()) break;
+            land.gates.push_back(
+                {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
+        }
     const art::MapScenery scenery = art::BuildMapScenery(land);
+    l.gates.clear();
+    for (const art::MapPoint& g : scenery.gates)
+        l.gates.push_back({static_cast<float>(g.x), static_cast<float>(art::kMapHeight - g.y)});
     const std::string prefix = collectors ? "ce-map-tile-" : "map-tile-";
     l.tiles.clear();
     for (int i = 0; i < scenery.tiles; ++i)
@@ -91,8 +105,8 @@ const Landscape& LandscapeOf(const std::vector<MapLevelData>& data, bool collect
     return l;
 }
 
-void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData>& data,
-                    bool collectors) {
+const Landscape& BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData>& data,
+                                bool collectors) {
     const Landscape& land = LandscapeOf(data, collectors);
     const float tile = static_cast<float>(art::kMapTile);
     scroll.tileWidth = tile;
@@ -103,6 +117,7 @@ void BuildLandscape(Node& map, MapScroll& scroll, const std::vector<MapLevelData
         t.AddSprite(land.tiles[i], {tile + 2 * static_cast<float>(art::kMapTileOverlap), 1080});
         scroll.tiles.push_back(&t);
     }
+    return land;
 }
 
 }  // namespace
@@ -127,7 +142,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     mapNode.transform.SetScale(MapScroll::kScale);
     MapScroll& scroll = root.AddChild("MapScroll").Add<MapScroll>();
     scroll.map = &mapNode;
-    BuildLandscape(mapNode, scroll, data, collectors);
+    const Landscape& land = BuildLandscape(mapNode, scroll, data, collectors);
 
     Node& canvas = root.AddChild("Canvas");
     canvas.SetLayer("UI");
@@ -147,6 +162,13 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
         manager.mapLevels.push_back(&MapLevel::Create(mapNode, pictures, id, d.x, d.y, d.emeralds));
         scroll.pieces.push_back(&manager.mapLevels.back()->node());
     }
+    // The mahjong gates, once the game is there to play.
+    if (isScreenThere("Mahjong"))
+        for (size_t g = 0; g < land.gates.size(); ++g) {
+            manager.mahjongGates.push_back(
+                MahjongGate::Create(mapNode, static_cast<int>(g), land.gates[g]));
+            scroll.pieces.push_back(manager.mahjongGates.back().node);
+        }
     Node& walker = mapNode.AddChild("Traveler");
     walker.transform.localPosition.z = -2;
     walker.AddSprite(Image::FromSvg("map-traveler", art::MapTravelerSvg()), {64, 96});
@@ -183,7 +205,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     level.Add<LangLocalize>(std::string(LangLocalize::kLevelKey));
     manager.levelText = &level;
     Node& counters = canvas.AddChild("Counters");
-    counters.Add<ScreenAnchor>(1, 1, Vec2{-5.6f, -0.45f});
+    counters.Add<ScreenAnchor>(1, 1, Vec2{-6.4f, -0.45f});
     manager.starsLabel = &Counter(counters, "Stars", "star", 0, 0xffe070);
     manager.emeraldsLabel = &Counter(counters, "Emeralds", "emerald", 1.85f, 0x9ef0b0);
     manager.cashLabel = &Counter(counters, "Gold", "gold", 3.7f, 0xffd75e);

@@ -177,7 +177,26 @@ TEST_P(BoSolBotWins, ThroughTheScreen) {
         s.h.engine.persistent().AddChild("Bot").Add<BoSolBot>(index, seed, &s.h.backend);
     bot.nodeLimit = 100000;
     BoSolGame& g = s.Load();
-    for (int i = 0; i < 60 * 60 * 10 && !bot.isDone(); ++i) s.h.Frames(1);
+    // Whenever the table is at rest, every card lies whole between the bars: long piles close
+    // up instead of running under the buttons or off the window.
+    const Camera& cam = s.h.engine.camera();
+    const float halfW = g.cardWidth() / 2, halfH = g.cardWidth() * 0.7f;
+    int checks = 0;
+    for (int i = 0; i < 60 * 60 * 10 && !bot.isDone(); ++i) {
+        s.h.Frames(1);
+        if (i % 20 != 0 || !g.isFullyStarted || !g.isAtRest()) continue;
+        ++checks;
+        for (int id = 0; id < static_cast<int>(g.logic->table.cards.size()); ++id) {
+            if (g.logic->pileOf(id) < 0) continue;
+            const Vec2 c = g.CardWorldPosition(id);
+            ASSERT_GE(c.y - halfH, -cam.height / 2 + BoSolGame::kBottomBar - 0.01f)
+                << "card " << id << " at frame " << i;
+            ASSERT_LE(c.y + halfH, cam.height / 2 - BoSolGame::kTopBar + 0.01f) << id;
+            ASSERT_GE(c.x - halfW, -cam.width() / 2) << id;
+            ASSERT_LE(c.x + halfW, cam.width() / 2) << id;
+        }
+    }
+    EXPECT_GT(checks, 3);
     ASSERT_TRUE(bot.isDone());
     EXPECT_TRUE(bot.result().won) << bot.result().ToJson();
     EXPECT_TRUE(g.isWon());
@@ -197,6 +216,17 @@ TEST_P(BoSolBotWins, ThroughTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, BoSolBotWins, ::testing::Range(0, 18));
+
+// Cards as large as the window allows: a game of seven columns is sized by its deal, not by
+// the longest pile it could ever hold.
+TEST(BoSolScreen, CardsAreSizedForTheDealAndTheWindow) {
+    BonusScreen s(0, 3);  // Klondike
+    BoSolGame& g = s.Load();
+    s.Settle(g);
+    const float card = g.cardWidth() * 1.4f / s.h.engine.camera().height;
+    EXPECT_GT(card, 0.2f) << "a card is more than a fifth of the window's height";
+    EXPECT_LE(card, 0.25f + 1e-4f) << "and at most a quarter";
+}
 
 }  // namespace
 }  // namespace ks

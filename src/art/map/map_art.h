@@ -20,6 +20,7 @@ struct MapLandscape {
     std::vector<MapPoint> road;      // the level markers in level order
     std::vector<MapPoint> castles;   // one landmark per castle, in castle order
     std::vector<int> castleNumbers;  // the number flown on each landmark's banner
+    std::vector<MapPoint> gates;     // the markers beside which the mahjong gates stand
     unsigned seed = 1;
 };
 
@@ -69,7 +70,15 @@ struct MapScenery {
     std::vector<House> houses;
     std::vector<MapPoint> flowers;
     std::vector<Castle> castles;
+    // Where each mahjong gate stands (picture space, the gate's middle), beside its marker
+    // on the side with more room; the ground there and under its row of levels is kept clear.
+    std::vector<MapPoint> gates;
 };
+
+// A gate's picture is this many map units square; its row of five mahjong levels lies
+// kMahjongRowBelow under its middle.
+constexpr double kMahjongGateSize = 150;
+constexpr double kMahjongRowBelow = 105;
 
 MapScenery BuildMapScenery(const MapLandscape& land);
 // One tile of the landscape: kMapTile + 2 * kMapTileOverlap wide (half a screen), kMapHeight high,
@@ -91,6 +100,14 @@ std::string MapTravelerSvg();
 std::string MapBirdSvg(bool wingsUp);
 // The top bar behind the map's labels and the bottom bar behind its buttons (w x h units).
 std::string MapBarSvg(double w, double h, bool top);
+// A mahjong gate (square), its doors shut or open on a lit courtyard.
+std::string MapGateSvg(bool open);
+enum class MahjongLevelLook { LOCKED, UNPLAYED, PLAYED };
+// One mahjong level of a gate: a small tile (width 5 : height 6) with the level's number
+// drawn over it by the screen; a locked one is grey with a padlock, a won one has a gold star.
+std::string MapMahjongLevelSvg(MahjongLevelLook look);
+// The burst shown where a gate opens (square).
+std::string MapGateBurstSvg();
 // Small icons for the labels: "star", "emerald", "gold".
 std::string MapIconSvg(const std::string& icon);
 

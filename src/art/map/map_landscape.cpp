@@ -200,6 +200,38 @@ MapScenery BuildMapScenery(const MapLandscape& land) {
             water.Add({best.x + 120 * std::cos(a), best.y + 90 * std::sin(a)});
     }
 
+    // Mahjong gates: beside their markers, clear of the road, the water and the castles. The
+    // row of levels hangs under each gate, so both places are weighed; both stay clear of the
+    // bars over the top and bottom of the map.
+    for (const MapPoint& site : land.gates) {
+        const MapPoint at = ToPicture(site);
+        MapPoint best = at;
+        double bestScore = -1e9;
+        for (double dy = -300; dy <= 300; dy += 50)
+            for (double dx = -520; dx <= 520; dx += 65) {
+                const MapPoint c{at.x + dx, std::clamp(at.y + dy, 250.0, 740.0)};
+                double room = std::min(road.Distance(c) - 60, water.Distance(c) - 20);
+                for (int i = -2; i <= 2; ++i)
+                    room =
+                        std::min(room, road.Distance({c.x + i * 58, c.y + kMahjongRowBelow}) - 25);
+                // A castle's landmark is wide: the gate keeps well away from its walls.
+                for (const MapScenery::Castle& castle : s.castles)
+                    room = std::min(room, std::hypot(castle.x - c.x, castle.y - c.y) - 230);
+                // Enough room anywhere is as good as more; then the nearer the better.
+                const double score = std::min(room, 80.0) * 10 - std::hypot(dx, c.y - at.y);
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = c;
+                }
+            }
+        s.gates.push_back(best);
+        // Nothing grows on the gate's ground: the gate and the row of levels stand on it.
+        for (double dx = -150; dx <= 150; dx += 30)
+            for (double dy = -80; dy <= kMahjongRowBelow + 35; dy += 30)
+                if (std::abs(dx) <= 80 || dy >= kMahjongRowBelow - 35)
+                    water.Add({best.x + dx, best.y + dy});
+    }
+
     // Hills first (they lie under everything), then fields, woods, villages and flowers.
     for (double x = -100; x < width + 100; x += rng.Uniform(160, 320)) {
         const double y = rng.Uniform(60, 1040);

@@ -185,6 +185,96 @@ std::string MapBarSvg(double w, double h, bool top) {
     return d.str();
 }
 
+std::string MapGateSvg(bool open) {
+    svg::Document d(150, 150);
+    d.Defs(svg::LinearGradient("gate-light", 0, 0, 0, 1, {{0, "#fff2b0"}, {1, "#f0a640"}}));
+    d.Add(svg::Ellipse(75, 140, 62, 8, {{"fill", "#000"}, {"opacity", "0.28"}}));
+    // The stone step and the two red pillars.
+    d.Add(svg::RoundRect(16, 128, 118, 12, 3,
+                         {{"fill", "#a49a8a"}, {"stroke", "#5a5248"}, {"stroke-width", "2"}}));
+    const svg::Attrs pillar = {{"fill", "#b8322a"}, {"stroke", "#5a1610"}, {"stroke-width", "2.5"}};
+    d.Add(svg::Rect(26, 50, 16, 80, pillar));
+    d.Add(svg::Rect(108, 50, 16, 80, pillar));
+    // The opening: dark doors shut, or a lit courtyard with the doors swung back.
+    if (open) {
+        d.Add(svg::Rect(42, 62, 66, 66, {{"fill", "url(#gate-light)"}}));
+        d.Add(svg::Path("M54 128 L75 80 L96 128 Z", {{"fill", "#ffffff"}, {"opacity", "0.35"}}));
+        const svg::Attrs door = {{"fill", "#6b3a1e"}, {"stroke", "#3a1e0c"}, {"stroke-width", "2"}};
+        d.Add(svg::Polygon("42,62 52,68 52,124 42,128", door));
+        d.Add(svg::Polygon("108,62 98,68 98,124 108,128", door));
+    } else {
+        const svg::Attrs door = {{"fill", "#7a4424"}, {"stroke", "#3a1e0c"}, {"stroke-width", "2"}};
+        d.Add(svg::Rect(42, 62, 33, 66, door));
+        d.Add(svg::Rect(75, 62, 33, 66, door));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const double y = 76 + row * 18;
+                d.Add(svg::Circle(52 + col * 12, y, 2.2, {{"fill", "#e8c24e"}}));
+                d.Add(svg::Circle(86 + col * 12, y, 2.2, {{"fill", "#e8c24e"}}));
+            }
+        d.Add(svg::Circle(71, 98, 3.2, {{"fill", "#e8c24e"}, {"stroke", "#8a5a10"}}));
+        d.Add(svg::Circle(79, 98, 3.2, {{"fill", "#e8c24e"}, {"stroke", "#8a5a10"}}));
+    }
+    // The beam with its plaque, and the curved tiled roof over all.
+    d.Add(svg::Rect(20, 48, 110, 12,
+                    {{"fill", "#8a2a22"}, {"stroke", "#4a120c"}, {"stroke-width", "2"}}));
+    d.Add(svg::RoundRect(56, 34, 38, 20, 3,
+                         {{"fill", "#1f5a3a"}, {"stroke", "#e8c24e"}, {"stroke-width", "2.5"}}));
+    d.Add(svg::Circle(75, 44, 5, {{"fill", "#e8c24e"}}));
+    d.Add(
+        svg::Path("M6 34 C 30 30 50 18 75 16 C 100 18 120 30 144 34 L 136 24 C 112 20 96 8 75 6 "
+                  "C 54 8 38 20 14 24 Z",
+                  {{"fill", "#24533a"},
+                   {"stroke", "#0f2a1c"},
+                   {"stroke-width", "2.5"},
+                   {"stroke-linejoin", "round"}}));
+    d.Add(svg::Path("M18 26 C 40 22 56 12 75 11 C 94 12 110 22 132 26",
+                    {{"fill", "none"}, {"stroke", "#6fae84"}, {"stroke-width", "2"}}));
+    return d.str();
+}
+
+std::string MapMahjongLevelSvg(MahjongLevelLook look) {
+    svg::Document d(50, 60);
+    const bool locked = look == MahjongLevelLook::LOCKED;
+    // The tile's back edge gives it its depth; the face is ivory, or grey when locked.
+    d.Add(svg::RoundRect(7, 8, 40, 50, 7, {{"fill", "#000"}, {"opacity", "0.3"}}));
+    d.Add(svg::RoundRect(5, 5, 40, 50, 7, {{"fill", locked ? "#5f6a62" : "#2f7a4a"}}));
+    d.Add(svg::RoundRect(2, 2, 40, 49, 7,
+                         {{"fill", locked ? "#b9b5ae" : "#fbf3dc"},
+                          {"stroke", locked ? "#6f6b64" : "#8a7a5a"},
+                          {"stroke-width", "2"}}));
+    if (locked) {
+        d.Add(svg::Path("M16 30 v-5 a6 6 0 0 1 12 0 v5",
+                        {{"fill", "none"}, {"stroke", "#4f4c48"}, {"stroke-width", "3"}}));
+        d.Add(
+            svg::RoundRect(13, 29, 18, 13, 2,
+                           {{"fill", "#6f6b64"}, {"stroke", "#3f3c38"}, {"stroke-width", "1.5"}}));
+    }
+    if (look == MahjongLevelLook::PLAYED)
+        d.Add(svg::Polygon(StarPoints(38, 10, 9), {{"fill", "#ffd23f"},
+                                                   {"stroke", "#8a5a10"},
+                                                   {"stroke-width", "1.5"},
+                                                   {"stroke-linejoin", "round"}}));
+    return d.str();
+}
+
+std::string MapGateBurstSvg() {
+    svg::Document d(100, 100);
+    d.Defs(svg::RadialGradient("burst", 0.5, 0.5, 0.5,
+                               {{0, "#fffbe0"}, {0.4, "#ffe27a"}, {1, "#ffe27a00"}}));
+    d.Add(svg::Circle(50, 50, 50, {{"fill", "url(#burst)"}}));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 3.14159265358979 / 6;
+        d.Add(svg::Line(50 + 18 * std::cos(a), 50 + 18 * std::sin(a), 50 + 46 * std::cos(a),
+                        50 + 46 * std::sin(a),
+                        {{"stroke", "#fff6c0"},
+                         {"stroke-width", "3"},
+                         {"stroke-linecap", "round"},
+                         {"opacity", "0.8"}}));
+    }
+    return d.str();
+}
+
 std::string MapIconSvg(const std::string& icon) {
     svg::Document d(40, 40);
     if (icon == "star") {

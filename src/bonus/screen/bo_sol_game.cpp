@@ -33,7 +33,6 @@ namespace ks {
 namespace {
 
 constexpr float kCardAspect = 1.4f;  // height / width
-constexpr float kTopBar = 0.95f, kBottomBar = 1.0f;
 constexpr float kClickTime = 0.25f;
 
 float Ease(float t) {
@@ -398,7 +397,7 @@ float BoSolGame::WantedSpacing(int pile, int count) const {
     if (count < 3 || dist <= 0) return dist;
     float room = 0;
     if (d.distanceSide == PileDistanceSide::VERTICAL)
-        room = variant->height - d.y - kCardAspect;
+        room = tableHeight_ - d.y - kCardAspect;
     else if (d.distanceSide == PileDistanceSide::HORIZONTAL)
         room = variant->width - d.x - 1;
     else
@@ -417,6 +416,19 @@ float BoSolGame::WantedSpacing(int pile, int count) const {
     const int spread = waste ? std::min(count, 3) : count;
     if (spread < 2) return dist;
     return std::max(0.08f, std::min(dist, room / static_cast<float>(spread - 1)));
+}
+
+float BoSolGame::FitHeight() const {
+    // A downward fan shows its deal and one card more (seven at least) at its full spacing
+    // before it closes up.
+    float h = 0;
+    for (const BoSolPileDef& d : variant->piles) {
+        float bottom = d.y + kCardAspect;
+        if (d.distanceSide == PileDistanceSide::VERTICAL)
+            bottom += d.baseDistance * static_cast<float>(std::max(6, d.cardsAtStart));
+        h = std::max(h, bottom);
+    }
+    return h > 0 ? std::min(h, variant->height) : variant->height;
 }
 
 Vec3 BoSolGame::SlotPosition(int pile, int slot, int count) const {
@@ -452,9 +464,13 @@ void BoSolGame::Layout(bool animate, float baseDelay) {
     const int wpx = e.camera().pixelWidth(), hpx = e.camera().pixelHeight();
     const float camW = e.camera().width(), camH = e.camera().height;
     const float areaW = camW - 0.5f, areaH = camH - kTopBar - kBottomBar - 0.3f;
-    unit_ = std::min({areaW / variant->width, areaH / variant->height, 1.45f});
-    const float top = camH / 2 - kTopBar - 0.15f - (areaH - variant->height * unit_) / 2 * 0.35f;
+    // Cards as large as the window allows (a card at most a quarter of its height), the table a
+    // little above the middle of what is left; long fans use the room down to the buttons.
+    const float fit = FitHeight();
+    unit_ = std::min({areaW / variant->width, areaH / fit, camH / 4 / kCardAspect});
+    const float top = camH / 2 - kTopBar - 0.15f - (areaH - fit * unit_) / 2 * 0.35f;
     origin_ = {-variant->width * unit_ / 2, top};
+    tableHeight_ = std::max(fit, (top - (-camH / 2 + kBottomBar + 0.15f)) / unit_);
     lastWidth_ = wpx;
     lastHeight_ = hpx;
 

@@ -72,6 +72,10 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     bool isSolitaireCE() const { return index > 11; }
     // Where a card's centre lies on the screen (world units), for tests and bots.
     Vec2 CardWorldPosition(int id) const;
+    // A card's width on the screen (world units; its height is 1.4 times that).
+    float cardWidth() const { return unit_; }
+    // The bars over the top and the bottom of the window (world units); the table lies between.
+    static constexpr float kTopBar = 0.95f, kBottomBar = 1.0f;
     // A point of the card that no other card covers, where the pointer can take it.
     Vec2 GrabPoint(int id) const;
     // Where a card dropped onto the pile would land.
@@ -130,6 +134,9 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     void Layout(bool animate, float baseDelay = 0);
     Vec3 SlotPosition(int pile, int slot, int count) const;
     float WantedSpacing(int pile, int count) const;
+    // The table height the cards are sized for: the piles, with a few cards' room under each
+    // downward fan; a longer fan closes up to stay in the window (WantedSpacing).
+    float FitHeight() const;
     Vec2 TableToWorld(float x, float y) const;
     void UpdateCards(float dt);
     void UpdateHold(float dt);
@@ -170,8 +177,9 @@ class BoSolGame : public GameController, public SingleInstance<BoSolGame> {
     Node* titleText_ = nullptr;
     Node* bestText_ = nullptr;
     Node* resetButton_ = nullptr;
-    float unit_ = 1;     // world units per card width
-    Vec2 origin_{0, 0};  // world position of the table's top-left corner
+    float unit_ = 1;         // world units per card width
+    float tableHeight_ = 1;  // card widths from the table's top to the bottom of its room
+    Vec2 origin_{0, 0};      // world position of the table's top-left corner
     int held_ = -1;
     std::vector<int> heldGroup_;
     Vec2 holdOffset_{0, 0};
