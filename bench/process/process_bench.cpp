@@ -1,5 +1,5 @@
-// ks_process_bench [runs] [rest-seconds] [start]: measures the real program as a player meets it,
-// on a virtual display (Xvfb, started here on a free display number):
+// ks_process_bench [runs] [rest-seconds] [start|cold]: measures the real program as a player meets
+// it, on a virtual display (Xvfb, started here on a free display number):
 //
 // - first drawn content: the time from starting the process to the moment the window's
 //   pixels on the screen first differ from the white root window, read from the X server
@@ -11,7 +11,9 @@
 //   all the process's threads in nanoseconds, from their scheduler statistics.
 //
 // Every figure is the median of `runs` runs (default 7 for the start, 3 for the rest);
-// "start" measures the start only. KS_GAME=program measures another program instead (an
+// "start" measures the start only; "cold" measures the start only, each run after the
+// system's page cache was dropped (needs root; it slows everything else on the machine for a
+// moment). KS_GAME=program measures another program instead (an
 // older build, or a plain SDL program for comparison).
 // The repaint costs of a level are in ks_maingame_bench (BM_RepaintLevel...).
 #include <X11/Xlib.h>
@@ -239,14 +241,28 @@ int main(int argc, char** argv) {
                   static_cast<std::streamsize>(bytes.size()));
     }
 
+    const bool cold = argc > 3 && std::string(argv[3]) == "cold";
+    // Dirty pages written first, so that dropping the cache drops the program's files too.
+    auto dropPageCache = [] {
+        sync();
+        std::ofstream drop("/proc/sys/vm/drop_caches");
+        drop << "3\n";
+        drop.flush();
+        return static_cast<bool>(drop);
+    };
+    if (cold && !dropPageCache()) {
+        std::fprintf(stderr, "ks_process_bench: cannot drop the page cache (not root?)\n");
+        return 1;
+    }
     auto firstContent = [&](bool dummySound, const char* what) {
         std::vector<double> ms;
-        for (int i = 0; i <= runs; ++i) {
+        for (int i = cold ? 1 : 0; i <= runs; ++i) {
+            if (cold) dropPageCache();
             Game g = Start({"--windowed", "--size", "1280x720"}, x.display, dummySound, data,
                            data + "/cache");
             const double t = FirstContentMs(dpy, g, 1280, 720);
             Stop(g);
-            if (i > 0 && t >= 0) ms.push_back(t);  // the first run warms the file cache
+            if (i > 0 && t >= 0) ms.push_back(t);  // a warm start's first run warms the cache
             Sleep(0.3);
         }
         std::printf("%-44s %s\n", what, Range(ms, 1, "ms").c_str());
@@ -254,7 +270,7 @@ int main(int argc, char** argv) {
     };
     firstContent(false, "first drawn content, title, usual sound:");
     firstContent(true, "first drawn content, title, dummy sound:");
-    if (argc > 3 && std::string(argv[3]) == "start") return 0;  // the start only
+    if (argc > 3 && (std::string(argv[3]) == "start" || cold)) return 0;  // the start only
 
     // A screen at rest: processor time over restSeconds after `settle` seconds.
     auto rest = [&](const std::vector<std::string>& args, double settle, const char* what,
