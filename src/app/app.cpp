@@ -447,6 +447,7 @@ int PlayTheGame(Engine& engine, Backend& backend, const Options& o, const Record
         level.mode = static_cast<ProfileGameMode>(o.botMode);
         level.powerUps = o.powerUps;
         level.wildCards = o.wildCards;
+        level.tips = true;
         levelPlayer = std::make_unique<Profile>(MainGameBot::MakeProfile(level));
         MainGameProfile::SetOverride(levelPlayer.get());
         engine.LoadScene("MainGame");

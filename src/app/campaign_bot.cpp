@@ -10,6 +10,7 @@
 #include "engine/headless/headless_backend.h"
 #include "features/give_award_pop_up.h"
 #include "features/summary.h"
+#include "features/tutorial_manager.h"
 #include "features/tutorial_pop_up.h"
 #include "map/map_announcement.h"
 #include "map/map_manager.h"
@@ -139,6 +140,11 @@ void CampaignBot::Update(float) {
     // An award shown on the map, the castle or an ending is read and closed.
     if (GiveAwardPopUp* award = GiveAwardPopUp::instance; award && award->isShowed()) {
         if (award->isTakingKeys()) Press(*award->okButton);
+        return;
+    }
+    // A tip on the map or the castle screen is read and clicked away.
+    if (const TutorialManager* tips = TutorialManager::instance; tips && tips->isTutorialNow()) {
+        if (tips->isWaitingForPlayer()) Press(*tips->displayer.node);
         return;
     }
     if (waitFrames_ > 0) {

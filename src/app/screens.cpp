@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "bonus/screen/bo_sol_game.h"
+#include "castles/screen/castle_buy_panel.h"
 #include "castles/screen/castle_manager.h"
 #include "debug/cheats_panel.h"
 #include "engine/engine.h"
@@ -12,8 +13,11 @@
 #include "features/awards_manager.h"
 #include "features/cards_selector.h"
 #include "features/shop.h"
+#include "features/tutorial_manager.h"
 #include "features/tutorial_pop_up.h"
 #include "mahjong/screen/mahjong_game.h"
+#include "maingame/debug_win.h"
+#include "maingame/game_logic.h"
 #include "maingame/main_game_screen.h"
 #include "map/map_manager.h"
 #include "profile/title/title_screen.h"
@@ -32,11 +36,37 @@ void ConnectWallpapers() {
     };
 }
 
+// The cheats panel on the screens that show a player's progress; each shows a cheat's
+// change at once.
 void ConnectDebugTools(Engine& engine) {
     engine.onSceneLoaded.Connect([](Scene& scene) {
         const std::string& name = scene.name();
-        if (name == "MainGame" || name == "MapScreen" || name == "CEMap" || name == "CastleScreen")
-            CheatsPanel::AttachTo(scene.root());
+        CheatsPanel* panel = nullptr;
+        if (name == "MainGame") {
+            panel = CheatsPanel::AttachTo(scene.root(), [](int stars) {
+                GameLogic* g = GameLogic::instance;
+                return g ? DebugWin::Begin(*g, stars) : WinNowResult{};
+            });
+            if (panel)
+                panel->onProfileChanged = [] {
+                    if (GameLogic* g = GameLogic::instance) g->UpdateLabels();
+                };
+        } else if (name == "MapScreen" || name == "CEMap") {
+            panel = CheatsPanel::AttachTo(scene.root());
+            if (panel)
+                panel->onProfileChanged = [] {
+                    if (MapManager* m = MapManager::instance) m->ShowProfile();
+                };
+        } else if (name == "CastleScreen") {
+            panel = CheatsPanel::AttachTo(scene.root());
+            if (panel)
+                panel->onProfileChanged = [] {
+                    CastleManager* c = CastleManager::instance;
+                    if (!c) return;
+                    c->RefreshEmeralds();
+                    if (c->panel) c->panel->RefreshPrices();
+                };
+        }
     });
 }
 
@@ -62,6 +92,7 @@ void RegisterScreens() {
     AwardsManager::Install();
     CardsSelector::Install();
     TutorialPopUp::Install();
+    TutorialManager::Install();
 }
 
 }  // namespace ks

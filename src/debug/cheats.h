@@ -11,6 +11,17 @@ namespace ks {
 
 class Resources;
 
+// What the main game's "win the level now" did.
+struct WinNowResult {
+    enum class Outcome {
+        WON,            // the level is ending with `stars`
+        NOT_NOW,        // no level is being played (its opening, its end, a tip)
+        TOO_FEW_CARDS,  // the board holds too few cards to end with as few stars
+    };
+    Outcome outcome = Outcome::NOT_NOW;
+    int stars = 0;
+};
+
 struct Cheats {
     static constexpr int kGold = 1000;
     static constexpr int kEmeralds = 20;

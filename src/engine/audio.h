@@ -1,6 +1,7 @@
 #pragma once
-// Sound voices: a voice plays one clip at a volume, once or looped, can pause, resume and
-// stop, and reports where it is in the clip. Clips are packaged resources
+// Sound voices: a voice plays one clip at a volume, once or looped, can pause, resume, stop
+// and move to a place in the clip, and reports where it is in the clip. Clips are packaged
+// resources
 // ("Sounds/click" is the file data/Sounds/click.ogg).
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ class Voice {
     virtual void Pause() = 0;
     virtual void Resume() = 0;
     virtual void Stop() = 0;
+    // Moves to `seconds` into the clip (clamped to it), playing or paused as before; a
+    // voice whose clip is still being prepared starts there.
+    virtual void Seek(float seconds) = 0;
     // Playing and not paused.
     virtual bool isPlaying() const = 0;
     virtual bool isPaused() const = 0;

@@ -40,6 +40,8 @@ enum class Key {
     DIGIT1,
     DIGIT2,
     DIGIT3,
+    DIGIT0,
+    F9,  // the debug mode's win on a level
     COUNT
 };
 

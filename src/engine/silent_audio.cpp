@@ -37,6 +37,10 @@ class SilentVoice : public Voice {
         paused_ = false;
         time_ = 0;
     }
+    void Seek(float seconds) override {
+        if (!playing_ || !clip_) return;
+        time_ = std::clamp(seconds, 0.f, clip_->duration());
+    }
     bool isPlaying() const override { return playing_ && !paused_; }
     bool isPaused() const override { return playing_ && paused_; }
     float position() const override {

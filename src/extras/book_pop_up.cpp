@@ -138,7 +138,7 @@ BookPopUp& BookPopUp::Create(Node& parent, UIContainer& rootContainer, const cha
     p.tip = &ParchmentPanel::Label(n, "tip", "", {kTextX, -1.55f, -0.002f}, 0.27f, kTextWidth, 0);
     p.tip->color = Color::Hex(0x2f5d2a);
 
-    p.previous = &Button::CreateIcon(n, "previous", "previous", 0.85f, [&p] { p.GoPrevious(); });
+    p.previous = &Button::CreateIcon(n, "previous", "back", 0.85f, [&p] { p.GoPrevious(); });
     p.previous->node().transform.localPosition = {-1.9f, -3.2f, -0.002f};
     p.next = &Button::CreateIcon(n, "next", "next", 0.85f, [&p] { p.GoNext(); });
     p.next->node().transform.localPosition = {1.9f, -3.2f, -0.002f};

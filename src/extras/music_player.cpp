@@ -1,5 +1,7 @@
 #include "extras/music_player.h"
 
+#include <algorithm>
+
 #include "sound/sound_manager.h"
 
 namespace ks {
@@ -93,6 +95,12 @@ void MusicPlayer::PlayTrack(int track) {
         sound_->musicChannels[static_cast<size_t>(sound_->actMusicChannel)].source->Resume();
     if (sound_->isPlayingMusic(*m)) sound_->StopMusic();  // from its beginning again
     sound_->PlayMusic(*m);
+}
+
+void MusicPlayer::Seek(float seconds) {
+    if (state() == State::STOPPED) return;
+    sound_->musicChannels[static_cast<size_t>(sound_->actMusicChannel)].Seek(
+        std::clamp(seconds, 0.f, duration()));
 }
 
 float MusicPlayer::position() const {

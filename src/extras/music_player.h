@@ -1,8 +1,8 @@
 #pragma once
 // The collector's music player: every piece of the game's music in a fixed order, played
 // through the sound manager's music channels (so the music volume and the cross-fades apply
-// as everywhere), with play, pause, next and previous. What it shows is read from the sound
-// manager each time, so it stays true when other code changes the music.
+// as everywhere), with play, pause, next, previous and moving within a piece. What it shows is read
+// from the sound manager each time, so it stays true when other code changes the music.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +40,10 @@ class MusicPlayer {
     void Next();
     void Previous();
     void PlayTrack(int track);
+
+    // Moves the piece playing or paused to `seconds` in (clamped to the piece); does nothing
+    // while stopped.
+    void Seek(float seconds);
 
     // Seconds into the piece and its length (0 when nothing plays).
     float position() const;

@@ -58,25 +58,19 @@ MusicPopUp& MusicPopUp::Create(Node& parent, UIContainer& rootContainer) {
     p.nowPlaying = &ParchmentPanel::Label(controls, "nowPlaying", "", {0, 1.5f, 0}, 0.5f, 0, 5.8f);
     p.nowPlaying->font = Font::SERIF_BOLD;
 
-    p.barWidth = 5.6f;
-    Node& bar = controls.AddChild("bar");
-    bar.transform.localPosition = {0, 0.8f, 0};
-    bar.AddSprite(Image::FromSvg("music-bar", art::SliderTrackSvg(560, 26)), {p.barWidth, 0.26f});
-    Node& fill = bar.AddChild("fill");
-    fill.transform.localPosition = {-p.barWidth / 2 + 0.05f, 0, -0.001f};
-    Sprite& f = fill.AddSprite({}, {0, 0.14f});
-    f.pivot = {0, 0.5f};
-    f.color = Color::Hex(0x2f7a2a);
-    p.barFill = &fill;
+    // The position bar: a press or a drag moves within the piece.
+    p.bar = &Slider::Create(controls, "bar", 5.6f, 0.24f);
+    p.bar->node().transform.localPosition = {0, 0.8f, 0};
+    p.bar->onValueChanged = [&p](float v) { p.SeekTo(v); };
     p.time = &ParchmentPanel::Label(controls, "time", "", {0, 0.35f, 0}, 0.34f, 0, 5.6f);
 
     Node& buttons = controls.AddChild("buttons");
     buttons.transform.localPosition = {0, -0.75f, 0};
-    Button::CreateIcon(buttons, "previous", "previous", 1.0f, [&p] { p.GoPrevious(); })
+    Button::CreateIcon(buttons, "previous", "skip-previous", 1.0f, [&p] { p.GoPrevious(); })
         .node()
         .transform.localPosition = {-1.55f, 0, 0};
     p.playButton = &Button::CreateIcon(buttons, "play", "play", 1.3f, [&p] { p.GoPlayPause(); });
-    Button::CreateIcon(buttons, "next", "next", 1.0f, [&p] { p.GoNext(); })
+    Button::CreateIcon(buttons, "next", "skip-next", 1.0f, [&p] { p.GoNext(); })
         .node()
         .transform.localPosition = {1.55f, 0, 0};
 
@@ -114,8 +108,9 @@ void MusicPopUp::Refresh() {
     }
     const float length = player.duration();
     const float at = player.position();
-    const float frac = length > 0 ? std::clamp(at / length, 0.f, 1.f) : 0.f;
-    barFill->sprite()->size.x = frac * (barWidth - 0.1f);
+    // The bar follows the piece unless the pointer holds it.
+    if (!bar->isDragging()) bar->SetValue(length > 0 ? std::clamp(at / length, 0.f, 1.f) : 0.f);
+    bar->interactable = player.state() != MusicPlayer::State::STOPPED;
     const std::string t = FormatText(UiHooks::Text("CEMusicTime"), {Clock(at), Clock(length)});
     if (time->text != t) time->text = t;
     if (playing != shownPlaying_ || !playButton->node().sprite()->image) {
@@ -154,6 +149,18 @@ void MusicPopUp::GoTrack(int track) {
     Refresh();
 }
 
+void MusicPopUp::SeekTo(float fraction) {
+    if (!isWorking()) return;
+    player.Seek(std::clamp(fraction, 0.f, 1.f) * player.duration());
+    Refresh();
+}
+
+void MusicPopUp::SeekBy(float seconds) {
+    if (!isWorking() || player.state() == MusicPlayer::State::STOPPED) return;
+    player.Seek(player.position() + seconds);
+    Refresh();
+}
+
 void MusicPopUp::GoClose() {
     if (!isWorking()) return;
     UiHooks::Click();
@@ -168,6 +175,11 @@ void MusicPopUp::UpdateStandard() {
     if (in.isKeyPressed(Key::SPACE) && !focus.focused()) GoPlayPause();
     if (in.isKeyReleased(Key::PAGE_DOWN)) GoNext();
     if (in.isKeyReleased(Key::PAGE_UP)) GoPrevious();
+    // Left and Right move within the piece, unless they are moving the keyboard's focus.
+    if (!focus.isShown() || !focus.focused()) {
+        if (in.isKeyPressed(Key::LEFT)) SeekBy(-kSeekStep);
+        if (in.isKeyPressed(Key::RIGHT)) SeekBy(kSeekStep);
+    }
 }
 
 void MusicPopUp::Update(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 // The collector's music player on its panel: the list of pieces, the piece playing with a
-// position bar, previous / play-pause / next, and the music volume. Space plays or pauses,
+// position bar that a press or a drag moves within the piece, previous / play-pause / next,
+// and the music volume. Space plays or pauses, Left / Right move five seconds back / on,
 // Page Up / Page Down go to the previous / next piece, Escape closes.
 #include <vector>
 
@@ -25,15 +26,19 @@ class MusicPopUp : public PopUp, public SingleInstance<MusicPopUp> {
     Node* marker = nullptr;  // beside the piece playing
     Text* nowPlaying = nullptr;
     Text* time = nullptr;
-    Node* barFill = nullptr;
+    Slider* bar = nullptr;  // the position in the piece
     Button* playButton = nullptr;
     Slider* volume = nullptr;
-    float barWidth = 1;
+
+    static constexpr float kSeekStep = 5;  // seconds a Left / Right key moves
 
     void GoPlayPause();
     void GoNext();
     void GoPrevious();
     void GoTrack(int track);
+    // Moves to that share of the piece (0 its start, 1 its end) / by that many seconds.
+    void SeekTo(float fraction);
+    void SeekBy(float seconds);
     void GoClose();
 
     // Shows what the sound manager plays now.

@@ -11,10 +11,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "art/map/map_art.h"
 #include "castles/castle.h"
 #include "castles/castle_campaign.h"
 #include "castles/castle_view.h"
 #include "engine/image.h"
+#include "profile/campaign_landscape.h"
+#include "profile/global_object.h"
+#include "profile/map_data_loader.h"
 
 namespace ks {
 
@@ -38,6 +42,22 @@ WallpaperPixels CropMiddle(const WallpaperPixels& in, int width, int height) {
     return out;
 }
 
+// A wallpaper's width of the campaign's map (it is as high as a wallpaper), around the
+// landmark of the campaign's middle castle.
+std::string MapSvg(const Resources& resources, bool collectors) {
+    const std::vector<MapLevelData> data = MapDataLoader::Load(
+        resources, collectors ? GlobalObject::kCollectorsMapData : GlobalObject::kStandardMapData,
+        collectors);
+    if (data.empty()) return {};
+    const art::MapScenery scenery = art::BuildMapScenery(CampaignLandscape::Of(data, collectors));
+    const double width = art::kMapHeight * Wallpaper::kWidth / Wallpaper::kHeight;
+    const double mapWidth = scenery.tiles * art::kMapTile;
+    const double middle =
+        scenery.castles.empty() ? mapWidth / 2 : scenery.castles[scenery.castles.size() / 2].x;
+    const double left = std::clamp(middle - width / 2, 0.0, std::max(0.0, mapWidth - width));
+    return art::MapViewSvg(scenery, left, width);
+}
+
 }  // namespace
 
 Wallpaper::Backend& Wallpaper::backend() {
@@ -53,10 +73,17 @@ std::vector<Wallpaper::Picture> Wallpaper::Pictures() {
     std::vector<Picture> list;
     list.push_back({"WallpaperTitleCastle", 0});
     for (int id = 1; id <= 8; ++id) list.push_back({"CastleName" + std::to_string(id), id});
+    list.push_back({"WallpaperMapStandard", 0, 1});
+    list.push_back({"WallpaperMapCollectors", 0, 2});
     return list;
 }
 
+std::string Wallpaper::Picture::imageKey() const {
+    return map ? "wallpaper-map-" + std::to_string(map) : "wallpaper-" + std::to_string(castleId);
+}
+
 std::string Wallpaper::PictureSvg(const Resources& resources, const Picture& picture) {
+    if (picture.map) return MapSvg(resources, picture.map == 2);
     Castle castle;
     if (!CastleCampaign::LoadPicture(resources, picture.castleId, castle)) return {};
     return CastleView::ComposeSvg(castle);

@@ -1,5 +1,6 @@
 #pragma once
-// The collector's wallpapers: pictures of the game's own art, darkened by the brightness
+// The collector's wallpapers: pictures of the game's own art (the castles, the title's
+// castle and the campaign maps), darkened by the brightness
 // setting and written as a JPEG into the system's temporary folder, where the player's
 // desktop can take it as its background.
 #include <cstdint>
@@ -37,10 +38,14 @@ struct Wallpaper {
     struct Picture {
         std::string titleKey;
         int castleId = 0;  // 0 the title's castle, 1-8 that castle
+        int map = 0;       // 1 the standard campaign's map, 2 the collector's (castleId unused)
+        // A name for the picture's image, one per picture.
+        std::string imageKey() const;
     };
-    // The title, then castles 1-5, then the collector's 6-8.
+    // The title, then castles 1-5, then the collector's 6-8, then the two maps.
     static std::vector<Picture> Pictures();
-    // The picture's document, every part built; empty when the picture cannot be read.
+    // The picture's document: a castle with every part built, or a screen's width of a map
+    // around its middle castle; empty when the picture cannot be read.
     static std::string PictureSvg(const Resources& resources, const Picture& picture);
 
     // How much of its light a picture keeps at a brightness setting (0..1): 1 keeps it all,

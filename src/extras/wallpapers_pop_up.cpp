@@ -41,7 +41,7 @@ WallpapersPopUp& WallpapersPopUp::Create(Node& parent, UIContainer& rootContaine
     preview.AddSprite({}, kPreview);
     p.preview = &preview;
 
-    Button::CreateIcon(n, "previous", "previous", 0.95f, [&p] { p.GoPrevious(); })
+    Button::CreateIcon(n, "previous", "back", 0.95f, [&p] { p.GoPrevious(); })
         .node()
         .transform.localPosition = {-kPreview.x / 2 - 0.85f, kPreviewY, -0.002f};
     Button::CreateIcon(n, "next", "next", 0.95f, [&p] { p.GoNext(); })
@@ -83,8 +83,7 @@ void WallpapersPopUp::ShowPicture(int index) {
     const Wallpaper::Picture& pic = pictures[static_cast<size_t>(current)];
     const std::string svg = Wallpaper::PictureSvg(Engine::Get().resources(), pic);
     Sprite& s = *preview->sprite();
-    s.image =
-        svg.empty() ? nullptr : Image::FromSvg("wallpaper-" + std::to_string(pic.castleId), svg);
+    s.image = svg.empty() ? nullptr : Image::FromSvg(pic.imageKey(), svg);
     // The picture covers the frame as it will cover the desktop: shown whole when it has the
     // frame's shape, cut at the sides when it is wider.
     s.size = kPreview;

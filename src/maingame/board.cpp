@@ -6,6 +6,7 @@
 #include "maingame/game_logic.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/special_card.h"
+#include "maingame/table.h"
 
 namespace ks {
 
@@ -24,6 +25,8 @@ void Board::SetLevel(Level& l) {
         boardCards.push_back(&c);
     }
     isWaitingForCoverCheck = true;
+    layoutCards = BoxesOf(boardCards);
+    if (Table::instance) Table::instance->FitBoard();
 }
 
 void Board::AddCard(Card& c) {
@@ -223,9 +226,18 @@ void Board::Hide() {
     isHiding = true;
 }
 
-float Board::ScaleForAspect(float widthOverHeight) {
-    constexpr float k169 = 1.7777778f;
-    return widthOverHeight > k169 ? 1.f : widthOverHeight / k169;
+std::vector<table_layout::Box> Board::BoxesOf(const CardList& cards) {
+    std::vector<table_layout::Box> out;
+    for (const Card* c : cards) {
+        table_layout::Box& box = out.emplace_back();
+        // A piece's picture is larger than its outline.
+        const Vec2 half = c->OutlineSize() * (c->isResource() ? 0.575f : 0.5f);
+        const Affine2 m = c->node().transform.LocalMatrix();
+        for (const Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y},
+                                  Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
+            box.Add(m.Apply(corner));
+    }
+    return out;
 }
 
 void Board::Update(float dt) {

@@ -7,6 +7,7 @@
 #include "engine/single_instance.h"
 #include "maingame/card.h"
 #include "maingame/coverage.h"
+#include "maingame/table_layout.h"
 
 namespace ks {
 
@@ -23,6 +24,9 @@ class Board : public Behaviour, public SingleInstance<Board> {
     bool isHiding = false;
     float hidePer = 1;
     std::vector<Node*> anchoredObjectsToScale;
+    // The boxes the level's cards covered in the board's space when it was laid out; the
+    // table fits them to the window.
+    std::vector<table_layout::Box> layoutCards;
 
     void SetLevel(Level& l);
     void AddCard(Card& c);
@@ -51,8 +55,8 @@ class Board : public Behaviour, public SingleInstance<Board> {
     void Hide();
     // A table position in the board's own space, where the records keep board cards.
     Vec2 TableToBoard(Vec3 table) const;
-    // Scale of the table for a window of that shape.
-    static float ScaleForAspect(float widthOverHeight);
+    // The box each card covers in the board's space (pieces with their pictures' size).
+    static std::vector<table_layout::Box> BoxesOf(const CardList& cards);
 
     void Update(float dt) override;
 

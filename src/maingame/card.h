@@ -46,6 +46,13 @@ class Card : public Behaviour {
     // Flight.
     float flyDelayTime = 0, flyPer = 0;
     Vec3 startPosition, targetPosition, mod1Position, mod2Position;  // table space
+    // The card's size on the table when the flight starts and where it lands: a board card
+    // is scaled with the board, the stock and the waste are not.
+    float startScale = 1, targetScale = 1;
+    // A flight that ends on the board follows the board's place and size while it flies
+    // (the window may change meanwhile): its target in the board's space.
+    bool landsOnBoard = false;
+    Vec2 boardTarget{0, 0};
     CardList* listToRemoveFrom = nullptr;
     CardList* listToAddTo = nullptr;
     CardState targetState = CardState::NONE;

@@ -60,6 +60,12 @@ void Card::SetFlightCommon(Vec3 target, CardList* targetList, CardList* removeFr
     flyPer = 0;
     isFlyingStarted = false;
     isHover = false;
+    // Cards landing in the stock or on the waste take the table's size; every other flight
+    // ends on the board or leaves from it.
+    const bool toPile = tState == CardState::WASTE || tState == CardState::DECK;
+    targetScale = toPile ? 1.f : Table::BoardScale();
+    landsOnBoard = !toPile && tState != CardState::REMOVE_BY_POWER_UP && Board::instance;
+    if (landsOnBoard) boardTarget = Board::instance->TableToBoard(target);
 }
 
 void Card::Fly(Vec3 target, CardList* targetList, CardList* removeFromList, CardState tState,
@@ -129,6 +135,7 @@ void Card::StartFlight() {
     isFlyingStarted = true;
     if (listToRemoveFrom) std::erase(*listToRemoveFrom, this);
     Table::PlaceOnTable(*this, state == CardState::FLY_IN ? startPosition : TablePosition());
+    startScale = node().transform.scale.x;
     SetLayer("flyingCards");
     if (state == CardState::FLY_IN) return;
     if (Board::instance) Board::instance->CheckCover(true);
@@ -148,8 +155,16 @@ void Card::AdvanceFlight(float dt) {
         return;
     }
     flyPer = std::min(1.f, flyPer + maingame::kCardFlySpeed * FlightFactor() * dt);
+    if (landsOnBoard) {
+        const Vec3 to = Table::BoardToTable({boardTarget.x, boardTarget.y, 0});
+        targetPosition.x = to.x;
+        targetPosition.y = to.y;
+        targetScale = Table::BoardScale();
+    }
     const float e = Ease(flyPer);
     node().transform.localPosition = FlightPoint(flyPer);
+    if (startScale != targetScale)
+        node().transform.SetScale(startScale + (targetScale - startScale) * e);
     switch (state) {
         case CardState::FLY:
         case CardState::FLY_OUT_AS_POWER_UP:
@@ -173,8 +188,15 @@ void Card::FinishFly() {
     SetState(targetState);
     if (g) g->RemoveFlyingCard(*this);
     SetLayer(nullptr);
-    if (state == CardState::BOARD && Board::instance)
+    if (state == CardState::BOARD && Board::instance) {
         node().SetParent(Board::instance->node(), true);
+        node().transform.SetScale(1);
+        if (landsOnBoard) {
+            node().transform.localPosition.x = boardTarget.x;
+            node().transform.localPosition.y = boardTarget.y;
+        }
+    }
+    landsOnBoard = false;
     if (state == CardState::DECK && Deck::instance) Deck::instance->PutCardsInToPosition();
     if (state == CardState::WASTE && Waste::instance) Waste::instance->PutCardsIntoPosition();
     if (wasUndo) {

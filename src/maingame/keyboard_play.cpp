@@ -97,6 +97,7 @@ void KeyboardPlay::Place() {
     hasLastAt_ = true;
     f->transform.localPosition = {lastAt_.x, lastAt_.y, -0.9f};
     f->transform.rotation = c->node().transform.rotation;
+    f->transform.SetScale(Table::BoardScale());
 }
 
 void KeyboardPlay::Update(float) {

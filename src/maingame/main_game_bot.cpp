@@ -1,6 +1,7 @@
 #include "maingame/main_game_bot.h"
 #include "features/award.h"
 #include "features/give_award_pop_up.h"
+#include "features/tutorial_manager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +76,10 @@ Profile MainGameBot::MakeProfile(const Options& o) {
     }
     for (int id : o.powerUps) p.AddPowerUp(id);
     for (int v : o.wildCards) p.wildCards.push_back(v);
+    if (!o.tips)
+        if (Engine* engine = Engine::Current())
+            for (const TutorialTipDef& t : TutorialManager::LoadTable(engine->resources()))
+                p.AddShowedTip(t.tipId);
     return p;
 }
 
@@ -299,6 +304,14 @@ void MainGameBot::Update(float) {
             } else {
                 award->GoOK();
             }
+        }
+        return;
+    }
+    // A tip is read and clicked away once its text is in, as a player would; play waits.
+    if (const TutorialManager* tips = TutorialManager::instance; tips && tips->isTutorialNow()) {
+        if (tips->isWaitingForPlayer() && !backend_.hasPendingInput()) {
+            const Vec3 w = tips->displayer.node->WorldPosition();
+            backend_.Click(Engine::Get().camera().WorldToScreen({w.x, w.y}));
         }
         return;
     }

@@ -47,6 +47,10 @@ class MainGameBot : public Behaviour {
         std::vector<int> powerUps;
         // Wild cards and jokers the fresh player holds.
         std::vector<int> wildCards;
+        // The fresh player has yet to see the tips (a person's level). A bot's player has
+        // seen them all, so its runs and recordings play as they always have; a bot that
+        // meets a tip (in a campaign) reads it and clicks it away.
+        bool tips = false;
         // Press through the pointer (clicks at screen points) instead of taking actions.
         bool usePointer = false;
         // Replay these actions at their frames instead of choosing; a refused one ends the

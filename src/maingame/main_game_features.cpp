@@ -6,6 +6,7 @@
 #include "features/awards_manager.h"
 #include "features/give_award_pop_up.h"
 #include "features/summary.h"
+#include "features/tutorial_manager.h"
 #include "features/tutorial_pop_up.h"
 #include "maingame/board.h"
 #include "maingame/card.h"
@@ -91,6 +92,19 @@ void MainGameFeatures::ShowAwaitingAwards() {
         if (GameLogic::instance) GameLogic::instance->UpdateLabels();
     };
     if (MainGameUI* ui = MainGameUI::instance) AwardHooks::PresentWaitingAward(*ui);
+}
+
+bool MainGameFeatures::isTipShowing() const {
+    return TutorialManager::instance && TutorialManager::instance->isTutorialNow();
+}
+
+bool MainGameFeatures::isTipForbiddingStock() const {
+    return TutorialManager::instance &&
+           TutorialManager::instance->isTutorialNotAllowingToPlayDeckCard();
+}
+
+void MainGameFeatures::OnStockUsed() {
+    if (TutorialManager::instance) TutorialManager::instance->OnDeckClicked();
 }
 
 void MainGameFeatures::OnFirstTimeOnMainGame() {

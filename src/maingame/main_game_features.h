@@ -48,9 +48,9 @@ class MainGameFeatures {
     virtual void OnAward(AwardEvent event, Profile& p);
     virtual void ShowAwaitingAwards();
     // Tutorial.
-    virtual bool isTipShowing() const { return false; }
-    virtual bool isTipForbiddingStock() const { return false; }
-    virtual void OnStockUsed() {}
+    virtual bool isTipShowing() const;
+    virtual bool isTipForbiddingStock() const;
+    virtual void OnStockUsed();
     // The first level a player reaches opens the lessons.
     virtual void OnFirstTimeOnMainGame();
     // Wild cards.

@@ -16,6 +16,7 @@
 #include "maingame/keyboard_play.h"
 #include "maingame/main_game_art.h"
 #include "maingame/main_game_profile.h"
+#include "maingame/main_game_tips.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/table.h"
@@ -158,6 +159,7 @@ void MainGameScreen::Build(Scene& scene) {
     ui.gameControllers.push_back(&game);
     ui.Build(canvas, tableNode);
     Summary::Create(canvas, ui);
+    MainGameTips::AddTo(root);
     ui.timeCounter = &timer;
     if (Table::instance)
         Table::instance->OnResize(engine.camera().pixelWidth(), engine.camera().pixelHeight());

@@ -64,6 +64,7 @@ class ShuffleRun : public Behaviour {
         NodeRef node;
         Node* parent = nullptr;
         Vec3 local, from;
+        Vec2 scale{1, 1};
         CardState state = CardState::NONE;
     };
     std::vector<Entry> entries;
@@ -109,6 +110,7 @@ class ShuffleRun : public Behaviour {
                 if (!n) continue;
                 if (en.parent) n->SetParent(*en.parent);
                 n->transform.localPosition = en.local;
+                n->transform.scale = en.scale;
                 if (Card* c = n->Get<Card>()) c->SetState(en.state);
             }
             entries.clear();
@@ -212,6 +214,7 @@ void Shuffle(const CardList& cards, Vec3 at, Random& random, std::function<void(
         e.node = NodeRef(&c->node());
         e.parent = c->node().parent();
         e.local = c->node().transform.localPosition;
+        e.scale = c->node().transform.scale;
         e.from = c->TablePosition();
         e.state = c->state;
         c->SetState(CardState::SHUFFLE);

@@ -22,6 +22,9 @@ constexpr float kButtonSize = 0.95f;
 // The three buttons stand in a row over the left plaque, anchored with it to the corner.
 constexpr Vec3 kFirstButton{-1.12f, 0, -0.5f};
 constexpr float kButtonStep = 1.12f;
+// The wand's hint: its plaque and where it lies in the table's space, over the stock row.
+constexpr Vec2 kHintSize{8.6f, 0.95f};
+constexpr Vec2 kHintPlace{0.2f, -3.84f};
 
 bool isOwned(PowerUpButtonType t, const Profile& p) {
     switch (t) {
@@ -102,16 +105,16 @@ void PowerUpPanel::Build(Node& table, Node& hud, Node& canvas, Node& deck) {
         s.count = &Badge(s.button->node(), "Count", {0.36f, -0.34f, -0.01f}, 0.48f);
     }
 
-    // The wand's hint, on a plaque at the top of the screen.
+    // The wand's hint, on a plaque over the stock row (idle while the wand is out), so it
+    // hides no card the player may pick.
     hint = &canvas.AddChild("RemoveSelectedText");
-    hint->Add<ScreenAnchor>(0, 1, Vec2{0, -0.85f});
-    hint->AddSprite(MainGameArt::Plaque(), {9.6f, 0.95f}).alpha = 0;
+    hint->AddSprite(MainGameArt::Plaque(), kHintSize).alpha = 0;
     Node& text = hint->AddChild("Text");
     text.transform.localPosition.z = -0.01f;
     Text& t = text.AddText("", 0.34f, Font::SANS_BOLD);
     t.color = Color::Hex(0xfff4d8);
     t.align = TextAlign::CENTER;
-    t.fitWidth = 9.0f;
+    t.fitWidth = kHintSize.x - 0.6f;
     t.alpha = 0;
     hint->SetActive(false);
 
@@ -207,6 +210,12 @@ void PowerUpPanel::Update(float dt) {
     if (hint) {
         const float a = hintAlpha.value;
         hint->SetActive(a > 0.001f);
+        if (table_) {
+            const Vec2 at = table_->WorldMatrix().Apply(kHintPlace);
+            hint->transform.localPosition.x = at.x;
+            hint->transform.localPosition.y = at.y;
+            hint->transform.scale = table_->transform.scale;
+        }
         if (Sprite* sp = hint->sprite()) sp->alpha = a * 0.92f;
         if (Node* t = hint->Child("Text"))
             if (Text* tx = t->text()) {

@@ -95,6 +95,8 @@ void Resource::Collect() {
                                                          resType, frames[frame % 30])
                                                    : ImageRef{};
     Node& parent = Table::instance ? Table::instance->node() : node();
+    // A piece leaves at the board's size and reaches its counter at the table's.
+    const float onBoard = Table::BoardScale();
     for (int i = 1; i <= pieces; ++i) {
         Node& piece =
             effects::Spawn(parent, "FlyingPiece", img, OutlineSize() * 1.15f, {from.x, from.y, -2});
@@ -104,17 +106,18 @@ void Resource::Collect() {
         const int goldEach = emerald ? 0 : maingame::kGoldAmount;
         Tween& t = effects::Animate(
             piece, 2.5f,
-            [from, target, corner](Node& n, float u) {
+            [from, target, corner, onBoard](Node& n, float u) {
                 if (u < 0.2f) {
                     n.transform.localPosition = {from.x, from.y, -2};
                     n.transform.rotation = 360 * Ease(u / 0.2f);
+                    n.transform.SetScale(onBoard);
                     return;
                 }
                 const float f = Ease((u - 0.2f) / 0.8f);
                 n.transform.localPosition = Cubic({from.x, from.y, -2}, corner, target, target, f);
                 n.transform.rotation = 0;
                 const float shrink = u > 0.7f ? 1 - (u - 0.7f) / 0.3f : 1;
-                n.transform.SetScale(shrink);
+                n.transform.SetScale(shrink * (onBoard + (1 - onBoard) * f));
             },
             [emerald, goldEach, last] {
                 GameLogic* gl = GameLogic::instance;

@@ -69,8 +69,9 @@ std::shared_ptr<LevelCard> SpecialCard::ToLevelCard() const {
 void SpecialCard::ShowVanishing(float seconds, float turns, bool countAsSickle) {
     GameLogic* g = GameLogic::instance;
     const Vec3 at = TablePosition();
-    Node& v = effects::Spawn(EffectParent(node()), "Vanishing", ToolImage(), OutlineSize(),
-                             {at.x, at.y, -1.5f}, node().transform.rotation, "flyingCards");
+    Node& v = effects::Spawn(EffectParent(node()), "Vanishing", ToolImage(),
+                             OutlineSize() * Table::BoardScale(), {at.x, at.y, -1.5f},
+                             node().transform.rotation, "flyingCards");
     if (countAsSickle && g) ++g->effects.sickleEffects;
     effects::Vanish(v, seconds, turns, 0.25f, [countAsSickle] {
         if (countAsSickle && GameLogic::instance) --GameLogic::instance->effects.sickleEffects;
@@ -101,8 +102,9 @@ void SickleCard::OnSpecialPlay() {
             NodeRef target(&c->node());
             const Vec3 to = c->TablePosition();
             // A glowing trail sweeps from the sickle through the top-left corner to the bush.
-            Node& trail = effects::Spawn(EffectParent(node()), "SickleTrail", ToolImage(),
-                                         OutlineSize() * 0.35f, {from.x, from.y, -2});
+            Node& trail =
+                effects::Spawn(EffectParent(node()), "SickleTrail", ToolImage(),
+                               OutlineSize() * (0.35f * Table::BoardScale()), {from.x, from.y, -2});
             ++g->effects.sickleEffects;
             effects::Animate(
                 trail, maingame::kDebushTrailTime,
@@ -172,7 +174,8 @@ void KeyCard::OnSpecialPlay() {
     const Vec3 from = TablePosition();
     const Affine2 lm = lock->node().transform.LocalMatrix();
     const Vec2 hole = lm.Apply(lock->keyPoint);
-    const Vec3 to{hole.x, hole.y, -2};
+    const Vec3 hole3 = Table::BoardToTable({hole.x, hole.y, 0});
+    const Vec3 to{hole3.x, hole3.y, -2};
     const float startAngle = node().transform.rotation;
     const float endAngle = lock->node().transform.rotation - 55;
     const float towardCentre = from.x > 0 ? -1.f : 1.f;
@@ -180,10 +183,11 @@ void KeyCard::OnSpecialPlay() {
                   to.y, -2};
     const Vec3 c2{to.x + 1.5f, to.y, -2};
     NodeRef lockRef(&lock->node());
-    Node& key = effects::Spawn(EffectParent(node()), "FlyingKey", ToolImage(), OutlineSize(),
-                               {from.x, from.y, -2}, startAngle);
+    const float onBoard = Table::BoardScale();
+    Node& key = effects::Spawn(EffectParent(node()), "FlyingKey", ToolImage(),
+                               OutlineSize() * onBoard, {from.x, from.y, -2}, startAngle);
     const ImageRef bare = Assets() ? Assets()->GetKeyAnimImage(0) : ImageRef{};
-    const Vec2 bareSize = OutlineSize() * 0.8f;
+    const Vec2 bareSize = OutlineSize() * (0.8f * onBoard);
     // 0.5 s turning into the bare key, 1.33 s of flight, 16 frames of turning, 0.5 s fade.
     constexpr float kChange = 0.5f, kFlight = 1.33f, kTurn = 0.8f, kFade = 0.5f;
     constexpr float kTotal = kChange + kFlight + kTurn + kFade;

@@ -1,5 +1,6 @@
 #include "maingame/undo.h"
 
+#include "maingame/board.h"
 #include "maingame/card.h"
 #include "maingame/game_logic.h"
 #include "maingame/special_card.h"
@@ -23,7 +24,11 @@ void Undo::Push(std::unique_ptr<ks::UndoMove> move) {
     if (GameLogic* g = GameLogic::instance; g && g->level) move->RemLevelData(*g->level);
     if (move->usesPoints()) {
         if (GameLogic* g = GameLogic::instance) move->startPoint = g->WastePoint();
-        move->targetPoint = move->c.card() ? move->c.card()->TablePosition() : Vec3{};
+        if (const Card* card = move->c.card()) {
+            const Vec3 t = card->TablePosition();
+            const Vec2 b = Board::instance ? Board::instance->TableToBoard(t) : t.xy();
+            move->targetPoint = {b.x, b.y, t.z};
+        }
     }
     undos.push_back(std::move(move));
 }

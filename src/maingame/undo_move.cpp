@@ -12,6 +12,7 @@
 #include "maingame/main_game_profile.h"
 #include "maingame/solitaire_assets.h"
 #include "maingame/special_card.h"
+#include "maingame/table.h"
 #include "maingame/waste.h"
 
 namespace ks {
@@ -137,16 +138,16 @@ void UndoMoveBoardCard::OnRun() {
     Board* b = Board::instance;
     Waste* w = Waste::instance;
     if (!k || !b || !w) return;
-    k->FlyAsUndo(targetPoint, &b->boardCards, &w->wasteCards, CardState::BOARD, 0, 0, 360, 360,
-                 cardTargetRotation);
+    k->FlyAsUndo(Table::BoardToTable(targetPoint), &b->boardCards, &w->wasteCards, CardState::BOARD,
+                 0, 0, 360, 360, cardTargetRotation);
 }
 
 void UndoIceMove::OnRun() {
     Card* k = c.card();
     Waste* w = Waste::instance;
     if (!k || !w) return;
-    k->FlyAsUndo(targetPoint, nullptr, &w->wasteCards, CardState::NONE, 0, 0, 360, 360,
-                 cardTargetRotation);
+    k->FlyAsUndo(Table::BoardToTable(targetPoint), nullptr, &w->wasteCards, CardState::NONE, 0, 0,
+                 360, 360, cardTargetRotation);
 }
 
 void UndoToolCard::SetCard(Card& cc) {
@@ -220,8 +221,8 @@ void UndoRemoveSelected::OnRun() {
     Board* b = Board::instance;
     if (!k || !b) return;
     const bool hadIce = c.isIce;
-    k->FlyAsUndo(targetPoint, &b->boardCards, nullptr, CardState::BOARD, 0, 0, 360, 360,
-                 cardTargetRotation);
+    k->FlyAsUndo(Table::BoardToTable(targetPoint), &b->boardCards, nullptr, CardState::BOARD, 0, 0,
+                 360, 360, cardTargetRotation);
     if (hadIce && !k->isIcedCard()) k->IceMe();
 }
 

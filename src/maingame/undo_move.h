@@ -35,7 +35,8 @@ class UndoMove {
 
     UndoMoveCard c;
     float cardTargetRotation = 0;
-    Vec3 startPoint, targetPoint;  // table space
+    Vec3 startPoint;   // table space
+    Vec3 targetPoint;  // the board's space: where the card lay on the board
     std::vector<UndoMoveCard> cardsData;
     int removeSelected = 0, removeRandom = 0, shuffles = 0, cardsPlayed = 0, currCombo = 0,
         decksFliped = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "features/tutorial_manager.h"
 #include "maingame/card_geometry.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
@@ -16,11 +17,12 @@ namespace {
 
 constexpr float kPivotLift = 2.3f;  // from the fan's pivot to a card's centre, at full size
 
-// Presses on a held card play it.
+// Presses on a held card play it; the tip about the row ends with the first press.
 class HeldCard : public Behaviour {
   public:
     int value = 0;
     void OnPointerPress(const PointerEvent&) override {
+        if (TutorialManager* tips = TutorialManager::instance) tips->HideTutorialAboutWildCards();
         PlayerActions::Perform(PlayerAction::PlayWildCard(value));
     }
 };

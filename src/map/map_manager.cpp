@@ -211,6 +211,15 @@ void MapManager::OnLevelClicked(MapLevel& level) {
     SetCurrentLevel(level.levelId, true);
 }
 
+void MapManager::ShowProfile() {
+    const Profile* p = ProfileManager::profile;
+    if (!p) return;
+    for (MapLevel* m : mapLevels) m->SetProfileData(p->GetProfileLevel(m->levelId, flowType));
+    RefreshGates();
+    RefreshLabels();
+    RefreshButtons();
+}
+
 bool MapManager::isMahjongLive() const {
     if (!mapScroller || mapScroller->isScrolling() || mapScroller->isDragging()) return false;
     return isInputFree() && !isLocked;

@@ -83,6 +83,9 @@ class MapManager : public GameController, public SingleInstance<MapManager> {
     bool isMahjongLive() const;
     MahjongGate* FindGate(int gate);
     void UpdateGameMode();
+    // Shows the profile's levels, gates, counters and buttons again after a change made over
+    // the map (the debug tools' unlocking, gold and emeralds).
+    void ShowProfile();
 
     // Moves the games whose star price the profile has reached into the awaiting list.
     static void UnlockBonusGamesByStars(Profile& p, ProfileFlow flow,

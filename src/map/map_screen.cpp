@@ -14,10 +14,11 @@
 #include "map/map_mahjong_gate.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
+#include "map/map_tips.h"
 #include "map/map_traveler.h"
 #include "profile/award_hooks.h"
+#include "profile/campaign_landscape.h"
 #include "profile/global_object.h"
-#include "profile/mahjong_gate_rule.h"
 #include "sound/sound_manager.h"
 #include "texts/lang_localize.h"
 #include "ui/button.h"
@@ -30,9 +31,6 @@
 namespace ks {
 
 namespace {
-
-// The levels next to which each castle's landmark stands.
-constexpr int kLevelsPerCastle = 40;
 
 Node& Label(Node& parent, const char* name, Vec3 at, float size, unsigned colour, TextAlign align) {
     Node& n = parent.AddChild(name);
@@ -67,33 +65,7 @@ const Landscape& LandscapeOf(const std::vector<MapLevelData>& data, bool collect
     static Landscape kept[2];
     Landscape& l = kept[collectors ? 1 : 0];
     if (!l.tiles.empty() && l.levels == data.size()) return l;
-    art::MapLandscape land;
-    land.collectors = collectors;
-    land.seed = collectors ? 8u : 5u;
-    double maxX = 1080;
-    for (const MapLevelData& d : data) {
-        land.road.push_back({static_cast<double>(d.x), static_cast<double>(d.y)});
-        maxX = std::max(maxX, static_cast<double>(d.x));
-    }
-    land.width = maxX + 300;
-    const int first = collectors ? 6 : 1, last = collectors ? 8 : 5;
-    for (int c = first; c <= last; ++c) {
-        const size_t index =
-            static_cast<size_t>((c - first) * kLevelsPerCastle + kLevelsPerCastle / 2);
-        if (index >= data.size()) break;
-        land.castles.push_back(
-            {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
-        land.castleNumbers.push_back(c);
-    }
-    // The standard campaign's mahjong gates stand by the levels that open them.
-    if (!collectors)
-        for (int g = 0; g < MahjongGateRule::kGates; ++g) {
-            const size_t index = static_cast<size_t>(MahjongGateRule::OpeningLevel(g) - 1);
-            if (index >= data.size()) break;
-            land.gates.push_back(
-                {static_cast<double>(data[index].x), static_cast<double>(data[index].y)});
-        }
-    const art::MapScenery scenery = art::BuildMapScenery(land);
+    const art::MapScenery scenery = art::BuildMapScenery(CampaignLandscape::Of(data, collectors));
     l.gates.clear();
     for (const art::MapPoint& g : scenery.gates)
         l.gates.push_back({static_cast<float>(g.x), static_cast<float>(art::kMapHeight - g.y)});
@@ -253,6 +225,7 @@ void MapManager::Build(Scene& scene, ProfileFlow flow) {
     awards.node().SetActive(AwardHooks::isAwardsListOffered());
 
     container.darker = &Darker::Create(canvas, -0.005f);
+    MapTips::AddTo(root);
     manager.infoPopUp = &InfoPopUp::Create(canvas, container);
     // The map's shop: what is bought here counts from the next level.
     manager.shop = &Shop::Create(canvas, container, {true, false});

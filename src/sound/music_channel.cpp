@@ -22,6 +22,12 @@ void MusicChannel::Play(const Music& music) {
     playing = true;
 }
 
+void MusicChannel::Seek(float seconds) {
+    source->Seek(seconds);
+    lastTime = source->position();
+    isMusicEnd = false;
+}
+
 void MusicChannel::Duck(double now, double seconds) {
     extraMutePer = 0;
     extraMuteDPer = 0;

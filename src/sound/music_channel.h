@@ -17,6 +17,8 @@ class MusicChannel {
 
     // Starts the music from its beginning, fading in.
     void Play(const Music& music);
+    // Moves the piece to `seconds` in; a move back is not taken for the piece coming round.
+    void Seek(float seconds);
     // Fades out and stops once silent.
     void FadeOut() { volumeDPer = 0; }
     // Silences the music at once and brings it back after the given seconds.

@@ -22,7 +22,7 @@ class Button : public Behaviour, public Focusable {
     static Button& Create(Node& parent, const std::string& name, const std::string& label,
                           Vec2 size, ButtonLook look, std::function<void()> onClick);
     // A round icon button ("close", "pause", "undo", "exit", "back", "ok", "settings", "play",
-    // "next", "previous").
+    // "next", and the music's "skip-previous" and "skip-next").
     static Button& CreateIcon(Node& parent, const std::string& name, const std::string& icon,
                               float diameter, std::function<void()> onClick);
 

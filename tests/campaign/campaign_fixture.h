@@ -32,6 +32,7 @@ class CampaignScreens {
     std::unique_ptr<ProfileManager> players;
     UiHooks savedHooks = UiHooks::Shared();
     int clicks = 0;
+    float clipSeconds = 1;  // how long every clip of the run's silent audio lasts
 
     // With `painted`, frames are painted off screen and can be saved as pictures.
     explicit CampaignScreens(int width = 1920, int height = 1080, bool painted = false,
@@ -48,8 +49,8 @@ class CampaignScreens {
     // Starts a run over the saves (as the program does), on `first`.
     void Run(const std::string& first = "TitleScreen") {
         Stop();
-        engine =
-            std::make_unique<Engine>(backend, Resources(KS_BUILD_DATA_DIR), Storage(saves.path));
+        engine = std::make_unique<Engine>(backend, Resources(KS_BUILD_DATA_DIR),
+                                          Storage(saves.path), MakeSilentAudio(clipSeconds));
         SceneRegistry::Shared().Clear();
         TitleScreenManager::Register();
         CastleManager::Register();

@@ -193,6 +193,10 @@ TEST_F(CastleRun, TheProfileWrittenAtTheStartDecodesFieldByField) {
     Profile live = s.Current();
     live.timePlayedSec = saved->timePlayedSec;
     live.timePlayedMin = saved->timePlayedMin;
+    // So has the list of tips: the castle's first tip is recorded as it is chosen, after the
+    // save.
+    ASSERT_EQ(live.tipsShowed.size(), saved->tipsShowed.size() + 1);
+    live.tipsShowed = saved->tipsShowed;
     EXPECT_EQ(serial::Encode(*saved), serial::Encode(live));
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/screens.h"
 #include "campaign_fixture.h"
@@ -146,6 +147,41 @@ TEST(MusicPlayer, ChoosingThePiecePlayingStartsItAgainAndAnEndMovesOn) {
     EXPECT_EQ(player.currentTrack(), 4);
 }
 
+// Moving within a piece keeps it playing or paused, stays inside the piece, and a move back
+// is not taken for the piece coming round to its start (which would move on to the next).
+TEST(MusicPlayer, SeeksWithinThePiecePlayingOrPaused) {
+    SilentSound s;
+    MusicPlayer player(&s.sound);
+    player.Seek(4);  // nothing playing: nothing to move
+    EXPECT_EQ(player.state(), MusicPlayer::State::STOPPED);
+    player.PlayTrack(2);
+    s.Run(1);
+    player.Seek(7.5f);
+    EXPECT_NEAR(player.position(), 7.5f, 1e-3f);
+    s.Run(0.5f);
+    EXPECT_NEAR(player.position(), 8.f, 0.03f);
+    player.Seek(2);
+    s.Run(0.1f);
+    player.Update();
+    EXPECT_EQ(player.currentTrack(), 2) << "a move back is not the end of the piece";
+    EXPECT_NEAR(player.position(), 2.1f, 0.03f);
+
+    player.Pause();
+    player.Seek(6);
+    s.Run(1);
+    EXPECT_EQ(player.state(), MusicPlayer::State::PAUSED);
+    EXPECT_NEAR(player.position(), 6.f, 1e-3f);
+    player.Play();
+    s.Run(0.5f);
+    EXPECT_NEAR(player.position(), 6.5f, 0.03f) << "resumed from where it was moved";
+
+    player.Seek(-3);
+    EXPECT_FLOAT_EQ(player.position(), 0.f);
+    player.Seek(99);
+    EXPECT_LE(player.position(), player.duration());
+    EXPECT_EQ(player.duration(), 10.f);
+}
+
 TEST(MusicPlayer, PlaysAtTheMusicVolume) {
     for (float volume : {0.f, 0.2f, 0.9f}) {
         SilentSound s;
@@ -256,9 +292,21 @@ TEST(Wallpaper, AFolderThatCannotBeWrittenIsReportedWithTheReason) {
 TEST(Wallpaper, EveryPictureIsThere) {
     const Resources resources(KS_BUILD_DATA_DIR);
     const auto pictures = Wallpaper::Pictures();
-    ASSERT_EQ(pictures.size(), 9u);
-    for (const auto& p : pictures)
-        EXPECT_FALSE(Wallpaper::PictureSvg(resources, p).empty()) << p.castleId;
+    ASSERT_EQ(pictures.size(), 11u) << "the title's castle, eight castles, two maps";
+    std::set<std::string> keys;
+    for (const auto& p : pictures) {
+        EXPECT_FALSE(Wallpaper::PictureSvg(resources, p).empty()) << p.imageKey();
+        keys.insert(p.imageKey());
+    }
+    EXPECT_EQ(keys.size(), pictures.size()) << "each picture its own image";
+    // The maps: a wallpaper's shape of each campaign's own landscape.
+    const std::string standard = Wallpaper::PictureSvg(resources, pictures[9]);
+    const std::string collectors = Wallpaper::PictureSvg(resources, pictures[10]);
+    EXPECT_EQ(pictures[9].map, 1);
+    EXPECT_EQ(pictures[10].map, 2);
+    EXPECT_NE(standard, collectors);
+    for (const std::string* svg : {&standard, &collectors})
+        EXPECT_NEAR(Image::FromSvg("map", *svg)->aspect(), 16.f / 9, 0.01f);
 }
 
 TEST(Wallpaper, IsAFullSizeJpegInTheTemporaryFolderDarkerByTheBrightness) {
@@ -268,36 +316,41 @@ TEST(Wallpaper, IsAFullSizeJpegInTheTemporaryFolderDarkerByTheBrightness) {
     const std::string saved = old ? old : "";
     setenv("TMPDIR", dir.path.c_str(), 1);
     const Resources resources(KS_BUILD_DATA_DIR);
-    const Wallpaper::Picture castle = Wallpaper::Pictures()[3];
-    double light[2] = {0, 0};
-    const float settings[2] = {1.f, 0.f};
-    for (int i = 0; i < 2; ++i) {
-        const Wallpaper::Written w = Wallpaper::Make(resources, castle, settings[i]);
-        ASSERT_TRUE(w.ok) << w.error;
-        EXPECT_EQ(w.path, (dir.path / Wallpaper::kFileName).string());
-        const std::vector<uint8_t> bytes = ReadAll(w.path);
-        ASSERT_GT(bytes.size(), 3u);
-        EXPECT_EQ(bytes[0], 0xff);
-        EXPECT_EQ(bytes[1], 0xd8);
-        EXPECT_EQ(bytes[2], 0xff);
-        const RgbaImage image = DecodeJpeg(bytes);
-        EXPECT_EQ(image.width, 1920);
-        EXPECT_EQ(image.height, 1080);
-        light[i] = MeanLight(image);
+    // A castle and a map.
+    for (const Wallpaper::Picture& picture : {Wallpaper::Pictures()[3], Wallpaper::Pictures()[9]}) {
+        SCOPED_TRACE(picture.imageKey());
+        double light[2] = {0, 0};
+        const float settings[2] = {1.f, 0.f};
+        for (int i = 0; i < 2; ++i) {
+            const Wallpaper::Written w = Wallpaper::Make(resources, picture, settings[i]);
+            ASSERT_TRUE(w.ok) << w.error;
+            EXPECT_EQ(w.path, (dir.path / Wallpaper::kFileName).string());
+            const std::vector<uint8_t> bytes = ReadAll(w.path);
+            ASSERT_GT(bytes.size(), 3u);
+            EXPECT_EQ(bytes[0], 0xff);
+            EXPECT_EQ(bytes[1], 0xd8);
+            EXPECT_EQ(bytes[2], 0xff);
+            const RgbaImage image = DecodeJpeg(bytes);
+            EXPECT_EQ(image.width, 1920);
+            EXPECT_EQ(image.height, 1080);
+            light[i] = MeanLight(image);
+        }
+        EXPECT_GT(light[0], 40) << "a picture, not a dark frame";
+        EXPECT_NEAR(light[1] / light[0], 0.2, 0.02) << "darkest setting keeps a fifth of the light";
     }
     if (old)
         setenv("TMPDIR", saved.c_str(), 1);
     else
         unsetenv("TMPDIR");
-    EXPECT_GT(light[0], 40) << "a picture, not a dark frame";
-    EXPECT_NEAR(light[1] / light[0], 0.2, 0.02) << "darkest setting keeps a fifth of the light";
 }
 
 // --- On the collector's screen ------------------------------------------------------------
 
 struct ExtrasScreen : CampaignScreens {
     std::unique_ptr<SoundManager> sound;
-    ExtrasScreen() {
+    // Each piece of music lasts `pieceSeconds` of silence.
+    explicit ExtrasScreen(float pieceSeconds = 1.f) {
+        clipSeconds = pieceSeconds;
         Run("CEScreen");
         sound = std::make_unique<SoundManager>(engine->audio());
         sound->SetVolumes(&GlobalObject::instance->volumes());
@@ -342,6 +395,42 @@ TEST(CollectorsExtras, TheMusicPlayerIsWorkedThroughItsButtonsAndKeys) {
     s.Frames(70);
     EXPECT_EQ(music->state, PopUpState::HIDDEN);
     EXPECT_EQ(s.SceneName(), "CEScreen") << "Escape closed the player, not the screen";
+}
+
+TEST(CollectorsExtras, ThePositionBarAndTheArrowKeysMoveWithinThePiece) {
+    ExtrasScreen s(60.f);
+    MusicPopUp* music = MusicPopUp::instance;
+    s.Open("Canvas/Menu/Extras/Music", music);
+    s.ClickPath("Canvas/MusicPopUp/list/Track2");
+    s.Frames(30);
+    ASSERT_FLOAT_EQ(music->player.duration(), 60.f);
+    // A press three quarters along the bar, then a drag back to a quarter.
+    Slider& bar = *music->bar;
+    const Vec3 mid = bar.node().WorldPosition();
+    const auto along = [&](float share) {
+        return s.engine->camera().WorldToScreen({mid.x + (share - 0.5f) * bar.width(), mid.y});
+    };
+    s.backend.MovePointer(along(0.75f));
+    s.backend.PressButton();
+    s.Frames(2);
+    EXPECT_NEAR(music->player.position(), 45.f, 0.5f);
+    s.backend.MovePointer(along(0.25f));
+    s.Frames(2);
+    EXPECT_NEAR(music->player.position(), 15.f, 0.5f);
+    s.backend.ReleaseButton();
+    s.Frames(2);
+    EXPECT_NEAR(music->player.position(), 15.f, 0.5f);
+    EXPECT_NEAR(bar.value, 0.25f, 0.01f) << "the bar shows where the piece is";
+    EXPECT_EQ(music->player.currentTrack(), 1);
+
+    // The mouse has moved, so no control shows the keyboard's focus: the arrows seek.
+    s.Key(Key::RIGHT);
+    EXPECT_NEAR(music->player.position(), 15.f + MusicPopUp::kSeekStep, 0.5f);
+    s.Key(Key::LEFT);
+    s.Key(Key::LEFT);
+    EXPECT_NEAR(music->player.position(), 15.f - MusicPopUp::kSeekStep, 0.5f);
+    EXPECT_NE(music->time->text.find("0:1"), std::string::npos) << music->time->text;
+    EXPECT_EQ(music->player.state(), MusicPlayer::State::PLAYING);
 }
 
 TEST(CollectorsExtras, LeavingWithThePiecePausedLetsTheTitleBeHeard) {
@@ -515,13 +604,15 @@ class ExtrasScreenshots : public ::testing::TestWithParam<Size> {
 TEST_P(ExtrasScreenshots, TheExtrasScreenTheMusicPlayerAndTheWallpapers) {
     ConnectWallpapers();
     CampaignScreens s(GetParam().w, GetParam().h, true);
+    s.clipSeconds = 95;  // pieces as long as the game's own
     s.Run("CEScreen");
     auto sound = std::make_unique<SoundManager>(s.engine->audio());
     Save(s, "ce_screen");
     s.ClickPath("Canvas/Menu/Extras/Music");
     s.Frames(70);
     s.ClickPath("Canvas/MusicPopUp/list/Track3");
-    s.Frames(150);
+    MusicPopUp::instance->SeekTo(0.4f);
+    s.Frames(60);
     Save(s, "music");
     s.Key(Key::ESCAPE);
     s.Frames(70);
@@ -544,6 +635,31 @@ TEST_P(ExtrasScreenshots, TheExtrasScreenTheMusicPlayerAndTheWallpapers) {
             EXPECT_TRUE(WritePng(DecodeJpeg(ReadAll(dir.path / Wallpaper::kFileName)),
                                  (Dir() / ("extras_wallpaper_file_" + tag + ".png")).string()));
         }
+    }
+    // The standard campaign's map, two before the title's castle again.
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    s.ClickPath("Canvas/WallpapersPopUp/previous");
+    EXPECT_EQ(WallpapersPopUp::instance->current, 9);
+    for (float b : {1.f, 0.2f}) {
+        WallpapersPopUp::instance->brightness->SetValue(b);
+        WallpapersPopUp::instance->SetBrightness(b);
+        s.ClickPath("Canvas/WallpapersPopUp/save");
+        const std::string tag = b == 1.f ? "bright" : "dark";
+        Save(s, "wallpapers_map_" + tag);
+        if (GetParam().w == 1920) {
+            EXPECT_TRUE(WritePng(DecodeJpeg(ReadAll(dir.path / Wallpaper::kFileName)),
+                                 (Dir() / ("extras_wallpaper_map_file_" + tag + ".png")).string()));
+        }
+    }
+    s.ClickPath("Canvas/WallpapersPopUp/next");  // the collector's map
+    EXPECT_EQ(WallpapersPopUp::instance->caption->text, UiHooks::Text("WallpaperMapCollectors"));
+    s.ClickPath("Canvas/WallpapersPopUp/save");
+    if (GetParam().w == 1920) {
+        EXPECT_TRUE(WritePng(DecodeJpeg(ReadAll(dir.path / Wallpaper::kFileName)),
+                             (Dir() / "extras_wallpaper_ce_map_file.png").string()));
     }
     WallpapersPopUp::folder.clear();
     s.Key(Key::ESCAPE);

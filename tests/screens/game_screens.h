@@ -10,6 +10,7 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/sdl/sdl_painter.h"
 #include "engine_test_util.h"
+#include "features/tutorial_manager.h"
 #include "profile/global_object.h"
 #include "profile/profile_manager.h"
 #include "profile/records/settings_save.h"
@@ -57,6 +58,10 @@ struct GameScreens {
                 // The lessons of a player's first level have tests of their own.
                 if (lessonsSeen) p->isFirstTimeOnMainGame = true;
             }
+        // So do the tips: the player has seen them all unless the test says otherwise.
+        if (Profile* p = ProfileManager::profile; p && tipsSeen)
+            for (const TutorialTipDef& t : TutorialManager::LoadTable(resources))
+                if (!p->isTipShowed(t.tipId)) p->AddShowedTip(t.tipId);
         engine->LoadScene(name);
         Frames(2);
         UntilClear();
@@ -94,6 +99,8 @@ struct GameScreens {
 
     // A level loaded through Load() is not the player's first: no lessons over it.
     bool lessonsSeen = true;
+    // A screen loaded through Load() shows no tips.
+    bool tipsSeen = true;
     UiHooks savedHooks = UiHooks::Shared();
     TempDir saves;
     Resources resources{KS_BUILD_DATA_DIR};

@@ -20,6 +20,7 @@
 #include "features/tutorial_pop_up.h"
 #include "game_screens.h"
 #include "mahjong/screen/mahjong_game.h"
+#include "maingame/game_logic.h"
 #include "maingame/main_game_ui.h"
 #include "maingame/records/level.h"
 #include "profile/award_hooks.h"
@@ -53,6 +54,14 @@ void OpenLesson(int page) {
     TutorialPopUp::instance->ShowLesson(page, true);
 }
 
+// Lets the screen's tip of that id come again (with the missed-card flag a main game tip
+// asks for), so its text shows over the screen.
+void ShowTip(int tipId) {
+    auto& seen = ProfileManager::profile->tipsShowed.items();
+    seen.erase(std::remove(seen.begin(), seen.end(), tipId), seen.end());
+    if (GameLogic::instance) GameLogic::instance->tutorial.isCardMissed = true;
+}
+
 struct ScreenCase {
     const char* screen;
     const char* state;  // what is shown besides the screen and its pop-ups
@@ -76,9 +85,21 @@ const ScreenCase kScreens[] = {
          r.stars = 3;
          Summary::instance->Show(*ProfileManager::profile, r);
      }},
+    {"MainGame", "tip", false, [] { ShowTip(5); }},
+    {"MainGame", "debug mode", false,
+     [] {
+         Constants::isCheatsOn = true;
+         CheatsPanel::AttachTo(Engine::Get().scene()->root(), [](int stars) {
+             return WinNowResult{WinNowResult::Outcome::TOO_FEW_CARDS, stars};
+         });
+         Constants::isCheatsOn = false;
+         CheatsPanel::instance->WinNow(0);
+     }},
     {"MapScreen", "", false, nullptr},
+    {"MapScreen", "tip", false, [] { ShowTip(25); }},
     {"CEMap", "campaign locked", false, nullptr},
     {"CastleScreen", "", false, nullptr},
+    {"CastleScreen", "tip", false, [] { ShowTip(28); }},
     {"CastleScreen", "debug mode", false,
      [] {
          Constants::isCheatsOn = true;

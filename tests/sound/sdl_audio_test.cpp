@@ -150,6 +150,50 @@ TEST_F(SdlAudioTest, TheSoundManagerRunsOnRealVoices) {
     EXPECT_FALSE(sm.isMusicEnd());
 }
 
+// A seek moves the mixer's place in the clip at once, keeps a pause, is clamped to the clip,
+// and one made while the clip still decodes is where the voice starts.
+TEST_F(SdlAudioTest, ASeekMovesWithinTheClipPlayingPausedOrStillDecoding) {
+    const ClipRef music = audio->LoadClip("Music/level1");
+    ASSERT_NE(music, nullptr);
+    auto voice = audio->CreateVoice();
+    voice->Play(music, 0.5f, true);
+    voice->Seek(12.f);  // not decoded yet: the voice starts there
+    EXPECT_NEAR(voice->position(), 12.f, 0.01f);
+    Wait(0.5);
+    ASSERT_TRUE(voice->isPlaying());
+    EXPECT_GT(voice->position(), 12.1f);
+    EXPECT_LT(voice->position(), 13.f);
+
+    voice->Seek(25.f);
+    EXPECT_NEAR(voice->position(), 25.f, 0.01f);
+    Wait(0.3);
+    EXPECT_GT(voice->position(), 25.1f);
+    voice->Seek(3.f);  // back
+    EXPECT_LT(voice->position(), 3.1f);
+
+    voice->Pause();
+    Wait(0.1);
+    voice->Seek(20.f);
+    EXPECT_TRUE(voice->isPaused());
+    EXPECT_NEAR(voice->position(), 20.f, 0.01f);
+    Wait(0.3);
+    EXPECT_NEAR(voice->position(), 20.f, 0.01f) << "a paused voice stays where it was moved";
+    voice->Resume();
+    Wait(0.3);
+    EXPECT_GT(voice->position(), 20.1f);
+
+    voice->Seek(-4.f);
+    EXPECT_LT(voice->position(), 0.05f);
+    voice->Seek(music->duration() + 30.f);
+    EXPECT_LE(voice->position(), music->duration());
+    EXPECT_GT(voice->position(), music->duration() - 0.2f);
+
+    voice->Stop();
+    voice->Seek(10.f);  // a stopped voice has nowhere to move
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_FLOAT_EQ(voice->position(), 0.f);
+}
+
 // The device opens on a thread of its own; a machine where it cannot be opened at all gets
 // voices that keep time silently, including those told to play before that was known.
 TEST(SdlAudioWithoutDevice, VoicesKeepTimeSilently) {

@@ -8,6 +8,7 @@
 #include "castles/castle_object_price_manager.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
+#include "features/tutorial_manager.h"
 #include "map/map_level.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
@@ -54,6 +55,9 @@ struct CampaignRun {
         if (files) return;
         profile().StartNewGame();
         profile().isStandardMapFirstScrollShowed = true;  // most cases skip the first look
+        // and the tips, which have tests of their own.
+        for (const TutorialTipDef& t : TutorialManager::LoadTable(resources))
+            profile().AddShowedTip(t.tipId);
     }
     ~CampaignRun() {
         SceneRegistry::Shared().Clear();

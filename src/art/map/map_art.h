@@ -84,6 +84,8 @@ MapScenery BuildMapScenery(const MapLandscape& land);
 // One tile of the landscape: kMapTile + 2 * kMapTileOverlap wide (half a screen), kMapHeight high,
 // its middle at x = (tile + 0.5) * kMapTile. Tile 0 is the left edge.
 std::string MapTileSvg(const MapScenery& scenery, int tile);
+// The landscape from `left` to `left + width` (map units), kMapHeight high, in one document.
+std::string MapViewSvg(const MapScenery& scenery, double left, double width);
 
 enum class MarkerLook { LOCKED, OPEN, NORMAL, TIMED, RELAXED, HARD };
 // A level marker (square document; the disc fills it).

@@ -380,9 +380,13 @@ std::string CastleLandmarkSvg(const MapScenery::Castle& c, bool collectors) {
 }  // namespace
 
 std::string MapTileSvg(const MapScenery& s, int tile) {
+    return MapViewSvg(s, tile * kMapTile - kMapTileOverlap, kMapTile + 2 * kMapTileOverlap);
+}
+
+std::string MapViewSvg(const MapScenery& s, double left, double width) {
     const Palette& pal = PaletteOf(s.land.collectors);
-    const double x0 = tile * kMapTile - kMapTileOverlap;
-    const double x1 = (tile + 1) * kMapTile + kMapTileOverlap;
+    const double x0 = left;
+    const double x1 = left + width;
     svg::Document d(x1 - x0, kMapHeight);
     d.Defs(svg::LinearGradient("ground", 0, 0, 0, 1,
                                {{0, Hex(pal.groundTop)}, {1, Hex(pal.groundBottom)}}));

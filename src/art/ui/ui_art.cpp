@@ -142,10 +142,10 @@ std::string IconButtonSvg(const std::string& icon) {
         d.Add(svg::Path("M30 50 L45 64 L71 34", strokeAttrs));
     } else if (icon == "play") {
         d.Add(svg::Polygon("38,28 72,49 38,70", {{"fill", "#3d2610"}}));
-    } else if (icon == "next") {
+    } else if (icon == "skip-next") {
         d.Add(svg::Polygon("28,30 54,49 28,68", {{"fill", "#3d2610"}}));
         d.Add(svg::Polygon("50,30 76,49 50,68", {{"fill", "#3d2610"}}));
-    } else if (icon == "previous") {
+    } else if (icon == "skip-previous") {
         d.Add(svg::Polygon("72,30 46,49 72,68", {{"fill", "#3d2610"}}));
         d.Add(svg::Polygon("50,30 24,49 50,68", {{"fill", "#3d2610"}}));
     } else if (icon == "wand") {

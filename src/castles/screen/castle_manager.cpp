@@ -1,4 +1,5 @@
 #include "castles/screen/castle_manager.h"
+#include "castles/screen/castle_tips.h"
 
 #include <algorithm>
 #include <string>
@@ -164,6 +165,7 @@ void CastleManager::Build(Scene& scene) {
     settings.node().Add<ScreenAnchor>(1, 1, Vec2{-0.8f, -0.8f});
 
     container.darker = &Darker::Create(canvas, -0.005f);
+    CastleTips::AddTo(root);
     SettingsPopUp::Create(canvas, container);
     InfoPopUp::Create(canvas, container);
 }

@@ -99,6 +99,14 @@ class Device {
         c.pos = c.played = 0;
         c.paused = c.done = false;
     }
+    // Moves a channel to a sample of its clip; the next buffer mixed plays from there.
+    void Seek(int ch, uint64_t sample) {
+        Lock lock(id_);
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        if (!c.pcm || c.done || c.pcm->samples.empty()) return;
+        c.pos = static_cast<size_t>(std::min<uint64_t>(sample, c.pcm->samples.size() - 1));
+        c.played = c.pos;
+    }
     void SetPaused(int ch, bool paused) {
         Lock lock(id_);
         Channel& c = channels_[static_cast<size_t>(ch)];
@@ -516,6 +524,17 @@ class SdlVoice : public Voice {
         if (silent_) return silent_->Stop();
         Halt();
     }
+    void Seek(float seconds) override {
+        if (silent_) return silent_->Seek(seconds);
+        if (!clip_) return;
+        const double s =
+            std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip_->duration()));
+        const auto sample = static_cast<uint64_t>(s * kSdlAudioRate) * kSdlAudioChannels;
+        if (waiting_)
+            startAt_ = sample;
+        else if (channel_ >= 0)
+            core_->device->Seek(channel_, sample);
+    }
     bool isPlaying() const override {
         if (silent_) return silent_->isPlaying();
         if (waiting_) return !waitPaused_;
@@ -529,7 +548,8 @@ class SdlVoice : public Voice {
     }
     float position() const override {
         if (silent_) return silent_->position();
-        if (waiting_ || !clip_ || channel_ < 0 || !core_->device->isActive(channel_)) return 0;
+        if (waiting_) return SecondsOf(startAt_);
+        if (!clip_ || channel_ < 0 || !core_->device->isActive(channel_)) return 0;
         auto [played, length] = core_->device->Progress(channel_);
         if (length == 0) return 0;
         played = loop_ ? played % length : std::min(played, length);
@@ -561,11 +581,13 @@ class SdlVoice : public Voice {
         silent_ = core_->silent->CreateVoice();
         if (waiting_) {
             silent_->Play(clip_, volume_, loop_);
+            if (startAt_ > 0) silent_->Seek(SecondsOf(startAt_));
             if (waitPaused_) silent_->Pause();
         } else {
             silent_->SetVolume(volume_);
         }
         waiting_ = waitPaused_ = false;
+        startAt_ = 0;
         clip_ = nullptr;
     }
 
@@ -584,17 +606,25 @@ class SdlVoice : public Voice {
     }
 
   private:
+    static float SecondsOf(uint64_t sample) {
+        return static_cast<float>(static_cast<double>(sample) /
+                                  (kSdlAudioRate * kSdlAudioChannels));
+    }
     void Halt() {
         waiting_ = waitPaused_ = false;
+        startAt_ = 0;
         if (channel_ >= 0) core_->device->Halt(channel_);
     }
     void Start() {
         waiting_ = waitPaused_ = false;
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
-        if (PcmRef pcm = sdlClip->pcm())
+        if (PcmRef pcm = sdlClip->pcm()) {
             core_->device->Play(channel_, std::move(pcm), loop_);
-        else
+            if (startAt_ > 0) core_->device->Seek(channel_, startAt_);
+            startAt_ = 0;
+        } else {
             clip_ = nullptr;  // released meanwhile; cannot happen while the voice holds it
+        }
     }
 
     std::shared_ptr<AudioCore> core_;  // voices may outlive the audio object
@@ -604,6 +634,7 @@ class SdlVoice : public Voice {
     float volume_ = 0;
     bool loop_ = false;
     bool waiting_ = false, waitPaused_ = false;
+    uint64_t startAt_ = 0;  // the sample a waiting voice starts from
 };
 
 class SdlAudio : public Audio {

@@ -99,6 +99,13 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_F8:
             key = static_cast<Key>(static_cast<int>(Key::F2) + (code - SDLK_F2));
             return true;
+        case SDLK_F9:
+            key = Key::F9;
+            return true;
+        case SDLK_0:
+        case SDLK_KP_0:
+            key = Key::DIGIT0;
+            return true;
         case SDLK_1:
         case SDLK_KP_1:
             key = Key::DIGIT1;
