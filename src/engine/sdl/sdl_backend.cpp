@@ -375,8 +375,10 @@ void SdlBackend::Present(const DrawList& list, const Camera& camera) {
             const PixelRect c = r.Intersection({0, 0, outW, outH});
             if (!c.empty()) rects.push_back({c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0});
         }
-        if (!rects.empty())
-            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        // What could not be sent is painted and sent whole next time.
+        if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(),
+                                                           static_cast<int>(rects.size())) != 0)
+            repaint_ = true;
         return;
     }
     SDL_RenderPresent(renderer_);
