@@ -1,15 +1,19 @@
-// ks_process_bench [runs] [rest-seconds] [start]: measures the real program as a player meets it,
-// on a virtual display (Xvfb, started here on a free display number):
+// ks_process_bench [runs] [rest-seconds] [start|cold]: measures the real program as a player meets
+// it, on a virtual display (Xvfb, started here on a free display number):
 //
 // - first drawn content: the time from starting the process to the moment the window's
 //   pixels on the screen first differ from the white root window, read from the X server
 //   (not what the program says about itself), with the sound device chosen as usual and
 //   with SDL's dummy sound driver;
 // - resident memory and processor time of a level at rest (after its opening has played)
-//   at 1280x720 and 1920x1080, and of the still title screen, read from /proc.
+//   at 1280x720 and 1920x1080, and of the title screen (as on the first start, under the
+//   language choice, and as on every later one), read from /proc: the processor time of
+//   all the process's threads in nanoseconds, from their scheduler statistics.
 //
 // Every figure is the median of `runs` runs (default 7 for the start, 3 for the rest);
-// "start" measures the start only. KS_GAME=program measures another program instead (an
+// "start" measures the start only; "cold" measures the start only, each run after the
+// system's page cache was dropped (needs root; it slows everything else on the machine for a
+// moment). KS_GAME=program measures another program instead (an
 // older build, or a plain SDL program for comparison).
 // The repaint costs of a level are in ks_maingame_bench (BM_RepaintLevel...).
 #include <X11/Xlib.h>
@@ -31,6 +35,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "profile/records/settings_save.h"
+#include "serial/record_codec.h"
 
 namespace {
 
@@ -71,8 +78,9 @@ struct Game {
 };
 
 // Starts the game on the display; its output goes nowhere.
+// Every run shares one picture cache (`cacheDir`), as the starts of one player do.
 Game Start(const std::vector<std::string>& args, const std::string& display, bool dummySound,
-           const std::string& dataDir) {
+           const std::string& dataDir, const std::string& cacheDir) {
     Game g;
     g.startNs = NowNs();
     g.pid = fork();
@@ -86,7 +94,7 @@ Game Start(const std::vector<std::string>& args, const std::string& display, boo
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         else
             unsetenv("SDL_AUDIODRIVER");
-        setenv("XDG_CACHE_HOME", (dataDir + "/cache").c_str(), 1);
+        setenv("XDG_CACHE_HOME", cacheDir.c_str(), 1);
         // KS_GAME names another build of the game (one kept aside to compare with).
         const char* game = std::getenv("KS_GAME") ? std::getenv("KS_GAME") : KS_GAME_BINARY;
         std::vector<std::string> all = {game, "--data-dir", dataDir};
@@ -115,20 +123,23 @@ void Stop(Game& g) {
     g.pid = -1;
 }
 
-// Seconds of processor time the process has used so far.
+// Seconds of processor time the threads running now have used so far (the scheduler's
+// nanoseconds: clock ticks are too coarse for a screen that uses a fraction of a percent).
 double CpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto close = s.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(s.substr(close + 2));
-    std::string f;
-    long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> f; ++i) {
-        if (i == 14) utime = std::atoll(f.c_str());
-        if (i == 15) stime = std::atoll(f.c_str());
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    long long ns = 0;
+    bool any = false;
+    for (std::filesystem::directory_iterator it(tasks, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::ifstream in(it->path() / "schedstat");
+        long long onCpu = 0;
+        if (in >> onCpu) {
+            ns += onCpu;
+            any = true;
+        }
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return any ? static_cast<double>(ns) / 1e9 : -1;
 }
 
 double ResidentMiB(pid_t pid) {
@@ -217,13 +228,41 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A data folder whose settings say a language was chosen, for the title as a player
+    // sees it after the first start.
+    const std::string chosen = data + "/chosen";
+    std::filesystem::create_directories(chosen);
+    {
+        ks::SettingsSave settings;
+        settings.langPrefix = "en";
+        const ks::serial::Bytes bytes = ks::serial::Encode(settings);
+        std::ofstream out(chosen + "/settings.dat", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+
+    const bool cold = argc > 3 && std::string(argv[3]) == "cold";
+    // Dirty pages written first, so that dropping the cache drops the program's files too.
+    auto dropPageCache = [] {
+        sync();
+        std::ofstream drop("/proc/sys/vm/drop_caches");
+        drop << "3\n";
+        drop.flush();
+        return static_cast<bool>(drop);
+    };
+    if (cold && !dropPageCache()) {
+        std::fprintf(stderr, "ks_process_bench: cannot drop the page cache (not root?)\n");
+        return 1;
+    }
     auto firstContent = [&](bool dummySound, const char* what) {
         std::vector<double> ms;
-        for (int i = 0; i <= runs; ++i) {
-            Game g = Start({"--windowed", "--size", "1280x720"}, x.display, dummySound, data);
+        for (int i = cold ? 1 : 0; i <= runs; ++i) {
+            if (cold) dropPageCache();
+            Game g = Start({"--windowed", "--size", "1280x720"}, x.display, dummySound, data,
+                           data + "/cache");
             const double t = FirstContentMs(dpy, g, 1280, 720);
             Stop(g);
-            if (i > 0 && t >= 0) ms.push_back(t);  // the first run warms the file cache
+            if (i > 0 && t >= 0) ms.push_back(t);  // a warm start's first run warms the cache
             Sleep(0.3);
         }
         std::printf("%-44s %s\n", what, Range(ms, 1, "ms").c_str());
@@ -231,14 +270,15 @@ int main(int argc, char** argv) {
     };
     firstContent(false, "first drawn content, title, usual sound:");
     firstContent(true, "first drawn content, title, dummy sound:");
-    if (argc > 3 && std::string(argv[3]) == "start") return 0;  // the start only
+    if (argc > 3 && (std::string(argv[3]) == "start" || cold)) return 0;  // the start only
 
     // A screen at rest: processor time over restSeconds after `settle` seconds.
-    auto rest = [&](const std::vector<std::string>& args, double settle, const char* what) {
+    auto rest = [&](const std::vector<std::string>& args, double settle, const char* what,
+                    const std::string& folder) {
         std::vector<double> cpu, mib;
         const int restRuns = std::max(1, std::min(runs, 3));
         for (int i = 0; i < restRuns; ++i) {
-            Game g = Start(args, x.display, true, data);
+            Game g = Start(args, x.display, true, folder, data + "/cache");
             Sleep(settle);
             const double c0 = CpuSeconds(g.pid);
             Sleep(restSeconds);
@@ -252,10 +292,16 @@ int main(int argc, char** argv) {
                     Range(mib, 1, "MiB").c_str());
         std::fflush(stdout);
     };
-    rest({"--windowed", "--size", "1280x720"}, 4, "still title screen, 1280x720:");
-    rest({"--windowed", "--size", "1280x720", "--level", "1"}, 6, "level 1 at rest, 1280x720:");
-    rest({"--windowed", "--size", "1280x720", "--level", "20"}, 6, "level 20 at rest, 1280x720:");
-    rest({"--windowed", "--size", "1920x1080", "--level", "20"}, 6, "level 20 at rest, 1920x1080:");
+    rest({"--windowed", "--size", "1280x720"}, 4, "title, first start (language), 1280x720:", data);
+    rest({"--windowed", "--size", "1280x720"}, 4, "title screen, 1280x720:", chosen);
+    rest({"--windowed", "--size", "1280x720", "--level", "1"}, 6,
+         "level 1 at rest, 1280x720:", data);
+    rest({"--windowed", "--size", "1920x1080", "--level", "1"}, 6,
+         "level 1 at rest, 1920x1080:", data);
+    rest({"--windowed", "--size", "1280x720", "--level", "20"}, 6,
+         "level 20 at rest, 1280x720:", data);
+    rest({"--windowed", "--size", "1920x1080", "--level", "20"}, 6,
+         "level 20 at rest, 1920x1080:", data);
 
     XCloseDisplay(dpy);
     std::error_code ec;

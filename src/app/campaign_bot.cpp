@@ -9,9 +9,12 @@
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "features/give_award_pop_up.h"
+#include "features/shop.h"
 #include "features/summary.h"
 #include "features/tutorial_manager.h"
 #include "features/tutorial_pop_up.h"
+#include "maingame/game_logic.h"
+#include "maingame/player_actions.h"
 #include "map/map_announcement.h"
 #include "map/map_manager.h"
 #include "map/map_scroll.h"
@@ -52,10 +55,18 @@ std::string CampaignBot::Summary::ToJson() const {
     std::snprintf(buf, sizeof buf,
                   "{\"campaign\": \"%s\", \"levelsWon\": %d, \"stars\": %d, \"gold\": %d, "
                   "\"emeralds\": %d, \"castlesBuilt\": %d, \"ending\": %s, \"frames\": %llu, "
-                  "\"awards\": %d",
+                  "\"awards\": %d, \"goldSpent\": %d, \"powerUpsUsed\": %d, "
+                  "\"wildCardsPlayed\": %d, \"jokersPlayed\": %d, \"removeSelectedUsed\": %d, "
+                  "\"removeRandomUsed\": %d, \"shufflesUsed\": %d",
                   campaign.c_str(), levelsWon, stars, gold, emeralds, castlesBuilt,
-                  ending ? "true" : "false", static_cast<unsigned long long>(frames), awards);
+                  ending ? "true" : "false", static_cast<unsigned long long>(frames), awards,
+                  goldSpent, powerUpsUsed(), wildCardsPlayed, jokersPlayed, removeSelectedUsed,
+                  removeRandomUsed, shufflesUsed);
     std::string s = buf;
+    s += ", \"itemsBought\": [";
+    for (size_t i = 0; i < itemsBought.size(); ++i)
+        s += (i ? ", " : "") + std::to_string(itemsBought[i]);
+    s += "]";
     if (!error.empty()) {
         s += ", \"error\": \"";
         for (char c : error) s += (c == '"' || c == '\\') ? '\'' : c;
@@ -65,9 +76,37 @@ std::string CampaignBot::Summary::ToJson() const {
 }
 
 CampaignBot::CampaignBot(HeadlessBackend& backend, Options options)
-    : backend_(backend), options_(options) {}
+    : backend_(backend), options_(options) {
+    boughtToken_ = Shop::bought.Connect([this](const Profile&, const PowerUp& it) {
+        summary_.goldSpent += it.price;
+        summary_.itemsBought.push_back(it.powerUpId);
+    });
+    // What the level bot spent, counted as the game takes it: the wand when it takes a card.
+    performedToken_ = PlayerActions::performed.Connect([this](const PlayerAction& a, uint64_t) {
+        const GameLogic* g = GameLogic::instance;
+        switch (a.kind) {
+            case PlayerActionKind::PRESS_CARD:
+                if (g && g->state == GameState::REMOVE_SELECTED) ++summary_.removeSelectedUsed;
+                break;
+            case PlayerActionKind::REMOVE_RANDOM:
+                ++summary_.removeRandomUsed;
+                break;
+            case PlayerActionKind::SHUFFLE:
+                ++summary_.shufflesUsed;
+                break;
+            case PlayerActionKind::PLAY_WILD_CARD:
+                ++(a.card == 13 ? summary_.jokersPlayed : summary_.wildCardsPlayed);
+                break;
+            default:
+                break;
+        }
+    });
+}
 
-CampaignBot::~CampaignBot() = default;
+CampaignBot::~CampaignBot() {
+    Shop::bought.Disconnect(boughtToken_);
+    PlayerActions::performed.Disconnect(performedToken_);
+}
 
 bool CampaignBot::Press(const Node& n) {
     const Vec3 w = n.WorldPosition();
@@ -126,6 +165,7 @@ void CampaignBot::Update(float) {
         lastScene_ = name;
         waitFrames_ = kSettle;
         levelStarted_ = false;
+        shopVisited_ = false;
     }
     // The lessons of the first level are read and closed, as a player would.
     if (TutorialPopUp* lessons = TutorialPopUp::instance; lessons && lessons->isShowed()) {
@@ -205,6 +245,7 @@ void CampaignBot::OnMap() {
         if (a->isWorking()) Press(*a->carryOn);
         return;
     }
+    if (OnShop()) return;
     if (map->container && map->container->isAnyPopUp()) return;
     if (map->isLocked) return;
     const bool endingSeen = map->flowType == ProfileFlow::COLLECTORS
@@ -234,6 +275,73 @@ void CampaignBot::OnMap() {
         return;
     }
     if (map->playButton) Press(*map->playButton);
+}
+
+namespace {
+
+// What a careful player buys next: the cheapest first tier of a power-up not owned yet, then
+// the cheapest next tier, and jokers, then wild cards, only once every line is complete (up to
+// the held limits, where the shop stops selling them). None when nothing worth having can be
+// paid.
+ShopPanel* ChoosePanel(Shop& shop) {
+    ShopPanel* best = nullptr;
+    int bestRank = 0;
+    bool allLinesDone = true;
+    for (ShopPanel* panel : shop.items) {
+        panel->SetProperItem();
+        const int id = panel->item ? panel->item->powerUpId : 0;
+        const bool consumable = id == power_up_ids::kWildCard || id == power_up_ids::kJoker;
+        if (panel->item && !consumable && !panel->isBought) allLinesDone = false;
+    }
+    for (ShopPanel* panel : shop.items) {
+        if (!panel->item || panel->isBought || !panel->CanAfford()) continue;
+        const int id = panel->item->powerUpId;
+        const bool consumable = id == power_up_ids::kWildCard || id == power_up_ids::kJoker;
+        if (consumable && !allLinesDone) continue;
+        if (panel->thisIsCEShopPanel && !panel->isItemCENotAllowed()) continue;
+        // Of the consumables a joker (any rank) comes before another wild card.
+        const int group = id == power_up_ids::kJoker      ? 2
+                          : id == power_up_ids::kWildCard ? 3
+                                                          : (panel->item->lowerPowerUp ? 1 : 0);
+        const int rank = group * 1000000 + panel->item->price;
+        if (!best || rank < bestRank) {
+            best = panel;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool CampaignBot::OnShop() {
+    MapManager* map = MapManager::instance;
+    Shop* shop = map ? map->shop : nullptr;
+    if (!shop) return false;
+    if (shop->state == PopUpState::HIDDEN) {
+        if (shopVisited_ || !map->shopButton || !map->shopButton->node().isActive()) return false;
+        if (map->container && map->container->isAnyPopUp()) return false;
+        if (map->isLocked || !ChoosePanel(*shop)) return false;
+        shopVisited_ = true;
+        return Press(*map->shopButton);
+    }
+    if (!shop->isWorking()) return true;
+    // A message over the shop (the wild card bought) is read and closed.
+    if (shop->info && shop->info->isShowed()) {
+        if (shop->info->isWorking())
+            if (const Button* ok = VisibleOk(*shop->info)) Press(*ok);
+        return true;
+    }
+    if (!shop->isThisCurrentPopUp()) return true;  // an award over it
+    // The first visit's hint goes at the next release anywhere.
+    if (shop->isHintVisible()) {
+        if (shop->hintAlpha.dValue > 0 && shop->hintAlpha.value > 0.5f && shop->gold)
+            Press(*shop->gold);
+        return true;
+    }
+    if (ShopPanel* panel = ChoosePanel(*shop)) return Press(panel->node());
+    if (shop->closeButton) Press(*shop->closeButton);
+    return true;
 }
 
 void CampaignBot::OnMainGame() {

@@ -1,7 +1,8 @@
 #pragma once
 // A player that goes through a whole campaign by the real screens: it starts a new game on
-// the title screen, presses the current level on the map, plays each level with the
-// main-game bot, continues from the summary, buys what the castle screen offers, and goes on
+// the title screen, spends its gold in the map's shop, presses the current level on the map,
+// plays each level with the main-game bot (which uses the power-ups, wild cards and jokers it
+// has), continues from the summary, buys what the castle screen offers, and goes on
 // until the campaign's ending screen (and, with the collector's edition, on through the
 // collector's campaign to its ending). It prints one JSON line per level won and a closing
 // line for the whole run.
@@ -31,6 +32,11 @@ class CampaignBot : public Behaviour {
         std::string campaign = "standard";
         int levelsWon = 0, stars = 0, gold = 0, emeralds = 0, castlesBuilt = 0;
         int awards = 0;  // awards granted (shown or waiting)
+        int goldSpent = 0;
+        int removeSelectedUsed = 0, removeRandomUsed = 0, shufflesUsed = 0;
+        int wildCardsPlayed = 0, jokersPlayed = 0;
+        std::vector<int> itemsBought;  // catalogue ids, in purchase order
+        int powerUpsUsed() const { return removeSelectedUsed + removeRandomUsed + shufflesUsed; }
         bool ending = false;
         uint64_t frames = 0;
         std::string error;
@@ -57,6 +63,9 @@ class CampaignBot : public Behaviour {
     void OnMainGame();
     void OnCastle();
     void OnEnding();
+    // The map's shop: opened when something is worth buying, one purchase at a time, then
+    // closed. True while it has the bot's attention.
+    bool OnShop();
     bool Press(const Button& b);
     bool Press(const Node& n);
     void FlushLevel();
@@ -74,6 +83,8 @@ class CampaignBot : public Behaviour {
     int sameLevelWins_ = 0, lastLevelWon_ = 0;
     bool levelStarted_ = false;
     bool done_ = false;
+    bool shopVisited_ = false;  // on this visit of the map
+    int boughtToken_ = 0, performedToken_ = 0;
 };
 
 }  // namespace ks

@@ -110,6 +110,7 @@ bool ArtCache::Store(std::string_view document, int width, int height,
     const fs::path path = PathOf(document, width, height);
     // Written beside and renamed over, so a reader never sees half a file; a cache needs no
     // flush to disk, since a file cut short by a crash fails its checks.
+    const bool replaces = fs::exists(path, ec);
     const fs::path temp = path.string() + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -133,7 +134,8 @@ bool ArtCache::Store(std::string_view document, int width, int height,
         fs::remove(temp, ec);
         return false;
     }
-    Trim();
+    if (!replaces) knownBytes_ += bytes + sizeof(Header);
+    if (!looked_ || knownBytes_ > maxBytes_) Trim();
     return true;
 }
 
@@ -153,6 +155,8 @@ void ArtCache::Trim() const {
         entries.push_back({it->path(), it->last_write_time(ec), size});
         total += size;
     }
+    looked_ = true;
+    knownBytes_ = total;
     if (total <= maxBytes_) return;
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.used < b.used; });
@@ -160,6 +164,7 @@ void ArtCache::Trim() const {
         if (total <= maxBytes_) break;
         if (fs::remove(e.path, ec)) total -= e.size;
     }
+    knownBytes_ = total;
 }
 
 }  // namespace ks

@@ -40,6 +40,10 @@ class ArtCache {
     std::filesystem::path folder_;
     std::string renderer_;
     uint64_t maxBytes_;
+    // What the folder holds as far as this cache knows (its last look, and what it stored
+    // since), so that storing many small pictures does not list the folder each time.
+    mutable uint64_t knownBytes_ = 0;
+    mutable bool looked_ = false;
 };
 
 }  // namespace ks

@@ -1,7 +1,9 @@
 #include "engine/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/node.h"
 
@@ -49,12 +51,16 @@ void CollectDrawItems(const Node& root, DrawList& list, uint32_t& order) {
 }
 
 void SortDrawList(DrawList& list) {
-    std::stable_sort(list.items.begin(), list.items.end(),
-                     [](const DrawItem& a, const DrawItem& b) {
-                         if (a.layer != b.layer) return a.layer < b.layer;
-                         if (a.depth != b.depth) return a.depth > b.depth;  // far first
-                         return a.order < b.order;
-                     });
+    // The collection order breaks every tie, so the order is total and a sort in place gives
+    // what a stable sort would, without the buffer a stable sort takes every frame. A depth
+    // that is not a number sorts as the farthest, so the order stays total.
+    auto depth = [](float d) { return std::isnan(d) ? std::numeric_limits<float>::infinity() : d; };
+    std::sort(list.items.begin(), list.items.end(), [&](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        const float da = depth(a.depth), db = depth(b.depth);
+        if (da != db) return da > db;  // far first
+        return a.order < b.order;
+    });
 }
 
 uint64_t DrawList::Hash() const {

@@ -40,6 +40,7 @@ enum class Key {
     DIGIT1,
     DIGIT2,
     DIGIT3,
+    DIGIT4,
     DIGIT0,
     F9,  // the debug mode's win on a level
     COUNT

@@ -7,6 +7,7 @@
 #include "art/ui/ui_art.h"
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "profile/award_hooks.h"
 #include "profile/profile_manager.h"
 #include "sound/sound_manager.h"
 #include "texts/language.h"
@@ -148,6 +149,7 @@ void ShopPanel::OnPointerRelease(const PointerEvent& e) {
     if (!CanAfford() || !wasPressed) return;
     UiHooks::Click();
     BUY();
+    if (Profile* p = shop->profile()) AwardHooks::CheckShopPurchase(*p, true);
 }
 
 void ShopPanel::BUY() {
@@ -172,6 +174,8 @@ void ShopPanel::BUY() {
     }
     if (SoundManager* snd = SoundManager::instance) snd->PlaySound(snd->cash);
     shop->UpdateLabels();
+    AwardHooks::CheckShopPurchase(*p, false);
+    Shop::bought(*p, *it);
     if (shop->onGoldChanged) shop->onGoldChanged();
 }
 
@@ -399,6 +403,8 @@ void Shop::UpdateStandard() {
         info->SetData("CELocked", true, false, [this] { StartHide(); }, {});
         info->Show();
     }
+    // An award the purchases earned shows over the shop.
+    if (isTakingKeys() && root) AwardHooks::PresentWaitingAward(*root);
     const bool covered = !isThisCurrentPopUp();
     for (ShopPanel* panel : items) panel->isLocked = covered;
     if (isTakingKeys() && in.isKeyPressed(Key::ESCAPE)) GoHide();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/signal.h"
 #include "engine/single_instance.h"
 #include "features/power_ups.h"
 #include "ui/full_pop_up.h"
@@ -68,6 +69,9 @@ class Shop : public FullPopUp, public SingleInstance<Shop> {
 
     Shop();
     ~Shop() override;
+
+    // Every purchase of any shop, with the player who paid (a bot's accounts listen here).
+    static inline Signal<const Profile&, const PowerUp&> bought;
 
     // The panels' first ids, in layout order.
     static const std::vector<int>& StandardPanels();

@@ -9,6 +9,7 @@
 #include "maingame/card_geometry.h"
 #include "maingame/deck.h"
 #include "maingame/game_logic.h"
+#include "maingame/main_game_features.h"
 #include "maingame/main_game_sound.h"
 #include "maingame/player_actions.h"
 #include "maingame/solitaire_assets.h"
@@ -312,7 +313,16 @@ void Card::UpdateStandard(float dt) {
     }
     if (zRot.Update(dt) || zRot.v != lastFlipValue_) {
         ApplyFlip();
-        if (zRot.v == zRot.dv && isFront) OnCardUncovered();
+        if (zRot.v == zRot.dv && isFront) {
+            OnCardUncovered();
+            // A wild card turned face up in play goes to the player's hand by itself.
+            const GameLogic* g = GameLogic::instance;
+            if (isWildCard && state == CardState::BOARD && !isCovered && g &&
+                g->state == GameState::NORMAL) {
+                MainGameFeatures::Get().CollectWildCard(*this);
+                return;
+            }
+        }
     }
 }
 

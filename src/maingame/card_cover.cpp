@@ -165,19 +165,8 @@ void Butterfly::Update(float dt) {
 }
 
 bool Butterfly::OnMyCardPlayed() {
+    // The butterfly flies off to the player's hand, where its joker waits.
     const Vec3 from = OnTable(node());
-    if (Assets() && image) {
-        Node& fly = effects::Spawn(EffectParent(node()), "FlyingButterfly",
-                                   Assets()->GetButterflyImage(0), image->size, from);
-        effects::Animate(fly, 1.6f, [from](Node& n, float t) {
-            n.transform.localPosition = {from.x + 3.f * t,
-                                         from.y + 2.f * t + 0.4f * std::sin(t * 12.f), from.z};
-            if (Sprite* sp = n.sprite()) {
-                if (Assets()) sp->image = Assets()->GetButterflyImage(static_cast<int>(t * 40));
-                sp->alpha = 1 - t * t;
-            }
-        });
-    }
     if (GameLogic* g = GameLogic::instance) ++g->effects.butterflyJokers;
     MainGameFeatures::Get().AddJokerFromButterfly(from);
     MainGameSound::Play(MainGameSound::BUTTERFLY);

@@ -146,11 +146,12 @@ void GameLogic::LoadCurrentLevel() {
         }
         auto fresh = std::make_shared<Level>(std::move(*loaded));
         DealNewLevel(*fresh, number, !collectors, Random::Shared());
+        // Only a freshly dealt record: a level left during its opening keeps its marks.
+        MainGameFeatures::Get().PlaceWildCards(*fresh, p);
         slot = fresh;
     }
     level = slot;
     CheckResources(*level, [&p](int id) { return MainGameProfile::isResourceCollected(p, id); });
-    if (!level->isLevelPlayed) MainGameFeatures::Get().PlaceWildCards(*level, p);
     if (board) board->SetLevel(*level);
     if (deck) deck->SetLevel(*level);
     if (waste) {

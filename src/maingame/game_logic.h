@@ -146,8 +146,16 @@ class GameLogic : public GameController, public SingleInstance<GameLogic> {
     void CheckPowerUps();
     // Wild cards and jokers from the hand (wild_card_plays.cpp): whether one of that value
     // is held and may be played now, and its play onto the waste.
+    // With the picker open, only a card it shows, once its cards are in place.
     bool canPlayWildCard(int value) const;
     bool PlayWildCard(int value);
+    // The picker of the held cards (two or more), and closing it without a play.
+    bool canOpenWildCards() const;
+    bool OpenWildCards();
+    bool canCloseWildCards() const;
+    bool CloseWildCards();
+    // A wild card or joker the shop sold, once it has closed over the level.
+    void OnWildCardBought(int seq);
     // What the shop bought, once it has closed over the level.
     void OnPowerUpBought(int powerUpId);
     void OnAddCardsBought(int ile);

@@ -10,7 +10,8 @@ std::optional<PlayerActionKind> KindNamed(const std::string& name) {
     for (PlayerActionKind k :
          {PlayerActionKind::PRESS_CARD, PlayerActionKind::TURN_STOCK, PlayerActionKind::UNDO,
           PlayerActionKind::REMOVE_SELECTED, PlayerActionKind::REMOVE_RANDOM,
-          PlayerActionKind::SHUFFLE, PlayerActionKind::PLAY_WILD_CARD})
+          PlayerActionKind::SHUFFLE, PlayerActionKind::PLAY_WILD_CARD,
+          PlayerActionKind::OPEN_WILD_CARDS, PlayerActionKind::CLOSE_WILD_CARDS})
         if (PlayerAction{k, -1}.Name() == name) return k;
     return std::nullopt;
 }
@@ -69,7 +70,8 @@ std::optional<Recording> ParseRecording(std::string_view text, std::string& erro
         if (!kind || !frame) {
             wrong =
                 "an action needs a frame and one of PressCard, TurnStock, Undo, "
-                "RemoveSelected, RemoveRandom, Shuffle, PlayWildCard";
+                "RemoveSelected, RemoveRandom, Shuffle, PlayWildCard, OpenWildCards, "
+                "CloseWildCards";
             return std::nullopt;
         }
         RecordedAction a;

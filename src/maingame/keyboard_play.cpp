@@ -9,8 +9,11 @@
 #include "maingame/card_geometry.h"
 #include "maingame/game_logic.h"
 #include "maingame/main_game_art.h"
+#include "maingame/main_game_ui.h"
 #include "maingame/player_actions.h"
 #include "maingame/table.h"
+#include "maingame/wild_card_picker.h"
+#include "maingame/wild_card_row.h"
 
 namespace ks {
 
@@ -130,6 +133,11 @@ void KeyboardPlay::Update(float) {
         Place();
         return;
     }
+    // The picker of the wild cards takes the keys while it is open.
+    if (const WildCardPicker* picker = WildCardPicker::instance; picker && picker->isInWork()) {
+        if (Node* f = frame_.get()) f->SetActive(false);
+        return;
+    }
     const uint64_t next = PlayerActions::Frame() + 1;
     const bool left = in.isKeyPressed(Key::LEFT);
     const bool right = in.isKeyPressed(Key::RIGHT) || in.isKeyPressed(Key::TAB);
@@ -161,6 +169,15 @@ void KeyboardPlay::Update(float) {
         PlayerActions::Schedule(PlayerAction::Of(PlayerActionKind::REMOVE_RANDOM), next);
     if (in.isKeyPressed(Key::DIGIT3))
         PlayerActions::Schedule(PlayerAction::Of(PlayerActionKind::SHUFFLE), next);
+    // The held wild cards: the only one is played, more open the picker.
+    if (in.isKeyPressed(Key::DIGIT4))
+        if (const MainGameUI* ui = MainGameUI::instance; ui && ui->wildCards) {
+            const auto held = ui->wildCards->Descending();
+            if (held.size() == 1)
+                PlayerActions::Schedule(PlayerAction::PlayWildCard(held.front().value), next);
+            else if (held.size() > 1)
+                PlayerActions::Schedule(PlayerAction::Of(PlayerActionKind::OPEN_WILD_CARDS), next);
+        }
     Place();
 }
 

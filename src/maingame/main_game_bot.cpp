@@ -17,10 +17,12 @@
 #include "maingame/game_logic.h"
 #include "maingame/level_ops.h"
 #include "maingame/main_game_profile.h"
+#include "maingame/main_game_ui.h"
 #include "maingame/player_actions.h"
 #include "maingame/resource.h"
 #include "maingame/special_card.h"
 #include "maingame/waste.h"
+#include "maingame/wild_card_row.h"
 #include "ui/button.h"
 
 namespace ks {
@@ -210,6 +212,8 @@ Card* MainGameBot::ChooseCard() const {
 // button goes down), a stock press three (the stock answers the release), and the bot waits
 // until the release has gone out. Actions keep that rhythm, so both ways play alike.
 constexpr uint64_t kPressDelay = 2, kReleaseDelay = 3;
+// The picker's cards are in place a second after it opens.
+constexpr uint64_t kPickerOpening = 62;
 
 bool MainGameBot::PressCard(Card& c) {
     if (options_.usePointer) {
@@ -237,6 +241,96 @@ void MainGameBot::PressStock() {
     const uint64_t now = PlayerActions::Frame();
     PlayerActions::Schedule(PlayerAction::TurnStock(), now + kReleaseDelay);
     busyUntil_ = now + kReleaseDelay;
+}
+
+namespace {
+
+// Covered cards that only `c` still holds down: they turn over once it goes.
+int FreedBy(const Card& c, const CardList& board) {
+    int n = 0;
+    for (const Card* o : board)
+        if (o->isCovered && o->cardsCollided.size() == 1 && o->cardsCollided.front() == &c) ++n;
+    return n;
+}
+
+}  // namespace
+
+bool MainGameBot::UseHelp() {
+    GameLogic* g = GameLogic::instance;
+    Board* b = Board::instance;
+    if (!g || !b || !g->level) return false;
+    const Deck* d = Deck::instance;
+    const bool stockEmpty = !d || d->deckCards.empty();
+    // Held cards and power-ups are worth a stock card only at the end of the stock or to
+    // keep a run going; the level's power-ups are spent before the last stock press, since
+    // what is left of them goes with the level.
+    const bool worth = stockEmpty || g->level->currCombo >= 3;
+    const uint64_t now = PlayerActions::Frame();
+    auto schedule = [&](const PlayerAction& a, uint64_t at, const Card* target = nullptr) {
+        PlayerActions::Schedule(a, at, target);
+        busyUntil_ = std::max(busyUntil_, at + 1);
+    };
+    CardList free;
+    for (Card* c : b->boardCards)
+        if (c->isStandardCard() && c->isCardAllowedToBeHover()) free.push_back(c);
+    if (worth && !free.empty()) {
+        // The wild card whose rank starts the best run over the cards in sight.
+        RunPlanner planner(b->boardCards);
+        int bestValue = -1, bestScore = 0;
+        for (int v : MainGameProfile::Get().wildCards) {
+            if (v == 13 || !g->canPlayWildCard(v)) continue;
+            for (Card* c : free)
+                if (ks::isSequenceOk(v, c->seq)) {
+                    const int score = planner.Score(c);
+                    if (score > bestScore) {
+                        bestScore = score;
+                        bestValue = v;
+                    }
+                }
+        }
+        if (bestValue < 0 && g->canPlayWildCard(13)) bestValue = 13;
+        if (bestValue >= 0) {
+            // As a player does: with more than one card held the choice is made in the
+            // picker, once its cards have flown into their places.
+            uint64_t at = now + kPressDelay;
+            const auto& held = MainGameProfile::Get().wildCards.items();
+            if (held.size() > 1) {
+                schedule(PlayerAction::Of(PlayerActionKind::OPEN_WILD_CARDS), at);
+                at += kPickerOpening;
+            }
+            schedule(PlayerAction::PlayWildCard(bestValue), at);
+            return true;
+        }
+    }
+    if (g->canUseRemoveSelected()) {
+        // The wand on the free card that turns most cards over.
+        Card* best = nullptr;
+        int bestFreed = stockEmpty ? -1 : 0;
+        for (Card* c : b->boardCards) {
+            if (c->state != CardState::BOARD || !c->isCardAllowedToBePowerUpped()) continue;
+            const int freed = FreedBy(*c, b->boardCards);
+            if (freed > bestFreed) {
+                bestFreed = freed;
+                best = c;
+            }
+        }
+        if (best) {
+            schedule(PlayerAction::Of(PlayerActionKind::REMOVE_SELECTED), now + kPressDelay);
+            schedule(PlayerAction::PressCard(PlayerActions::IndexOf(*best)), now + 2 * kPressDelay,
+                     best);
+            return true;
+        }
+    }
+    if (!stockEmpty) return false;
+    if (g->canUseRemoveRandom()) {
+        schedule(PlayerAction::Of(PlayerActionKind::REMOVE_RANDOM), now + kPressDelay);
+        return true;
+    }
+    if (g->canUseShuffle() && g->CardsLeftOnBoard() > 1) {
+        schedule(PlayerAction::Of(PlayerActionKind::SHUFFLE), now + kPressDelay);
+        return true;
+    }
+    return false;
 }
 
 bool MainGameBot::isBusy() const {
@@ -349,7 +443,9 @@ void MainGameBot::Update(float) {
         Replay();
         return;
     }
-    if (isBusy() || g->state != GameState::NORMAL || g->isScreenLocked()) return;
+    if (isBusy() || g->state != GameState::NORMAL || g->isScreenLocked() || g->isLocked ||
+        g->isPickerOpen())
+        return;
     if (Card* c = ChooseCard()) {
         if (PressCard(*c)) {
             idleFrames_ = 0;
@@ -359,6 +455,13 @@ void MainGameBot::Update(float) {
     // Nothing to play: turn the stock once everything has landed, unless the board is
     // clear and the level is about to end.
     if (g->isAnyCardFlying() || g->CardsLeftOnBoard() == 0) return;
+    if (const MainGameUI* ui = MainGameUI::instance;
+        ui && ui->wildCards && ui->wildCards->isAnyArriving())
+        return;
+    if (!options_.usePointer && UseHelp()) {
+        idleFrames_ = 0;
+        return;
+    }
     PressStock();
 }
 

@@ -76,6 +76,8 @@ class MainGameBot : public Behaviour {
     Card* ChooseCard() const;
     bool PressCard(Card& c);
     void PressStock();
+    // Stuck: a held wild card or joker, or a power-up of the level, instead of the stock.
+    bool UseHelp();
     void Finish(const std::string& error);
     void Replay();
     bool isBusy() const;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "features/awards_manager.h"
 #include "features/give_award_pop_up.h"
 #include "features/summary.h"
@@ -13,7 +14,11 @@
 #include "maingame/game_logic.h"
 #include "maingame/main_game_profile.h"
 #include "maingame/main_game_ui.h"
+#include "maingame/solitaire_assets.h"
 #include "maingame/undo.h"
+#include "maingame/wild_card_picker.h"
+#include "maingame/wild_card_placement.h"
+#include "maingame/wild_card_row.h"
 #include "profile/award_hooks.h"
 #include "profile/settings_pop_up.h"
 
@@ -112,17 +117,40 @@ void MainGameFeatures::OnFirstTimeOnMainGame() {
         TutorialPopUp::Open(*ui);
 }
 
+void MainGameFeatures::PlaceWildCards(Level& level, Profile& p) {
+    InitWildCardsAndJokers(level, p, Random::Shared());
+}
+
+bool MainGameFeatures::isWildCardPickerOpen() const {
+    return WildCardPicker::instance && WildCardPicker::instance->isInWork();
+}
+
+namespace {
+WildCardRow* Row() {
+    return MainGameUI::instance ? MainGameUI::instance->wildCards : nullptr;
+}
+}  // namespace
+
 void MainGameFeatures::CollectWildCard(Card& card) {
     // Taken into the player's hand; nothing before it can be taken back.
-    MainGameProfile::Get().wildCards.push_back(card.seq);
+    if (WildCardRow* row = Row(); row && card.cardImage && card.cardImage->sprite())
+        row->FlyIn(card.seq, card.cardImage->sprite()->image, card.OutlineSize(),
+                   card.TablePosition(), card.node().transform.rotation, false);
+    else
+        MainGameProfile::Get().wildCards.push_back(card.seq);
     if (Undo::instance) Undo::instance->Clear();
     card.Free();
+    card.node().SetActive(false);
     Engine::Get().Destroy(&card.node());
     if (Board::instance) Board::instance->CheckCover(true);
 }
 
-void MainGameFeatures::AddJokerFromButterfly(Vec3) {
-    MainGameProfile::Get().wildCards.push_back(13);
+void MainGameFeatures::AddJokerFromButterfly(Vec3 from) {
+    SolitaireAssets* a = SolitaireAssets::instance;
+    if (WildCardRow* row = Row(); row && a)
+        row->FlyIn(13, a->GetButterflyImage(0), {0.9f, 0.9f}, from, 0, true);
+    else
+        MainGameProfile::Get().wildCards.push_back(13);
 }
 
 void MainGameFeatures::TakeBackJokerFromButterfly() {

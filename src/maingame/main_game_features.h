@@ -41,8 +41,8 @@ class MainGameFeatures {
     static MainGameFeatures& Get();
     static void Install(MainGameFeatures* features);
 
-    // Loading: wild cards and jokers placed on a record whose opening has not run.
-    virtual void PlaceWildCards(Level&, Profile&) {}
+    // Loading: the wild card and the butterfly's joker a freshly dealt record may carry.
+    virtual void PlaceWildCards(Level& level, Profile& p);
     // The award checks of an event, run by the awards; and, once a frame in play, the
     // award pop-up for a waiting award.
     virtual void OnAward(AwardEvent event, Profile& p);
@@ -54,7 +54,7 @@ class MainGameFeatures {
     // The first level a player reaches opens the lessons.
     virtual void OnFirstTimeOnMainGame();
     // Wild cards.
-    virtual bool isWildCardPickerOpen() const { return false; }
+    virtual bool isWildCardPickerOpen() const;
     // A wild card lying on the board was pressed.
     virtual void CollectWildCard(Card& card);
     // A butterfly left with its card: a joker goes to the row.

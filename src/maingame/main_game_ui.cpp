@@ -17,6 +17,7 @@
 #include "maingame/table_effects.h"
 #include "maingame/undo.h"
 #include "maingame/waste.h"
+#include "maingame/wild_card_picker.h"
 #include "maingame/wild_card_row.h"
 #include "profile/global_object.h"
 #include "profile/settings_pop_up.h"
@@ -145,6 +146,7 @@ void MainGameUI::Build(Node& canvas, Node& table) {
         offers = &table.AddChild("StockOffers").Add<StockOffers>();
         wildCards = &table.AddChild("WildCardRow").Add<WildCardRow>();
         offers->Build(table, Deck::instance->endHandPoint);
+        table.AddChild("WildCardPicker").Add<WildCardPicker>().Build(*wildCards);
     }
 
     captions = &table.AddChild("Captions");
@@ -169,6 +171,15 @@ void MainGameUI::Build(Node& canvas, Node& table) {
     };
     shop->hooks.onShowCardsBought = [](int n) {
         if (GameLogic::instance) GameLogic::instance->OnShowCardsBought(n);
+    };
+    shop->hooks.onWildCardBought = [](int seq) {
+        if (GameLogic::instance) GameLogic::instance->OnWildCardBought(seq);
+    };
+    // Behind the shop the table and the head-up display are switched off: nothing there
+    // takes a press or the keyboard's focus.
+    shop->hooks.onShownOverLevel = [this](bool shown) {
+        if (table_) table_->SetActive(!shown);
+        if (hud) hud->SetActive(!shown);
     };
     shop->onGoldChanged = [this] { UpdateLabels(); };
     SettingsPopUp::Options o;

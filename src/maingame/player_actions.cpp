@@ -72,6 +72,10 @@ std::string PlayerAction::Name() const {
             return "Shuffle";
         case PlayerActionKind::PLAY_WILD_CARD:
             return "PlayWildCard";
+        case PlayerActionKind::OPEN_WILD_CARDS:
+            return "OpenWildCards";
+        case PlayerActionKind::CLOSE_WILD_CARDS:
+            return "CloseWildCards";
     }
     return "?";
 }
@@ -107,6 +111,10 @@ bool PlayerActions::isAllowed(const PlayerAction& a) {
             return g->canUseShuffle();
         case PlayerActionKind::PLAY_WILD_CARD:
             return g->canPlayWildCard(a.card);
+        case PlayerActionKind::OPEN_WILD_CARDS:
+            return g->canOpenWildCards();
+        case PlayerActionKind::CLOSE_WILD_CARDS:
+            return g->canCloseWildCards();
     }
     return false;
 }
@@ -137,6 +145,12 @@ bool PlayerActions::Perform(const PlayerAction& a) {
             break;
         case PlayerActionKind::PLAY_WILD_CARD:
             g->PlayWildCard(a.card);
+            break;
+        case PlayerActionKind::OPEN_WILD_CARDS:
+            g->OpenWildCards();
+            break;
+        case PlayerActionKind::CLOSE_WILD_CARDS:
+            g->CloseWildCards();
             break;
     }
     return true;

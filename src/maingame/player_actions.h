@@ -14,14 +14,17 @@ namespace ks {
 class Card;
 
 enum class PlayerActionKind {
-    PRESS_CARD,       // a board card, by its place in the board list (with the wand out:
-                      // the card it takes)
-    TURN_STOCK,       // the stock: a card onto the waste, or the relaxed redeal
-    UNDO,             // take the last move back
-    REMOVE_SELECTED,  // the wand: out, or away again
-    REMOVE_RANDOM,    // the lightning strikes a free card
-    SHUFFLE,          // the shuffle of the board and the stock
-    PLAY_WILD_CARD,   // a held wild card or joker onto the waste, by its value (13 a joker)
+    PRESS_CARD,        // a board card, by its place in the board list (with the wand out:
+                       // the card it takes)
+    TURN_STOCK,        // the stock: a card onto the waste, or the relaxed redeal
+    UNDO,              // take the last move back
+    REMOVE_SELECTED,   // the wand: out, or away again
+    REMOVE_RANDOM,     // the lightning strikes a free card
+    SHUFFLE,           // the shuffle of the board and the stock
+    PLAY_WILD_CARD,    // a held wild card or joker onto the waste, by its value (13 a joker);
+                       // from the picker when it is open
+    OPEN_WILD_CARDS,   // the picker of the held cards (two or more)
+    CLOSE_WILD_CARDS,  // the picker closed without a play
 };
 
 struct PlayerAction {
@@ -37,7 +40,7 @@ struct PlayerAction {
     }
 
     // "PressCard", "TurnStock", "Undo", "RemoveSelected", "RemoveRandom", "Shuffle",
-    // "PlayWildCard".
+    // "PlayWildCard", "OpenWildCards", "CloseWildCards".
     std::string Name() const;
     // Whether the action carries a number (the card's index, or the wild card's value).
     bool hasCard() const {

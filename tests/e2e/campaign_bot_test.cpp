@@ -46,8 +46,12 @@ TEST(HeadlessCampaignBot, PlaysTheFirstLevelsThroughTheScreens) {
     }
     const auto& end = lines.back();
     for (const char* key :
-         {"campaign", "levelsWon", "stars", "gold", "emeralds", "castlesBuilt", "ending", "frames"})
+         {"campaign", "levelsWon", "stars", "gold", "emeralds", "castlesBuilt", "ending", "frames",
+          "goldSpent", "powerUpsUsed", "wildCardsPlayed", "jokersPlayed", "itemsBought"})
         EXPECT_TRUE(end.contains(key)) << key << " in the closing line";
+    // The first levels pay for the cheapest items of the map's shop.
+    EXPECT_GT(end["goldSpent"].get<int>(), 0);
+    EXPECT_FALSE(end["itemsBought"].empty());
     EXPECT_EQ(end["campaign"], "standard");
     EXPECT_EQ(end["levelsWon"], static_cast<int>(lines.size()) - 1);
     EXPECT_EQ(end["stars"], stars);
@@ -95,6 +99,10 @@ TEST(HeadlessCampaignBot, ReachesTheStandardEndingWithEveryCastleBuilt) {
         last = lines[i]["level"].get<int>();
     }
     EXPECT_GT(parts, 50) << "the parts of five castles were bought along the way";
+    // Gold went on the shop, and what it bought was used in the levels.
+    EXPECT_GT(end["goldSpent"].get<int>(), 5000);
+    EXPECT_GT(end["powerUpsUsed"].get<int>(), 0);
+    EXPECT_GT(end["wildCardsPlayed"].get<int>() + end["jokersPlayed"].get<int>(), 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -89,5 +89,35 @@ TEST(ArtCache, StaysUnderItsBoundByDroppingTheEntriesUsedLongestAgo) {
     EXPECT_TRUE(cache.Load("d", 16, 16, out));
 }
 
+TEST(ArtCache, ALaterStartTrimsAFolderLeftOverItsBoundAndCountsWhatItStores) {
+    test::TempDir dir;
+    const uint64_t entry = 32 + 16 * 16 * 4;
+    {
+        ArtCache roomy(dir.path, "r", entry * 10);
+        for (const char* doc : {"a", "b", "c", "d", "e"})
+            ASSERT_TRUE(roomy.Store(doc, 16, 16, Pixels(16, 16, 1)));
+    }
+    const auto now = fs::file_time_type::clock::now();
+    int age = 10;
+    for (const char* doc : {"a", "b", "c", "d", "e"})
+        fs::last_write_time(ArtCache(dir.path, "r").PathOf(doc, 16, 16),
+                            now - std::chrono::hours(age--));
+    ArtCache tight(dir.path, "r", entry * 3);
+    ASSERT_TRUE(tight.Store("f", 16, 16, Pixels(16, 16, 2)));
+    std::vector<uint8_t> out;
+    for (const char* doc : {"a", "b", "c"}) EXPECT_FALSE(tight.Load(doc, 16, 16, out)) << doc;
+    for (const char* doc : {"d", "e", "f"}) EXPECT_TRUE(tight.Load(doc, 16, 16, out)) << doc;
+    // Stored again in place: the folder holds no more than before, so nothing else goes.
+    ASSERT_TRUE(tight.Store("f", 16, 16, Pixels(16, 16, 3)));
+    for (const char* doc : {"d", "e", "f"}) EXPECT_TRUE(tight.Load(doc, 16, 16, out)) << doc;
+    // A new one passes the bound: the one used longest ago goes.
+    age = 3;
+    for (const char* doc : {"d", "e", "f"})
+        fs::last_write_time(tight.PathOf(doc, 16, 16), now - std::chrono::hours(age--));
+    ASSERT_TRUE(tight.Store("g", 16, 16, Pixels(16, 16, 4)));
+    EXPECT_FALSE(tight.Load("d", 16, 16, out));
+    EXPECT_TRUE(tight.Load("g", 16, 16, out));
+}
+
 }  // namespace
 }  // namespace ks

@@ -41,6 +41,8 @@ BotResult Play(const RecordingHeader& what, const Recording* recording,
     o.level = what.level;
     o.mode = static_cast<ProfileGameMode>(what.mode);
     o.seed = what.seed;
+    o.powerUps = what.powerUps;
+    o.wildCards = what.wildCards;
     o.replay = recording;
     Profile p = MainGameBot::MakeProfile(o);
     MainGameProfile::SetOverride(&p);
@@ -131,7 +133,7 @@ TEST(Replays, MalformedRecordingsAreReportedByLine) {
         {head + "\nnot json", "line 2: not a JSON object"},
         {head + "\n" + R"({"frame": 9, "action": "Fly"})",
          "line 2: an action needs a frame and one of PressCard, TurnStock, Undo, RemoveSelected, "
-         "RemoveRandom, Shuffle, PlayWildCard"},
+         "RemoveRandom, Shuffle, PlayWildCard, OpenWildCards, CloseWildCards"},
         {head + "\n" + R"({"frame": 9, "action": "PlayWildCard"})",
          "line 2: PlayWildCard needs the card's index"},
         {head + "\n" + R"({"frame": 9, "action": "PressCard"})",

@@ -2,9 +2,14 @@
 // gives, and what reaches the running level once the shop has closed.
 #include <algorithm>
 
+#include "features/awards_manager.h"
+#include "features/give_award_pop_up.h"
 #include "features/shop.h"
 #include "main_game_fixture.h"
+#include "maingame/keyboard_play.h"
 #include "maingame/main_game_ui.h"
+#include "maingame/table.h"
+#include "maingame/wild_card_row.h"
 #include "ui/info_pop_up.h"
 
 namespace ks::test {
@@ -185,6 +190,58 @@ TEST_F(ShopTest, TheCollectorsShopNeedsItsCampaignAndEachTierItsLowerTier) {
     EXPECT_FALSE(third.isItemCENotAllowed());
     profile.AddPowerUp(16);
     EXPECT_TRUE(third.isItemCENotAllowed());
+}
+
+TEST_F(ShopTest, ABoughtWildCardJoinsTheHandOnlyOnceTheShopHasClosed) {
+    profile.cash = 100000;
+    profile.wildCards.push_back(2);
+    StartLevel();
+    WildCardRow& row = *MainGameUI::instance->wildCards;
+    Open(shop());
+    Buy(Panel(shop(), 11));  // a joker
+    RunUntil([&] { return shop().info->isWorking(); }, 200);
+    shop().info->ClickOK();
+    RunUntil([&] { return !shop().info->isShowed(); }, 200);
+    h->Frames(2);
+    EXPECT_EQ(profile.wildCards.size(), 2u) << "the profile has it at once";
+    EXPECT_EQ(row.shown(), std::vector<int>{2}) << "the hand not yet";
+    Close(shop());
+    h->Frames(2);
+    EXPECT_EQ(row.shown(), (std::vector<int>{2, 13}));
+}
+
+TEST_F(ShopTest, BehindTheLevelsShopTheBoardIsSwitchedOff) {
+    profile.cash = 100000;
+    StartLevel();
+    Node& table = Table::instance->node();
+    Open(shop());
+    EXPECT_FALSE(table.isActiveSelf()) << "no card behind the shop takes a press";
+    EXPECT_FALSE(MainGameUI::instance->hud->isActiveSelf());
+    // The keys that would move the focus over the board reach nothing behind the shop.
+    h->backend.TapKey(Key::RIGHT);
+    h->Frames(2);
+    EXPECT_FALSE(KeyboardPlay::instance->isFocusShown());
+    Close(shop());
+    EXPECT_TRUE(table.isActiveSelf());
+    EXPECT_TRUE(MainGameUI::instance->hud->isActiveSelf());
+    EXPECT_TRUE(PlayerActions::isAllowed(PlayerAction::PressCard(0)));
+}
+
+TEST_F(ShopTest, APurchaseChecksTheShopsAwardsAndShowsThemOverTheShop) {
+    AwardsManager::Install();
+    GiveAwardPopUp::player = [this] { return &profile; };
+    profile.cash = 100000;
+    for (int id : {1, 2, 3, 4}) profile.AddPowerUp(id);
+    StartLevel();
+    Open(shop());
+    ASSERT_FALSE(profile.isAward(16));
+    Buy(Panel(shop(), 5));  // the fifth item: the award for buying five
+    EXPECT_TRUE(profile.isAward(16));
+    RunUntil([&] { return GiveAwardPopUp::instance && GiveAwardPopUp::instance->isShowed(); }, 120);
+    ASSERT_TRUE(GiveAwardPopUp::instance && GiveAwardPopUp::instance->isShowed());
+    EXPECT_TRUE(shop().isShowed()) << "shown over the open shop";
+    EXPECT_TRUE(Panel(shop(), 6).isLocked) << "the panels wait under the award";
+    GiveAwardPopUp::player = {};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app_events.h"
 #include "engine/art_cache.h"
@@ -116,6 +117,10 @@ bool MapKey(SDL_Keycode code, Key& key) {
         case SDLK_3:
         case SDLK_KP_3:
             key = Key::DIGIT3;
+            return true;
+        case SDLK_4:
+        case SDLK_KP_4:
+            key = Key::DIGIT4;
             return true;
         default:
             return false;
@@ -349,6 +354,8 @@ void SdlBackend::WaitForEventOrTimeout(double seconds) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
     const double left = seconds - elapsed;
     longestFrame_ = static_cast<float>(std::max(seconds, 0.0)) + kLongestFrame;
+    // A still screen may not paint again for long; what it no longer shows goes meanwhile.
+    if (painter_) painter_->ReleaseUnused();
     // Waits without taking the event; the next frame reads it.
     if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
 }
@@ -360,6 +367,24 @@ void SdlBackend::Present(const DrawList& list, const Camera& camera) {
     if (repaint_) painter_->Invalidate();
     repaint_ = false;
     painter_->Paint(list, camera);
+    // The software renderer draws into the window's own surface; only the rectangles the
+    // paint changed are sent to the screen, not the whole window each time.
+    int outW = 0, outH = 0;
+    SDL_Surface* surface = painter_->keepsPixels() ? SDL_GetWindowSurface(window_) : nullptr;
+    if (surface && SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0 && outW == surface->w &&
+        outH == surface->h) {
+        SDL_RenderFlush(renderer_);
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : painter_->lastDamage()) {
+            const PixelRect c = r.Intersection({0, 0, outW, outH});
+            if (!c.empty()) rects.push_back({c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0});
+        }
+        // What could not be sent is painted and sent whole next time.
+        if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(),
+                                                           static_cast<int>(rects.size())) != 0)
+            repaint_ = true;
+        return;
+    }
     SDL_RenderPresent(renderer_);
 }
 

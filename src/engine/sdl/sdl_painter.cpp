@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_painter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,12 +21,16 @@ namespace {
 
 constexpr size_t kCacheBudget = 96u << 20;  // bytes of cached pixels before old ones go
 constexpr uint64_t kUnusedPaints = 180;     // paints a picture may go unused and be kept
+constexpr uint64_t kUnusedMs = 2000;        // or milliseconds, on a screen that paints rarely
 constexpr uint64_t kUnusedCheckEvery = 60;
+constexpr uint64_t kUnusedCheckMs = 1000;
 constexpr uint32_t kStillPaintsForBase = 30;  // paints a backdrop must hold to be kept whole
 constexpr int kMaxTexture = 4096;
-constexpr uint64_t kSettleMs = 250;
-constexpr double kCacheAfterMs = 1.0;  // pictures that take this long to draw are kept  // a
-                                       // picture whose size held this long is drawn exactly
+constexpr uint64_t kSettleMs = 250;  // a picture whose size held this long is drawn exactly
+// Pictures that take this long to draw are kept in the picture cache. Every one is: a start
+// that finds them all there never runs the rasterizer, whose code then stays out of memory,
+// and reading a small picture back is quicker than drawing it.
+constexpr double kCacheAfterMs = 0.0;
 // DejaVu's line height is about 1.164 times its point size.
 constexpr float kLineToPoint = 1.f / 1.164f;
 
@@ -136,10 +142,12 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
     if (!raster) key += ":" + std::to_string(width) + "x" + std::to_string(height);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastFrame = frame_;
+        it->second.lastTicks = ticks_;
         return it->second.texture ? &it->second : nullptr;
     }
     Entry e;
     e.lastFrame = frame_;
+    e.lastTicks = ticks_;
     if (raster) {
         SDL_Surface* s = RenderToSurface(image, 0, 0);
         if (s) {
@@ -190,10 +198,12 @@ SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int 
         std::to_string(wrapPx > 0 ? static_cast<int>(text.align) : 0) + ":" + text.text;
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastFrame = frame_;
+        it->second.lastTicks = ticks_;
         return it->second.texture ? &it->second : nullptr;
     }
     Entry e;
     e.lastFrame = frame_;
+    e.lastTicks = ticks_;
     const int point =
         std::max(4, static_cast<int>(std::lround(static_cast<float>(pixelSize) * kLineToPoint)));
     TTF_Font* font = FontFor(text.font, point);
@@ -383,12 +393,21 @@ bool SdlPainter::PrepareText(const DrawItem& item, const Camera& camera, Prepare
     const float ppu = camera.pixelsPerUnit() * (scale > 0 ? scale : 1);
     TextFit fit{static_cast<int>(std::lround(t.size * ppu)), 0};
     if (t.fitWidth > 0 && t.wrapWidth <= 0) {
-        // Fitting measures the text, sometimes at several sizes: once per text and size.
-        const std::string key = std::to_string(static_cast<int>(t.font)) + ":" +
-                                std::to_string(ppu) + ":" + std::to_string(t.size) + ":" +
-                                std::to_string(t.fitWidth) + ":" + std::to_string(t.fitLines) +
-                                ":" + std::to_string(t.fitHeight) + ":" +
-                                std::to_string(t.outline) + ":" + t.text;
+        // Fitting measures the text, sometimes at several sizes: once per text and size. The
+        // key holds the numbers' own bytes (formatting them costs more than the lookup).
+        std::string key;
+        key.reserve(40 + t.text.size());
+        auto put = [&key](const auto& v) {
+            key.append(reinterpret_cast<const char*>(&v), sizeof v);
+        };
+        put(static_cast<int>(t.font));
+        put(ppu);
+        put(t.size);
+        put(t.fitWidth);
+        put(t.fitLines);
+        put(t.fitHeight);
+        put(t.outline);
+        key += t.text;
         auto it = fits_.find(key);
         if (it == fits_.end()) {
             if (fits_.size() > 4000) fits_.clear();
@@ -496,6 +515,7 @@ bool SdlPainter::ClipSensitive(const Prepared& p, const Camera& camera) const {
 
 void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     ++frame_;
+    ticks_ = SDL_GetTicks64();
     bool whole = !keepsPixels_ || !partialAllowed_ || invalidated_ ||
                  camera.pixelWidth() != lastW_ || camera.pixelHeight() != lastH_;
     if (WantsRepaint()) settleTicks_ = 0;  // this paint draws the settled pictures sharp
@@ -612,7 +632,11 @@ size_t SdlPainter::UpdateBase(const Camera& camera) {
     if (!keepsPixels_ || !partialAllowed_) return 0;
     size_t count = 0;
     while (count < still_.size() && still_[count] >= kStillPaintsForBase) ++count;
-    if (count < 2) return 0;  // one picture is painted as fast as its copy
+    if (count < 2) {  // one picture is painted as fast as its copy
+        if (base_) SDL_DestroyTexture(base_);
+        base_ = nullptr;
+        return 0;
+    }
     uint64_t key = 1469598103934665603ull ^ count;
     for (size_t i = 0; i < count; ++i) key = (key ^ painted_[i].hash) * 1099511628211ull;
     if (base_ && baseKey_ == key && baseW_ == lastW_ && baseH_ == lastH_) return count;
@@ -640,23 +664,37 @@ bool SdlPainter::WantsRepaint() const {
     return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ >= kSettleMs;
 }
 
+size_t SdlPainter::ReleaseUnused(bool everything) {
+    const uint64_t now = SDL_GetTicks64();
+    if (!everything && now - lastUnusedCheck_ < kUnusedCheckMs) return 0;
+    lastUnusedCheck_ = now;
+    // Pictures and texts not painted for a while (a caption that has gone, a card at the
+    // sizes it passed through in flight, the pictures of a backdrop that is kept whole) are
+    // let go; those that take long to draw come back from the picture cache. What the last
+    // paint used stays, however long ago that was.
+    size_t released = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const Entry& e = it->second;
+        if (e.lastFrame < frame_ && (everything || e.lastFrame + kUnusedPaints < frame_ ||
+                                     now - e.lastTicks >= kUnusedMs)) {
+            released += e.bytes;
+            cachedBytes_ -= e.bytes;
+            SDL_DestroyTexture(e.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The heap gives the pages of what went back to the system.
+    if (released > 0) malloc_trim(0);
+    return released;
+}
+
 void SdlPainter::Trim() {
     if (frame_ % 600 == 0)
         std::erase_if(tracks_, [&](const auto& kv) { return kv.second.seenFrame + 60 < frame_; });
-    // Pictures and texts not painted for a while (a caption that has gone, a card at the
-    // sizes it passed through in flight) are let go; those that take long to draw come
-    // back from the picture cache.
-    if (frame_ % kUnusedCheckEvery == 0) {
-        for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.lastFrame + kUnusedPaints < frame_) {
-                cachedBytes_ -= it->second.bytes;
-                SDL_DestroyTexture(it->second.texture);
-                it = textures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    if (frame_ % kUnusedCheckEvery == 0) lastUnusedCheck_ = 0;
+    ReleaseUnused();
     if (cachedBytes_ <= kCacheBudget) return;
     std::vector<std::pair<uint64_t, std::string>> old;
     for (auto& [k, e] : textures_)

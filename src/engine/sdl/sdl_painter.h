@@ -40,6 +40,9 @@ class SdlPainter : public Painter {
     Vec2 MeasureText(const std::string& text, Font font, float pixelSize, float wrapPx) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // True when the target keeps its pixels from paint to paint (the software renderer), so
+    // a paint changes only what lastDamage() names.
+    bool keepsPixels() const { return keepsPixels_; }
     // Picture of an image at a pixel size as an SDL surface (for the cursor); caller frees.
     SDL_Surface* RenderToSurface(const Image& image, int width, int height);
     size_t cachedBytes() const { return cachedBytes_; }
@@ -48,6 +51,12 @@ class SdlPainter : public Painter {
     void SetClearColor(SDL_Color c) { clear_ = c; }
     // Pictures that take long to draw are kept there and taken from there (null: none).
     void SetArtCache(ArtCache* cache) { artCache_ = cache; }
+    // Lets go of the pictures and texts that have not been painted for a while (checked at
+    // most once a second); called by each paint and by the frame loop before it sleeps.
+    // `everything`: at once, all that the last paint did not use. Returns the bytes let go.
+    size_t ReleaseUnused(bool everything = false);
+    // Textures held: pictures, texts and the kept backdrop.
+    size_t textureCount() const { return textures_.size() + (base_ ? 1 : 0); }
 
   private:
     struct Entry {
@@ -55,6 +64,7 @@ class SdlPainter : public Painter {
         int width = 0, height = 0;
         size_t bytes = 0;
         uint64_t lastFrame = 0;
+        uint64_t lastTicks = 0;  // SDL_GetTicks64 of the paint that last used it
     };
     Entry* ImageTexture(const Image& image, int width, int height);
     Entry* TextTexture(const Text& text, int pixelSize, int wrapPx);
@@ -100,6 +110,8 @@ class SdlPainter : public Painter {
     uint64_t settleTicks_ = 0;  // when the last resizing picture changed size; 0 when none
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;
+    uint64_t ticks_ = 0;            // when the current paint started
+    uint64_t lastUnusedCheck_ = 0;  // when ReleaseUnused last looked
     SDL_Color clear_{18, 24, 22, 255};
     ArtCache* artCache_ = nullptr;
     // What the last paint left on the target, to find what the next one must change.

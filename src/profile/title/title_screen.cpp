@@ -263,12 +263,20 @@ void TitleScreenManager::UpdatePlayerName() {
         // A name too long for the line is shortened there with an ellipsis; the profile
         // keeps it whole.
         const std::string label = std::string(TrimWhitespace(UiHooks::Text("Players"))) + " ";
-        Text probe = *playerTitle->text();
-        line = label + ShortenWithEllipsis(std::string(TrimWhitespace(p->profileName.value_or(""))),
-                                           kPlayerLineWidth, [&](const std::string& name) {
-                                               probe.text = label + name;
-                                               return Engine::Get().MeasureText(probe).x;
-                                           });
+        const std::string name(TrimWhitespace(p->profileName.value_or("")));
+        const float scale = Engine::Get().camera().pixelsPerUnit();
+        if (label != playerLineLabel_ || name != playerLineName_ || scale != playerLineScale_) {
+            Text probe = *playerTitle->text();
+            playerLine_ =
+                label + ShortenWithEllipsis(name, kPlayerLineWidth, [&](const std::string& n) {
+                    probe.text = label + n;
+                    return Engine::Get().MeasureText(probe).x;
+                });
+            playerLineLabel_ = label;
+            playerLineName_ = name;
+            playerLineScale_ = scale;
+        }
+        line = playerLine_;
     } else {
         line = UiHooks::Text("PlayersBase");
     }

@@ -60,6 +60,11 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
   private:
     void LayOutMenu();
     bool isInputBlocked() const;
+
+    // What the player line was last made from (label, name and the window's scale), so it is
+    // measured again only when one of them changes, not every frame.
+    std::string playerLineLabel_, playerLineName_, playerLine_;
+    float playerLineScale_ = 0;
 };
 
 }  // namespace ks
