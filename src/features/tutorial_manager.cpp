@@ -254,28 +254,31 @@ void TutorialManager::PlaceDisplayer() {
             if (const Node* n = r.get()) subjects.push_back(TipTargetOf(*n));
     for (const TutorialArrow& a : arrows)
         if (std::optional<TipTarget> t = tipScreen_->ArrowTarget(a.def)) subjects.push_back(*t);
-    if (subjects.empty()) return;
+    const std::vector<TipTarget> inPlay = tipScreen_->InPlay();
+    if (subjects.empty() && inPlay.empty()) return;
     const Node* parent = displayer.node->parent();
     const Vec2 origin = parent ? parent->WorldMatrix().Apply({0, 0}) : Vec2{0, 0};
     // The box with its heading ribbon above it.
     const float halfW = kBoxWidth / 2, halfH = kBoxHeight / 2 + 0.15f;
-    auto covered = [&](float y) {
+    auto covered = [&](const std::vector<TipTarget>& things, float y) {
         int n = 0;
-        for (const TipTarget& t : subjects)
+        for (const TipTarget& t : things)
             if (std::abs(t.at.x - origin.x) < t.half.x + halfW &&
                 std::abs(t.at.y - (origin.y + y + 0.15f)) < t.half.y + halfH)
                 ++n;
         return n;
     };
+    // The tip's own subjects count far more than the rest of the play.
+    auto cost = [&](float y) { return covered(subjects, y) * 1000 + covered(inPlay, y); };
     const DisplayerPosition own = currTip->displayerPosition;
     float bestY = tipScreen_->DisplayerY(own);
-    int best = covered(bestY);
+    int best = cost(bestY);
     for (DisplayerPosition p :
          {DisplayerPosition::STANDARD, DisplayerPosition::LOWER, DisplayerPosition::LOWEST}) {
         if (best == 0) break;
         if (p == own) continue;
         const float y = tipScreen_->DisplayerY(p);
-        const int n = covered(y);
+        const int n = cost(y);
         if (n < best) best = n, bestY = y;
     }
     displayer.node->transform.localPosition.y = bestY;

@@ -49,6 +49,9 @@ class TipScreen {
     virtual std::vector<Node*> LighterCards(LighterCardType) const { return {}; }
     // World height of the text box's centre for a position.
     virtual float DisplayerY(DisplayerPosition p) const;
+    // What the player would rather keep in view while reading (the cards that can be taken
+    // next): the box keeps off it when it can, after the tip's own cards and arrows.
+    virtual std::vector<TipTarget> InPlay() const { return {}; }
 };
 
 // The text box.
@@ -131,8 +134,8 @@ class TutorialManager : public Behaviour, public SingleInstance<TutorialManager>
     void UpdateLighters(float dt);
     void EndLighter(TutorialLighter& l);
     void BuildDisplayer();
-    // Puts the box at the tip's own height, or at the first other one that leaves the cards
-    // and things the tip is about in view.
+    // Puts the box at the tip's own height, or at another that leaves more of what the tip is
+    // about (its lit cards and arrows' targets), then of what is in play, in view.
     void PlaceDisplayer();
     void SetDisplayerAlpha(float a);
     bool isHiding_ = false;

@@ -181,6 +181,13 @@ class Tips : public TipScreen {
     }
 
     // The box stands high on the table, in its middle, or just above the stock and waste.
+    std::vector<TipTarget> InPlay() const override {
+        std::vector<TipTarget> out;
+        if (const Board* b = Board::instance)
+            for (const Card* c : b->GetUncoveredCards()) out.push_back(TargetOf(*c));
+        return out;
+    }
+
     float DisplayerY(DisplayerPosition p) const override {
         const float half = TutorialManager::kBoxHeight / 2;
         const Deck* d = Deck::instance;

@@ -289,6 +289,25 @@ TEST(Tips, ArrowsAndLightersOnABushLevel) {
     }
 }
 
+// The play rule's tip keeps off the cards that can be taken next, so the player sees what it
+// is about while reading it.
+TEST(Tips, TheBoxKeepsOffTheCardsInPlay) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+        test::GameScreens run(w, h, "en");
+        Prepare(run, 1, {1});
+        run.Load("MainGame");
+        ASSERT_TRUE(UntilTip(run, 1));
+        ASSERT_TRUE(UntilWaiting(run));
+        const Vec3 box = Tips().displayer.node->WorldPosition();
+        for (const Card* c : Board::instance->GetUncoveredCards()) {
+            const TipTarget t = TipTargetOf(c->node(), c->OutlineSize());
+            EXPECT_FALSE(std::abs(t.at.x - box.x) < t.half.x + TutorialManager::kBoxWidth / 2 &&
+                         std::abs(t.at.y - box.y) < t.half.y + TutorialManager::kBoxHeight / 2)
+                << w << "x" << h << ": card " << c->seq << " under the box";
+        }
+    }
+}
+
 TEST(Tips, NoTipIsChosenWhileTheMapScrolls) {
     test::GameScreens run(1280, 720, "en");
     run.tipsSeen = false;
