@@ -226,7 +226,7 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
         lastPageWasMahjong = !p.isMahjongPageShown();
         p.ShowMahjongPage(lastPageWasMahjong);
     });
-    p.pageButton->node().transform.localPosition = {size.x / 2 - 1.65f, -size.y / 2 + 0.62f,
+    p.pageButton->node().transform.localPosition = {size.x / 2 - 1.9f, -size.y / 2 + 0.82f,
                                                     -0.002f};
     if (Text* lt = p.pageButton->label()->text()) lt->fitWidth = 2.3f;
     p.ShowMahjongPage(false);
