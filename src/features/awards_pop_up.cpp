@@ -110,10 +110,7 @@ AwardsPopUp& AwardsPopUp::Create(Node& parent, UIContainer& rootContainer) {
 void AwardsPopUp::Open(UIContainer& screen, bool collectors) {
     AwardsPopUp* p = instance && instance->root == &screen ? instance : nullptr;
     if (!p) {
-        Node* parent = &screen.node();
-        if (InfoPopUp::instance && InfoPopUp::instance->root == &screen &&
-            InfoPopUp::instance->node().parent())
-            parent = InfoPopUp::instance->node().parent();
+        Node* parent = &InfoPopUp::PopUpParent(screen);
         p = &Create(*parent, screen);
     }
     p->isCE = collectors;

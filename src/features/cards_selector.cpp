@@ -135,10 +135,7 @@ CardsSelector& CardsSelector::Create(Node& parent, UIContainer& rootContainer) {
 void CardsSelector::Open(UIContainer& screen) {
     CardsSelector* p = instance && instance->root == &screen ? instance : nullptr;
     if (!p) {
-        Node* parent = &screen.node();
-        if (InfoPopUp::instance && InfoPopUp::instance->root == &screen &&
-            InfoPopUp::instance->node().parent())
-            parent = InfoPopUp::instance->node().parent();
+        Node* parent = &InfoPopUp::PopUpParent(screen);
         p = &Create(*parent, screen);
     }
     p->Show();

@@ -76,12 +76,7 @@ GiveAwardPopUp& GiveAwardPopUp::Create(Node& parent, UIContainer& rootContainer)
 
 GiveAwardPopUp& GiveAwardPopUp::For(UIContainer& screen) {
     if (instance && instance->root == &screen) return *instance;
-    // Beside the screen's other pop-ups: every screen has the confirmation pop-up.
-    Node* parent = &screen.node();
-    if (InfoPopUp::instance && InfoPopUp::instance->root == &screen &&
-        InfoPopUp::instance->node().parent())
-        parent = InfoPopUp::instance->node().parent();
-    return Create(*parent, screen);
+    return Create(InfoPopUp::PopUpParent(screen), screen);
 }
 
 void GiveAwardPopUp::ShowWaitingOnCurrentScreen() {

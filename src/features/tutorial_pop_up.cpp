@@ -139,10 +139,7 @@ TutorialPopUp& TutorialPopUp::Create(Node& parent, UIContainer& rootContainer) {
 void TutorialPopUp::Open(UIContainer& screen) {
     TutorialPopUp* p = instance && instance->root == &screen ? instance : nullptr;
     if (!p) {
-        Node* parent = &screen.node();
-        if (InfoPopUp::instance && InfoPopUp::instance->root == &screen &&
-            InfoPopUp::instance->node().parent())
-            parent = InfoPopUp::instance->node().parent();
+        Node* parent = &InfoPopUp::PopUpParent(screen);
         p = &Create(*parent, screen);
     }
     p->Show();

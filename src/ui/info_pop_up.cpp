@@ -19,6 +19,12 @@ constexpr float kSmallestMessageSize = 0.26f;
 InfoPopUp::InfoPopUp() : SingleInstance(this) {}
 InfoPopUp::~InfoPopUp() = default;
 
+Node& InfoPopUp::PopUpParent(UIContainer& screen) {
+    if (instance && instance->root == &screen && instance->node().parent())
+        return *instance->node().parent();
+    return screen.node();
+}
+
 InfoPopUp& InfoPopUp::Create(Node& parent, UIContainer& rootContainer) {
     Node& n = parent.AddChild("InfoPopUp");
     const Vec2 size{9.f, 5.2f};

@@ -18,6 +18,9 @@ class InfoPopUp : public PopUp, public SingleInstance<InfoPopUp> {
 
     // Builds the pop-up's panel under parent, belonging to the screen container root.
     static InfoPopUp& Create(Node& parent, UIContainer& root);
+    // Where another pop-up of the screen goes so it stands among the screen's pop-ups:
+    // beside the confirmation pop-up, which every screen has; else under the screen itself.
+    static Node& PopUpParent(UIContainer& screen);
 
     Button* buttonOK = nullptr;
     Button* buttonCancel = nullptr;
