@@ -68,6 +68,29 @@ float SideTurn(TutorialArrowSide s) {
     return 0;
 }
 
+// The side an arrow stands on: the authored one, unless the arrow would leave the window
+// there (a counter at the window's edge), then the opposite one.
+TutorialArrowSide ArrowSideInView(TutorialArrowSide side, const TipTarget& target) {
+    const Camera& cam = Engine::Get().camera();
+    const Vec2 dir = SideDir(side);
+    const float edge = std::abs(dir.x) * target.half.x + std::abs(dir.y) * target.half.y;
+    const float far = edge + 1.5f * kArrowUnit + kArrowSize;  // the arrow's outer end
+    const float x = target.at.x + dir.x * far - cam.position.x;
+    const float y = target.at.y + dir.y * far - cam.position.y;
+    if (std::abs(x) <= cam.width() / 2 && std::abs(y) <= cam.height / 2) return side;
+    switch (side) {
+        case TutorialArrowSide::FROM_TOP:
+            return TutorialArrowSide::FROM_BOTTOM;
+        case TutorialArrowSide::FROM_RIGHT:
+            return TutorialArrowSide::FROM_LEFT;
+        case TutorialArrowSide::FROM_BOTTOM:
+            return TutorialArrowSide::FROM_TOP;
+        case TutorialArrowSide::FROM_LEFT:
+            return TutorialArrowSide::FROM_RIGHT;
+    }
+    return side;
+}
+
 }  // namespace
 
 TipTarget TipTargetOf(const Node& n, Vec2 size) {
@@ -137,6 +160,8 @@ void TutorialManager::Start() {
     root.SetLayer("UI");
     root.transform.localPosition = {0, 0, -8};
     arrowsRoot_ = &root.AddChild("Arrows");
+    // In front of the box: an arrow that meets the box's edge still shows whole.
+    arrowsRoot_->transform.localPosition.z = -0.01f;
     BuildDisplayer();
 }
 
@@ -253,33 +278,52 @@ void TutorialManager::PlaceDisplayer() {
         for (const NodeRef& r : l.cards)
             if (const Node* n = r.get()) subjects.push_back(TipTargetOf(*n));
     for (const TutorialArrow& a : arrows)
-        if (std::optional<TipTarget> t = tipScreen_->ArrowTarget(a.def)) subjects.push_back(*t);
+        if (std::optional<TipTarget> t = tipScreen_->ArrowTarget(a.def)) {
+            subjects.push_back(*t);
+            // The arrow's own body, where it bobs beside its target.
+            const Vec2 dir = SideDir(ArrowSideInView(a.def.side, *t));
+            const float edge = std::abs(dir.x) * t->half.x + std::abs(dir.y) * t->half.y;
+            const float d = edge + kArrowUnit + kArrowSize / 2;
+            subjects.push_back(
+                {{t->at.x + dir.x * d, t->at.y + dir.y * d, 0}, {kArrowSize / 2, kArrowSize / 2}});
+        }
     const std::vector<TipTarget> inPlay = tipScreen_->InPlay();
     if (subjects.empty() && inPlay.empty()) return;
     const Node* parent = displayer.node->parent();
     const Vec2 origin = parent ? parent->WorldMatrix().Apply({0, 0}) : Vec2{0, 0};
     // The box with its heading ribbon above it.
     const float halfW = kBoxWidth / 2, halfH = kBoxHeight / 2 + 0.15f;
-    auto covered = [&](const std::vector<TipTarget>& things, float y) {
-        int n = 0;
-        for (const TipTarget& t : things)
-            if (std::abs(t.at.x - origin.x) < t.half.x + halfW &&
-                std::abs(t.at.y - (origin.y + y + 0.15f)) < t.half.y + halfH)
-                ++n;
-        return n;
+    // How many of the things the box would hide at height y, and how much of them (each
+    // thing's hidden part of its area), so a corner of a card weighs less than all of it.
+    auto hidden = [&](const std::vector<TipTarget>& things, float y) {
+        const float cy = origin.y + y + 0.15f;
+        float sum = 0;
+        for (const TipTarget& t : things) {
+            const float ox = std::min(t.at.x + t.half.x, origin.x + halfW) -
+                             std::max(t.at.x - t.half.x, origin.x - halfW);
+            const float oy =
+                std::min(t.at.y + t.half.y, cy + halfH) - std::max(t.at.y - t.half.y, cy - halfH);
+            if (ox > 0 && oy > 0) sum += 1 + ox * oy / std::max(4 * t.half.x * t.half.y, 1e-4f);
+        }
+        return sum;
     };
-    // The tip's own subjects count far more than the rest of the play.
-    auto cost = [&](float y) { return covered(subjects, y) * 1000 + covered(inPlay, y); };
-    const DisplayerPosition own = currTip->displayerPosition;
-    float bestY = tipScreen_->DisplayerY(own);
-    int best = cost(bestY);
+    // The tip's own subjects count far more than the rest of the play; among equal places
+    // the one nearest the tip's own height wins.
+    const float ownY = tipScreen_->DisplayerY(currTip->displayerPosition);
+    auto cost = [&](float y) {
+        return hidden(subjects, y) * 100 + hidden(inPlay, y) + std::abs(y - ownY) * 0.01f;
+    };
+    float low = ownY, high = ownY;
     for (DisplayerPosition p :
          {DisplayerPosition::STANDARD, DisplayerPosition::LOWER, DisplayerPosition::LOWEST}) {
-        if (best == 0) break;
-        if (p == own) continue;
-        const float y = tipScreen_->DisplayerY(p);
-        const int n = cost(y);
-        if (n < best) best = n, bestY = y;
+        low = std::min(low, tipScreen_->DisplayerY(p));
+        high = std::max(high, tipScreen_->DisplayerY(p));
+    }
+    float bestY = ownY, best = cost(ownY);
+    constexpr int kSteps = 24;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float y = low + (high - low) * static_cast<float>(i) / kSteps;
+        if (const float c = cost(y); c < best) best = c, bestY = y;
     }
     displayer.node->transform.localPosition.y = bestY;
 }
@@ -338,11 +382,13 @@ void TutorialManager::UpdateArrows(float dt) {
         }
         s->visible = true;
         s->alpha = a.showAlpha.value;
-        const Vec2 dir = SideDir(a.def.side);
+        const TutorialArrowSide side = ArrowSideInView(a.def.side, *target);
+        const Vec2 dir = SideDir(side);
         const float edge = std::abs(dir.x) * target->half.x + std::abs(dir.y) * target->half.y;
         const float bob = (1 + 0.5f * std::cos(a.arrowPulse.value * kPi)) * kArrowUnit;
         const float d = edge + bob + kArrowSize / 2;
         const Vec3 parent = arrowsRoot_->WorldPosition();
+        a.node->transform.rotation = SideTurn(side);
         a.node->transform.localPosition = {target->at.x + dir.x * d - parent.x,
                                            target->at.y + dir.y * d - parent.y, 0};
         if (a.showAlpha.value <= 0 && a.showAlpha.dValue <= 0) a.active = false;

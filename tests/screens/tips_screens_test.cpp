@@ -12,6 +12,7 @@
 
 #include "castles/screen/castle_buy_panel.h"
 #include "castles/screen/castle_manager.h"
+#include "engine/engine.h"
 #include "engine/random.h"
 #include "features/tutorial_manager.h"
 #include "game_screens.h"
@@ -286,6 +287,28 @@ TEST(Tips, ArrowsAndLightersOnABushLevel) {
         EXPECT_FLOAT_EQ(bushed.color.r, 1.f);
         EXPECT_FLOAT_EQ(bushed.color.g, 1.f);
         EXPECT_TRUE(m.isWaitingForPlayer()) << "the text stays after the blinking";
+    }
+}
+
+// The emerald tip's arrow is authored to stand below the counter, which sits on the window's
+// bottom edge: there it would be cut off, so it turns and points down from above.
+TEST(Tips, AnArrowThatWouldLeaveTheWindowStandsOnTheOtherSide) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        test::GameScreens run(w, h, "en");
+        Prepare(run, 12, {23});
+        run.Load("MainGame");
+        ASSERT_TRUE(UntilTip(run, 23));
+        ASSERT_TRUE(UntilWaiting(run));
+        TutorialManager& m = Tips();
+        ASSERT_EQ(m.arrows.size(), 1u);
+        const Sprite& arrow = *m.arrows[0].point->sprite();
+        ASSERT_TRUE(arrow.visible);
+        const Camera& cam = Engine::Get().camera();
+        const Vec3 at = m.arrows[0].point->WorldPosition();
+        const float half = arrow.size.y / 2;
+        EXPECT_LE(std::abs(at.x - cam.position.x) + half, cam.width() / 2) << w;
+        EXPECT_LE(std::abs(at.y - cam.position.y) + half, cam.height / 2) << w;
+        EXPECT_FLOAT_EQ(m.arrows[0].node->transform.rotation, 0) << "pointing down";
     }
 }
 
