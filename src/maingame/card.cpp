@@ -360,7 +360,10 @@ void Card::UpdatePlayablePulse(float dt) {
                 dPlayableAlpha = 1;
         }
     }
-    ApplyBrightness(0.75f + 0.25f * (1 - playableAlpha));
+    // Eight shades from dim to full: the pulse looks as smooth, and the card is painted
+    // again only when its shade steps, not at every frame.
+    constexpr float kShades = 8;
+    ApplyBrightness(0.75f + 0.25f * std::round((1 - playableAlpha) * kShades) / kShades);
 }
 
 void Card::Update(float dt) {
