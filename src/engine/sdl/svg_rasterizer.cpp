@@ -1,19 +1,67 @@
 #include "engine/sdl/svg_rasterizer.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <cstring>
+
+#include "engine/log.h"
 
 namespace ks {
 
 namespace {
 
-RsvgHandle* Load(std::string_view svg) {
+// librsvg, opened the first time a picture is drawn from its document: most starts take
+// every picture from the picture cache and never need it, nor pango, glib and ICU behind it.
+struct Rsvg {
+    decltype(&rsvg_handle_new_from_data) newFromData = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_size_in_pixels) sizeInPixels = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_dimensions) dimensions = nullptr;
+    decltype(&rsvg_handle_render_document) render = nullptr;
+    decltype(&g_object_unref) unref = nullptr;
+    decltype(&g_error_free) freeError = nullptr;
+    bool ok = false;
+};
+
+constexpr const char* kRsvgLibrary = "librsvg-2.so.2";
+
+template <class F>
+void Find(void* library, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+}
+
+const Rsvg& Library() {
+    static const Rsvg lib = [] {
+        Rsvg r;
+        void* h = dlopen(kRsvgLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            const char* why = dlerror();
+            Log(std::string("pictures: cannot open ") + kRsvgLibrary + " (" +
+                (why ? why : "unknown") + "); pictures not in the cache stay blank");
+            return r;
+        }
+        // The symbols of glib and gobject come with it, as its own dependencies.
+        Find(h, "rsvg_handle_new_from_data", r.newFromData);
+        Find(h, "rsvg_handle_get_intrinsic_size_in_pixels", r.sizeInPixels);
+        Find(h, "rsvg_handle_get_intrinsic_dimensions", r.dimensions);
+        Find(h, "rsvg_handle_render_document", r.render);
+        Find(h, "g_object_unref", r.unref);
+        Find(h, "g_error_free", r.freeError);
+        r.ok =
+            r.newFromData && r.sizeInPixels && r.dimensions && r.render && r.unref && r.freeError;
+        if (!r.ok) Log(std::string("pictures: ") + kRsvgLibrary + " lacks a function we use");
+        return r;
+    }();
+    return lib;
+}
+
+RsvgHandle* Load(const Rsvg& lib, std::string_view svg) {
+    if (!lib.ok) return nullptr;
     GError* error = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    if (error) g_error_free(error);
+        lib.newFromData(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (error) lib.freeError(error);
     return handle;
 }
 
@@ -21,21 +69,22 @@ RsvgHandle* Load(std::string_view svg) {
 
 bool SvgIntrinsicSize(std::string_view svg, double& width, double& height) {
     width = height = 0;
-    RsvgHandle* handle = Load(svg);
+    const Rsvg& lib = Library();
+    RsvgHandle* handle = Load(lib, svg);
     if (!handle) return false;
-    gboolean ok = rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height);
+    gboolean ok = lib.sizeInPixels(handle, &width, &height);
     if (!ok) {
         gboolean hasW, hasH, hasViewBox;
         RsvgLength w, h;
         RsvgRectangle viewBox;
-        rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
+        lib.dimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
         if (hasViewBox) {
             width = viewBox.width;
             height = viewBox.height;
             ok = TRUE;
         }
     }
-    g_object_unref(handle);
+    lib.unref(handle);
     return ok && width > 0 && height > 0;
 }
 
@@ -81,7 +130,8 @@ RgbaImage FromCairo(cairo_surface_t* surface) {
 RgbaImage RasterizeSvg(std::string_view svg, int width, int height) {
     RgbaImage out;
     if (width <= 0 || height <= 0) return out;
-    RsvgHandle* handle = Load(svg);
+    const Rsvg& lib = Library();
+    RsvgHandle* handle = Load(lib, svg);
     if (!handle) return out;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
@@ -93,10 +143,10 @@ RgbaImage RasterizeSvg(std::string_view svg, int width, int height) {
         viewport = RsvgRectangle{0, 0, w, h};
     }
     GError* error = nullptr;
-    const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
-    if (error) g_error_free(error);
+    const bool ok = lib.render(handle, cr, &viewport, &error);
+    if (error) lib.freeError(error);
     cairo_destroy(cr);
-    g_object_unref(handle);
+    lib.unref(handle);
     if (!ok) {
         cairo_surface_destroy(surface);
         return out;

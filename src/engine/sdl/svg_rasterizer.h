@@ -1,6 +1,7 @@
 #pragma once
 // SVG documents to pixels (librsvg and cairo), and PNG files read and written (cairo). Used
-// by the renderer for every picture and by the content tools for contact sheets.
+// by the renderer for every picture and by the content tools for contact sheets. librsvg is
+// opened when the first document is drawn or measured; without it those calls give nothing.
 #include <cstdint>
 #include <string>
 #include <string_view>
