@@ -193,10 +193,10 @@ BonusGamesPopUp& BonusGamesPopUp::Create(Node& parent, UIContainer& root, BonusS
         g.button = &Button::Create(b, "button", "", {small.x - 0.08f, small.y - 0.08f},
                                    ButtonLook::SECONDARY, [&g] { g.TryPlaying(); });
         const Vec2 iconSize{small.x - 0.2f, (small.x - 0.2f) * 0.7f};
+        p.mahjongIconSize = iconSize;
         Node& icon = b.AddChild("icon");
         icon.transform.localPosition = {0, 0.17f, -0.004f};
-        if (mahjongIcon) icon.AddSprite(mahjongIcon(k + 1), iconSize);
-        g.icon = &icon;
+        g.icon = &icon;  // its miniature comes when the page first shows
         Node& number = b.AddChild("number");
         number.transform.localPosition = {0, -0.45f, -0.004f};
         Text& nt = number.AddText(std::to_string(k + 1), 0.3f, Font::SANS_BOLD);
@@ -239,6 +239,12 @@ bool BonusGamesPopUp::isMahjongPageShown() const {
 
 void BonusGamesPopUp::ShowMahjongPage(bool on) {
     if (!mahjongPage) return;
+    // The fifty miniatures are drawn from their layout files: only for a player who turns to
+    // the page, not on the way to every screen that holds the menu.
+    if (on && mahjongIcon)
+        for (BonusGameButton* b : mahjongButtons)
+            if (b->icon && !b->icon->sprite())
+                b->icon->AddSprite(mahjongIcon(b->bonusGameIndex + 1), mahjongIconSize);
     mahjongPage->SetActive(on);
     if (solitairePage) solitairePage->SetActive(!on);
     if (winnableOnly) winnableOnly->node().SetActive(!on);

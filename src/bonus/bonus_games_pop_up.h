@@ -58,6 +58,7 @@ class BonusGamesPopUp : public PopUp, public SingleInstance<BonusGamesPopUp> {
 
     std::vector<BonusGameButton*> gamesButtons;    // the patience games
     std::vector<BonusGameButton*> mahjongButtons;  // the mahjong page's layouts
+    Vec2 mahjongIconSize;                          // of their miniatures
     BonusScreenOut whereIsThisPopUp = BonusScreenOut::MAIN_MENU;
     bool isCE = false;
     // "Winnable deals only", kept in the games' options file.

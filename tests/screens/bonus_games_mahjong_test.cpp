@@ -34,12 +34,16 @@ TEST(BonusGamesMahjong, LockedLayoutsShowTheirLevelAndOpenGatesStartMahjong) {
     ASSERT_TRUE(run.Open(m));
     ASSERT_TRUE(m.pageButton) << "the game has mahjong, so the menu has its page";
     EXPECT_FALSE(m.isMahjongPageShown());
+    ASSERT_FALSE(m.mahjongButtons.empty());
+    EXPECT_EQ(m.mahjongButtons[0]->icon->sprite(), nullptr)
+        << "the miniatures are drawn when the page first shows, not with the title";
     run.Click(run.ScreenOf(m.pageButton->node()));
     ASSERT_TRUE(m.isMahjongPageShown());
     EXPECT_EQ(m.mahjongButtons.size(), static_cast<size_t>(BonusGamesPopUp::kMahjongLayouts));
     for (size_t i = 0; i < m.mahjongButtons.size(); ++i) {
         EXPECT_FALSE(m.mahjongButtons[i]->isSolitaireLevel);
         EXPECT_EQ(m.mahjongButtons[i]->bonusGameIndex, static_cast<int>(i));
+        EXPECT_NE(m.mahjongButtons[i]->icon->sprite(), nullptr) << "layout " << i + 1;
     }
 
     // Layout 8 sits behind gate 1, which the win of level 40 opens.
