@@ -345,6 +345,10 @@ int RunApp(int argc, char** argv) {
         w.fullscreen = o.fullscreen.value_or(false);
         w.softwareRenderer = o.softwareRenderer;
         w.artCacheFolder = ArtCache::DefaultFolder();
+        // The dark of the screen change, which the first screen fades in from.
+        w.background[0] = 0x08;
+        w.background[1] = 0x0b;
+        w.background[2] = 0x0a;
         backend = SdlBackend::Create(w, resources);
         if (!backend) {
             std::fprintf(stderr, "keepstone: cannot open a window (try --headless)\n");

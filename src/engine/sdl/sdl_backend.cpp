@@ -196,6 +196,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
     // SDL turns text entry on by default; only name fields want it.
     SDL_StopTextInput();
     b->UpdateSize();
+    // The window shows at once, in the colour the first screen comes out of, instead of
+    // staying empty while the run's objects and that screen are made.
+    SDL_SetRenderDrawColor(b->renderer_, options.background[0], options.background[1],
+                           options.background[2], 255);
+    SDL_RenderClear(b->renderer_);
+    SDL_RenderPresent(b->renderer_);
     b->lastTick_ = SDL_GetPerformanceCounter();
     b->frameStart_ = b->lastTick_;
     return b;

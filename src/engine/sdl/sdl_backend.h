@@ -25,6 +25,9 @@ struct WindowOptions {
     std::string title = "Keepstone";
     // Where pictures that take long to draw are kept between runs (empty: not kept).
     std::filesystem::path artCacheFolder;
+    // The colour the window shows as soon as it opens, while the game makes its first
+    // screen (red, green, blue).
+    uint8_t background[3] = {0, 0, 0};
 };
 
 class SdlBackend : public Backend {
