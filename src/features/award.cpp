@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <sstream>
 
+#include "engine/word_lines.h"
 #include "maingame/records/level.h"
 #include "profile/records/profile.h"
 #include "texts/text_manager.h"
@@ -171,18 +171,9 @@ void Award::InitNames() {
 
 std::optional<std::vector<Award>> ParseAwardTable(std::string_view text, std::string& error) {
     std::vector<Award> out;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream words(line);
-        std::string word;
-        std::vector<std::string> w;
-        while (words >> word) w.push_back(word);
-        if (w.empty()) continue;
-        const std::string where = "line " + std::to_string(lineNo) + ": ";
+    for (const WordLine& line : WordLines(text)) {
+        const std::vector<std::string>& w = line.words;
+        const std::string where = line.Error("");
         if (w[0] != "award" || w.size() < 5 || w.size() > 6) {
             error = where + "expected: award ID KIND THRESHOLD PRIZE [ce]";
             return std::nullopt;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/word_lines.h"
+
 namespace ks {
 
 namespace {
@@ -112,20 +114,10 @@ std::string_view TipConditionName(TipCondition c) {
 std::optional<std::vector<TutorialTipDef>> ParseTipTable(std::string_view text,
                                                          std::string& error) {
     std::vector<TutorialTipDef> out;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream words(line);
-        std::string word;
-        std::vector<std::string> w;
-        while (words >> word) w.push_back(word);
-        if (w.empty()) continue;
-        const std::string where = "line " + std::to_string(lineNo) + ": ";
+    for (const WordLine& line : WordLines(text)) {
+        const std::vector<std::string>& w = line.words;
         auto fail = [&](const std::string& what) {
-            error = where + what;
+            error = line.Error(what);
             return std::nullopt;
         };
         if (w[0] != "tip" || w.size() < 6)
