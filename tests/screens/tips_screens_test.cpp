@@ -155,7 +155,10 @@ TEST(Tips, TheStockTipLetsTheStockBePressedAndEndsWithIt) {
     ASSERT_EQ(Tips().arrows.size(), 1u);
     const Node& arrow = *Tips().arrows[0].point;
     EXPECT_TRUE(arrow.sprite()->visible) << "it points at the stock's next card";
-    EXPECT_GT(arrow.WorldPosition().y, Deck::instance->GetLastCard()->node().WorldPosition().y);
+    // Beside it, clear of the combo panel that stands above the stock.
+    const Vec3 card = Deck::instance->GetLastCard()->node().WorldPosition();
+    EXPECT_GT(arrow.WorldPosition().x, card.x);
+    EXPECT_NEAR(arrow.WorldPosition().y, card.y, 0.01f);
     EXPECT_TRUE(Tips().isTutorialNow());
     EXPECT_FALSE(Tips().isTutorialNotAllowingToPlayDeckCard());
     ASSERT_TRUE(run.Save(Shot("tip_stock_1280x720")));
