@@ -273,22 +273,24 @@ void TutorialManager::ShowTip() {
 }
 
 void TutorialManager::PlaceDisplayer() {
-    std::vector<TipTarget> subjects;
+    // What the tip is about: the cards it lights, and, weighing twice as much, what its
+    // arrows point at and the arrows themselves.
+    std::vector<TipTarget> subjects, pointed;
     for (const TutorialLighter& l : lighters)
         for (const NodeRef& r : l.cards)
             if (const Node* n = r.get()) subjects.push_back(TipTargetOf(*n));
     for (const TutorialArrow& a : arrows)
         if (std::optional<TipTarget> t = tipScreen_->ArrowTarget(a.def)) {
-            subjects.push_back(*t);
+            pointed.push_back(*t);
             // The arrow's own body, where it bobs beside its target.
             const Vec2 dir = SideDir(ArrowSideInView(a.def.side, *t));
             const float edge = std::abs(dir.x) * t->half.x + std::abs(dir.y) * t->half.y;
             const float d = edge + kArrowUnit + kArrowSize / 2;
-            subjects.push_back(
+            pointed.push_back(
                 {{t->at.x + dir.x * d, t->at.y + dir.y * d, 0}, {kArrowSize / 2, kArrowSize / 2}});
         }
     const std::vector<TipTarget> inPlay = tipScreen_->InPlay();
-    if (subjects.empty() && inPlay.empty()) return;
+    if (subjects.empty() && pointed.empty() && inPlay.empty()) return;
     const Node* parent = displayer.node->parent();
     const Vec2 origin = parent ? parent->WorldMatrix().Apply({0, 0}) : Vec2{0, 0};
     // The box with its heading ribbon above it.
@@ -311,7 +313,8 @@ void TutorialManager::PlaceDisplayer() {
     // the one nearest the tip's own height wins.
     const float ownY = tipScreen_->DisplayerY(currTip->displayerPosition);
     auto cost = [&](float y) {
-        return hidden(subjects, y) * 100 + hidden(inPlay, y) + std::abs(y - ownY) * 0.01f;
+        return (hidden(subjects, y) + 2 * hidden(pointed, y)) * 100 + hidden(inPlay, y) +
+               std::abs(y - ownY) * 0.01f;
     };
     float low = ownY, high = ownY;
     for (DisplayerPosition p :
