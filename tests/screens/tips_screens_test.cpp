@@ -273,6 +273,7 @@ TEST(Tips, ArrowsAndLightersOnABushLevel) {
                    std::abs(t.at.y - box.y) < t.half.y + TutorialManager::kBoxHeight / 2;
         };
         EXPECT_FALSE(underBox(TipTargetOf(sickle->node()))) << lang << " " << w;
+        EXPECT_FALSE(underBox(TipTargetOf(*m.arrows[0].point))) << "nor its arrow " << w;
         int hidden = 0;
         for (const NodeRef& bush : m.lighters[0].cards)
             hidden += underBox(TipTargetOf(*bush.get()));
@@ -291,6 +292,25 @@ TEST(Tips, ArrowsAndLightersOnABushLevel) {
         EXPECT_FLOAT_EQ(bushed.color.g, 1.f);
         EXPECT_TRUE(m.isWaitingForPlayer()) << "the text stays after the blinking";
     }
+}
+
+// On level 12 at 800x600 the sickle stands at the window's top, its arrow below it, and every
+// height of the box hides something: it hides a bush rather than the arrow it speaks of.
+TEST(Tips, TheBoxHidesALightedCardRatherThanTheArrow) {
+    test::GameScreens run(800, 600, "en");
+    Prepare(run, 12, {11});
+    run.Load("MainGame");
+    ASSERT_TRUE(UntilTip(run, 11));
+    ASSERT_TRUE(UntilWaiting(run));
+    TutorialManager& m = Tips();
+    ASSERT_EQ(m.arrows.size(), 1u);
+    const Vec3 box = m.displayer.node->WorldPosition();
+    auto underBox = [&](const TipTarget& t) {
+        return std::abs(t.at.x - box.x) < t.half.x + TutorialManager::kBoxWidth / 2 &&
+               std::abs(t.at.y - box.y) < t.half.y + TutorialManager::kBoxHeight / 2 + 0.3f;
+    };
+    EXPECT_FALSE(underBox(TipTargetOf(*m.arrows[0].point)));
+    EXPECT_FALSE(underBox(TipTargetOf(Board::instance->GetSickleCard()->node())));
 }
 
 // The emerald tip's arrow is authored to stand below the counter, which sits on the window's
