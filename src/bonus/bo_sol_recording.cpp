@@ -15,12 +15,6 @@ bool hasCard(BoSolActionKind k) {
     return k == BoSolActionKind::MOVE_CARD || k == BoSolActionKind::CLICK_CARD;
 }
 
-std::optional<int> Number(const nlohmann::json& j, const char* name) {
-    if (!j.contains(name) || !j[name].is_number_integer() || j[name].get<int>() < 0)
-        return std::nullopt;
-    return j[name].get<int>();
-}
-
 }  // namespace
 
 std::string BoSolAction::Name() const {
@@ -73,7 +67,7 @@ std::optional<BoSolRecording> ParseBoSolRecording(std::string_view text, std::st
     BoSolRecording r;
     RecordingReader reader;
     reader.header = [&r](const nlohmann::json& j) -> std::string {
-        const auto index = Number(j, "bonus");
+        const auto index = RecordingNumber(j, "bonus");
         if (j.value("recording", 0) != 1 || !index || *index > 17 || !j.contains("seed") ||
             !j["seed"].is_number_unsigned())
             return "not a bonus game's recording (the first line names the game, 0 to 17, and "
@@ -98,7 +92,7 @@ std::optional<BoSolRecording> ParseBoSolRecording(std::string_view text, std::st
         a.frame = *frame;
         a.action.kind = *kind;
         if (hasCard(*kind)) {
-            const auto card = Number(j, "card");
+            const auto card = RecordingNumber(j, "card");
             if (!card) {
                 wrong = name + " needs the card's id";
                 return std::nullopt;
@@ -106,7 +100,7 @@ std::optional<BoSolRecording> ParseBoSolRecording(std::string_view text, std::st
             a.action.card = *card;
         }
         if (*kind == BoSolActionKind::MOVE_CARD) {
-            const auto pile = Number(j, "pile");
+            const auto pile = RecordingNumber(j, "pile");
             if (!pile) {
                 wrong = name + " needs the pile's index";
                 return std::nullopt;

@@ -60,14 +60,13 @@ std::optional<MahjongRecording> ParseMahjongRecording(std::string_view text, std
     MahjongRecording r;
     RecordingReader reader;
     reader.header = [&r](const nlohmann::json& j) -> std::string {
-        const bool layoutOk = j.contains("mahjong") && j["mahjong"].is_number_integer() &&
-                              j["mahjong"].get<int>() >= 1 &&
-                              j["mahjong"].get<int>() <= MahjongDeal::kLayouts;
+        const auto layout = RecordingNumber(j, "mahjong");
+        const bool layoutOk = layout && *layout >= 1 && *layout <= MahjongDeal::kLayouts;
         if (j.value("recording", 0) != 1 || !layoutOk || !j.contains("seed") ||
             !j["seed"].is_number_unsigned())
             return "not a mahjong recording (the first line names the layout, 1 to " +
                    std::to_string(MahjongDeal::kLayouts) + ", and the seed)";
-        r.header.layout = j["mahjong"].get<int>();
+        r.header.layout = *layout;
         r.header.seed = j["seed"].get<uint64_t>();
         r.header.solvable = j.value("solvable", false);
         return "";
@@ -86,11 +85,12 @@ std::optional<MahjongRecording> ParseMahjongRecording(std::string_view text, std
         a.frame = *frame;
         a.action.kind = *kind;
         if (*kind == MahjongActionKind::CLICK_TILE) {
-            if (!j.contains("tile") || !j["tile"].is_number_integer() || j["tile"].get<int>() < 0) {
+            const auto tile = RecordingNumber(j, "tile");
+            if (!tile) {
                 wrong = name + " needs the tile's place";
                 return std::nullopt;
             }
-            a.action.tile = j["tile"].get<int>();
+            a.action.tile = *tile;
         }
         r.actions.push_back(a);
         return a.frame;

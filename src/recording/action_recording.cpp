@@ -22,6 +22,12 @@ std::optional<uint64_t> RecordingFrame(const nlohmann::json& line) {
     return line["frame"].get<uint64_t>();
 }
 
+std::optional<int> RecordingNumber(const nlohmann::json& line, const char* name) {
+    if (!line.contains(name) || !line[name].is_number_integer() || line[name].get<int>() < 0)
+        return std::nullopt;
+    return line[name].get<int>();
+}
+
 namespace {
 
 // Calls `each` with every line that is not blank and its number, until it returns false.

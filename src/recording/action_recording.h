@@ -49,6 +49,9 @@ nlohmann::json RecordingFirstLine(std::string_view text);
 
 // The "frame" of an action line, when it is a whole number of zero or more.
 std::optional<uint64_t> RecordingFrame(const nlohmann::json& line);
+// A field of a line (a card, a pile, a tile, a layout) when it is a whole number of zero or
+// more.
+std::optional<int> RecordingNumber(const nlohmann::json& line, const char* name);
 
 // A recording being written: the header line at once, then each line as it comes, flushed.
 class RecordingFile {
