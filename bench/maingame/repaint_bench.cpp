@@ -1,6 +1,7 @@
 // What painting a level costs on the SDL software renderer at 1920x1080: the whole window
 // (with the still backdrop kept, and from nothing), and a frame in which only one card flies
-// over the board while the rest is still.
+// over the board while the rest is still; and what a second of a level at rest costs, with
+// its small animations (the first tip's arrow, the pulse of the playable cards) running.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,17 +20,20 @@ namespace {
 struct PaintedLevel {
     test::TempDir dir;
     Resources res{KS_BUILD_DATA_DIR};
-    std::unique_ptr<OffscreenPainter> painter = OffscreenPainter::Create(1920, 1080, res);
-    HeadlessBackend backend{1920, 1080, painter.get()};
+    std::unique_ptr<OffscreenPainter> painter;
+    HeadlessBackend backend;
     Engine engine{backend, res, Storage(dir.path)};
     Profile profile;
     Node* flyer = nullptr;
 
-    explicit PaintedLevel(int level) {
+    explicit PaintedLevel(int level, int width = 1920, int height = 1080, bool tips = false)
+        : painter(OffscreenPainter::Create(width, height, res)),
+          backend(width, height, painter.get()) {
         backend.SetPaintEveryFrame(true);
         MainGameScreen::Register();
         MainGameBot::Options o;
         o.level = level;
+        o.tips = tips;
         profile = MainGameBot::MakeProfile(o);
         MainGameProfile::SetOverride(&profile);
         engine.LoadScene("MainGame");
@@ -89,6 +93,25 @@ void BM_RepaintLevelOneFlyingCard(benchmark::State& state) {
     state.counters["painted"] = l.backend.presents() - before;
 }
 BENCHMARK(BM_RepaintLevelOneFlyingCard)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// One second of a new player's level at rest (60 frames): its first tip is up, with the
+// arrow bobbing and, on level 1, the playable cards pulsing. The time per iteration is the
+// share of a core the level takes at rest, less what the window system does with the frames.
+void BM_LevelAtRestOneSecond(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    PaintedLevel l(level, height * 16 / 9, height, true);
+    const int before = l.backend.presents();
+    for (auto _ : state)
+        for (int i = 0; i < 60; ++i) l.engine.Step();
+    state.counters["painted/s"] = static_cast<double>(l.backend.presents() - before) /
+                                  static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelAtRestOneSecond)
+    ->Args({1, 720})
+    ->Args({1, 1080})
+    ->Args({20, 720})
+    ->Args({20, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ks

@@ -45,7 +45,9 @@ class Backend {
     // only; headless runs never wait, so they stay the same frame for frame).
     virtual void WaitForEventOrTimeout(double /*seconds*/) { WaitForNextFrame(); }
     // Paint when the picture changed (the engine calls it only then, or when `Expose` says).
-    virtual void Present(const DrawList& list, const Camera& camera) = 0;
+    // False when the window's pixels stayed as they were (what changed moved within the
+    // same whole pixels).
+    virtual bool Present(const DrawList& list, const Camera& camera) = 0;
     // True when the window must be repainted even if nothing changed (exposed, resized).
     virtual bool NeedsRepaint() { return false; }
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;

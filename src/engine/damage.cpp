@@ -1,6 +1,7 @@
 #include "engine/damage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <unordered_map>
 
@@ -62,8 +63,9 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> rects, size_t maxRects) {
 
 std::vector<PixelRect> FindDamage(const std::vector<PaintedItem>& before,
                                   const std::vector<PaintedItem>& after, int width, int height,
-                                  size_t maxRects) {
+                                  size_t maxRects, int* largestMove) {
     const PixelRect window{0, 0, width, height};
+    int moved = 0;
     std::vector<PixelRect> rects;
     auto add = [&](const PixelRect& r) {
         const PixelRect c = r.Intersection(window);
@@ -87,6 +89,9 @@ std::vector<PixelRect> FindDamage(const std::vector<PaintedItem>& before,
         if (was.bounds != now.bounds || was.hash != now.hash) {
             add(was.bounds);
             add(now.bounds);
+            const PixelRect &a = was.bounds, &b = now.bounds;
+            moved = std::max({moved, std::abs(a.x0 - b.x0), std::abs(a.y0 - b.y0),
+                              std::abs(a.x1 - b.x1), std::abs(a.y1 - b.y1)});
         }
         orderAfter.push_back(i);
     }
@@ -106,6 +111,7 @@ std::vector<PixelRect> FindDamage(const std::vector<PaintedItem>& before,
             add(was.bounds);
         }
     }
+    if (largestMove) *largestMove = moved;
     return Merge(std::move(rects), maxRects);
 }
 

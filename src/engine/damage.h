@@ -32,8 +32,10 @@ struct PaintedItem {
 
 // The rectangles (at most maxRects, inside width x height) outside which the two frames
 // are the same: items that appeared, went, moved, changed, or changed their stacking.
+// `largestMove`, when given, is set to the most pixels an edge of an item in both frames
+// moved by (0 when nothing moved or grew).
 std::vector<PixelRect> FindDamage(const std::vector<PaintedItem>& before,
                                   const std::vector<PaintedItem>& after, int width, int height,
-                                  size_t maxRects = 8);
+                                  size_t maxRects = 8, int* largestMove = nullptr);
 
 }  // namespace ks

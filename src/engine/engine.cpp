@@ -131,7 +131,7 @@ bool Engine::Draw() {
     if (hash == lastHash_ && !forceRepaint_ && !backend_.NeedsRepaint()) return false;
     lastHash_ = hash;
     forceRepaint_ = false;
-    backend_.Present(drawList_, camera());
+    if (!backend_.Present(drawList_, camera())) return false;
     ++framesPainted_;
     onFramePainted();
     return true;

@@ -50,6 +50,26 @@ class FramePacer {
     }
     int stillFrames() const { return stillFrames_; }
 
+    // The time from one frame to the next while the picture changes: the display's rate,
+    // or half of it at rest, when no input came for a while and nothing on screen moves
+    // faster than about a pixel per frame (a bobbing arrow, a pulse, a fade): such things
+    // step through the same whole pixels, in half the paints. `pixelsPerSecond` is how fast
+    // the fastest edge moved at the last paint. An event still wakes a resting loop at once.
+    static constexpr double kFrameInterval = 1.0 / 60;
+    static constexpr double kRestFrameInterval = 1.0 / 30;
+    static constexpr double kInputBeforeRest = 0.5;  // seconds
+    static constexpr double kRestfulSpeed = 90;      // pixels a second
+    static double FrameInterval(double secondsSinceInput, double pixelsPerSecond) {
+        const bool rest = secondsSinceInput >= kInputBeforeRest && pixelsPerSecond <= kRestfulSpeed;
+        return rest ? kRestFrameInterval : kFrameInterval;
+    }
+    // How fast the fastest edge moved: `pixels` since the paint before, `seconds` ago. A move
+    // after a long still spell counts as made in one resting frame (it may be the start of
+    // a flight).
+    static double Speed(int pixels, double seconds) {
+        return pixels / std::max(std::min(seconds, kRestFrameInterval), 1e-3);
+    }
+
   private:
     static constexpr size_t kMostWakes = 256;
     std::vector<double> wakes_;  // a min-heap of the moments asked for

@@ -42,44 +42,59 @@ struct Case {
     std::vector<PaintedItem> before, after;
     std::vector<PixelRect> mustCover;  // each must be repainted
     long long maxArea;                 // and no more than this is
+    int moved;                         // the most pixels an edge moved by
 };
 
 TEST(Damage, FindsWhatChangedAndNoMore) {
     const Case cases[] = {
-        {"nothing changed", {{&A, R(0, 0, 10, 10), 1}}, {{&A, R(0, 0, 10, 10), 1}}, {}, 0},
+        {"nothing changed", {{&A, R(0, 0, 10, 10), 1}}, {{&A, R(0, 0, 10, 10), 1}}, {}, 0, 0},
         {"one moved: old and new place",
          {{&A, R(0, 0, 10, 10), 1}, {&B, R(50, 50, 60, 60), 2}},
          {{&A, R(20, 0, 30, 10), 1}, {&B, R(50, 50, 60, 60), 2}},
          {R(0, 0, 10, 10), R(20, 0, 30, 10)},
-         200},
+         200,
+         20},
         {"one changed its looks in place",
          {{&A, R(0, 0, 10, 10), 1}, {&B, R(50, 50, 60, 60), 2}},
          {{&A, R(0, 0, 10, 10), 1}, {&B, R(50, 50, 60, 60), 3}},
          {R(50, 50, 60, 60)},
-         100},
+         100,
+         0},
         {"one appeared",
          {{&A, R(0, 0, 10, 10), 1}},
          {{&A, R(0, 0, 10, 10), 1}, {&B, R(40, 40, 45, 45), 2}},
          {R(40, 40, 45, 45)},
-         25},
+         25,
+         0},
+        {"one grew at one edge",
+         {{&A, R(0, 0, 10, 10), 1}},
+         {{&A, R(0, 0, 10, 13), 1}},
+         {R(0, 0, 10, 13)},
+         230,
+         3},
         {"one went",
          {{&A, R(0, 0, 10, 10), 1}, {&B, R(40, 40, 45, 45), 2}},
          {{&A, R(0, 0, 10, 10), 1}},
          {R(40, 40, 45, 45)},
-         25},
+         25,
+         0},
         {"two overlapping swapped their stacking",
          {{&A, R(0, 0, 10, 10), 1}, {&B, R(5, 5, 15, 15), 2}, {&C, R(80, 80, 90, 90), 3}},
          {{&B, R(5, 5, 15, 15), 2}, {&A, R(0, 0, 10, 10), 1}, {&C, R(80, 80, 90, 90), 3}},
          {R(5, 5, 10, 10)},
-         15 * 15},
+         15 * 15,
+         0},
         {"outside the window is dropped",
          {{&A, R(-50, -50, -40, -40), 1}},
          {{&A, R(95, 95, 120, 120), 1}},
          {R(95, 95, 100, 100)},
-         25},
+         25,
+         160},
     };
     for (const Case& c : cases) {
-        const auto damage = FindDamage(c.before, c.after, 100, 100);
+        int moved = -1;
+        const auto damage = FindDamage(c.before, c.after, 100, 100, 8, &moved);
+        EXPECT_EQ(moved, c.moved) << c.what;
         for (const auto& r : c.mustCover) EXPECT_TRUE(Covers(damage, r)) << c.what;
         EXPECT_LE(Area(damage), c.maxArea) << c.what;
         for (const auto& r : damage) {

@@ -70,5 +70,27 @@ TEST(FramePacer, SleptTimeAddsUpToTheTimeThatPassed) {
     EXPECT_GE(l.now, 2.0);
 }
 
+TEST(FramePacer, HalvesTheRateOnlyAtRestWithNothingMovingFast) {
+    struct Case {
+        const char* what;
+        double sinceInput, pixels, secondsSincePaint, interval;
+    };
+    constexpr double full = FramePacer::kFrameInterval, rest = FramePacer::kRestFrameInterval;
+    const Case cases[] = {
+        {"a bobbing arrow, no input for a while", 5, 1, 1.0 / 30, rest},
+        {"a pulse or a fade, nothing moves", 5, 0, 1.0 / 60, rest},
+        {"the same arrow just after the pointer moved", 0.1, 1, 1.0 / 30, full},
+        {"a card flying", 5, 12, 1.0 / 60, full},
+        {"a flight's first step after a long still spell", 5, 12, 2.0, full},
+        {"one pixel after a long still spell", 5, 1, 2.0, rest},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            FramePacer::FrameInterval(
+                c.sinceInput, FramePacer::Speed(static_cast<int>(c.pixels), c.secondsSincePaint)),
+            c.interval)
+            << c.what;
+}
+
 }  // namespace
 }  // namespace ks

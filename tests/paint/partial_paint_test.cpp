@@ -90,5 +90,49 @@ TEST(PartialPaint, LeavesTheSamePixelsAsPaintingEverything) {
     MainGameProfile::SetOverride(nullptr);
 }
 
+// Something that moves within the same whole pixels changes nothing on screen: the painter
+// repaints nothing for it, and tells how far the fastest edge moved when it does repaint.
+TEST(PartialPaint, AMoveWithinTheSameWholePixelsRepaintsNothing) {
+    const Resources res(KS_BUILD_DATA_DIR);
+    auto off = OffscreenPainter::Create(200, 100, res);
+    ASSERT_TRUE(off);
+    SdlPainter& painter = off->painter();
+    Camera camera;  // 10 pixels a unit
+    camera.SetViewport(200, 100);
+    Sprite backdrop, box, picture;
+    backdrop.size = {20, 10};
+    backdrop.color = {0.2f, 0.3f, 0.2f, 1};
+    box.size = {2, 2};
+    box.color = {0.9f, 0.1f, 0.1f, 1};
+    picture.image = Image::FromSvg("test-square",
+                                   "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                   "<rect width='10' height='10' fill='#2040c0'/></svg>");
+    picture.size = {3, 3};
+    auto paint = [&](float boxX, float pictureX) {
+        DrawList list;
+        list.items.push_back({DrawItem::Kind::SPRITE, {}, 0, 0, 0, &backdrop, nullptr});
+        list.items.push_back(
+            {DrawItem::Kind::SPRITE, Affine2::Translate(boxX, 1), 0, 0, 1, &box, nullptr});
+        list.items.push_back(
+            {DrawItem::Kind::SPRITE, Affine2::Translate(pictureX, -2), 0, 0, 2, &picture, nullptr});
+        painter.Paint(list, camera);
+    };
+    paint(-3.01f, 4.01f);
+    paint(-3.01f, 4.01f);
+    EXPECT_TRUE(painter.lastDamage().empty()) << "nothing changed";
+    paint(-3.04f, 4.04f);  // a third of a pixel each: the same whole pixels
+    EXPECT_TRUE(painter.lastDamage().empty()) << "moved within its pixels";
+    paint(-3.21f, 4.04f);  // two pixels to the left
+    ASSERT_FALSE(painter.lastDamage().empty());
+    EXPECT_EQ(painter.lastMotion(), 2);
+    paint(-3.21f, 4.16f);  // the picture a pixel to the right
+    ASSERT_FALSE(painter.lastDamage().empty());
+    EXPECT_EQ(painter.lastMotion(), 1);
+    box.color = {0.1f, 0.9f, 0.1f, 1};  // changed in place
+    paint(-3.21f, 4.16f);
+    ASSERT_FALSE(painter.lastDamage().empty());
+    EXPECT_EQ(painter.lastMotion(), 0);
+}
+
 }  // namespace
 }  // namespace ks

@@ -13,11 +13,12 @@ bool HeadlessBackend::PollEvents(Input& input, AppEvents& events, bool& quitRequ
     return !quitRequested;
 }
 
-void HeadlessBackend::Present(const DrawList& list, const Camera& camera) {
+bool HeadlessBackend::Present(const DrawList& list, const Camera& camera) {
     ++presents_;
     lastList_ = &list;
     lastCamera_ = &camera;
     if (painter_ && paintEveryFrame_) painter_->Paint(list, camera);
+    return true;
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& pngPath) {

@@ -22,7 +22,7 @@ class HeadlessBackend : public Backend {
     int windowWidth() const override { return width_; }
     int windowHeight() const override { return height_; }
     float NextFrameTime() override { return frameTime_; }
-    void Present(const DrawList& list, const Camera& camera) override;
+    bool Present(const DrawList& list, const Camera& camera) override;
     bool SaveScreenshot(const std::string& pngPath) override;
     Painter* painter() override { return painter_; }
     bool isHeadless() const override { return true; }

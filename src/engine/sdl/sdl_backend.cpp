@@ -10,6 +10,7 @@
 
 #include "engine/app_events.h"
 #include "engine/art_cache.h"
+#include "engine/frame_pacer.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_painter.h"
@@ -254,6 +255,8 @@ bool SdlBackend::PollEvents(Input& input, AppEvents& events, bool& quitRequested
     const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1.f;
     const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.f;
     while (SDL_PollEvent(&e)) {
+        // Any event (the pointer, a key, the window) keeps the frame loop at full rate.
+        lastEvent_ = SDL_GetPerformanceCounter();
         switch (e.type) {
             case SDL_QUIT:
                 quitRequested = true;
@@ -350,9 +353,17 @@ float SdlBackend::NextFrameTime() {
 
 void SdlBackend::WaitForNextFrame() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
-    const double left = 1.0 / 60.0 - elapsed;
-    if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - frameStart_) / freq;
+    const double interval =
+        FramePacer::FrameInterval(static_cast<double>(now - lastEvent_) / freq, paintSpeed_);
+    const double left = interval - elapsed;
+    if (left <= 0.0005) return;
+    // A resting loop wakes at once for an event; at full rate the next frame is near anyway.
+    if (interval > FramePacer::kFrameInterval)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+    else
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
 void SdlBackend::WaitForEventOrTimeout(double seconds) {
@@ -366,7 +377,7 @@ void SdlBackend::WaitForEventOrTimeout(double seconds) {
     if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
 }
 
-void SdlBackend::Present(const DrawList& list, const Camera& camera) {
+bool SdlBackend::Present(const DrawList& list, const Camera& camera) {
     lastList_ = &list;
     lastCamera_ = &camera;
     // Exposed, resized or shown again: the window's pixels are not what was painted last.
@@ -385,13 +396,23 @@ void SdlBackend::Present(const DrawList& list, const Camera& camera) {
             const PixelRect c = r.Intersection({0, 0, outW, outH});
             if (!c.empty()) rects.push_back({c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0});
         }
+        if (rects.empty()) return false;  // what changed kept its whole pixels
         // What could not be sent is painted and sent whole next time.
-        if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(),
-                                                           static_cast<int>(rects.size())) != 0)
+        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) !=
+            0)
             repaint_ = true;
-        return;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        paintSpeed_ = FramePacer::Speed(painter_->lastMotion(),
+                                        static_cast<double>(now - lastPaint_) /
+                                            static_cast<double>(SDL_GetPerformanceFrequency()));
+        lastPaint_ = now;
+        return true;
     }
+    // A renderer that paints everything each time, with pictures between whole pixels: the
+    // full rate always.
+    paintSpeed_ = 1e9;
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 bool SdlBackend::NeedsRepaint() {

@@ -43,7 +43,7 @@ class SdlBackend : public Backend {
     float NextFrameTime() override;
     void WaitForNextFrame() override;
     void WaitForEventOrTimeout(double seconds) override;
-    void Present(const DrawList& list, const Camera& camera) override;
+    bool Present(const DrawList& list, const Camera& camera) override;
     bool NeedsRepaint() override;
     bool SaveScreenshot(const std::string& pngPath) override;
     Painter* painter() override;
@@ -70,6 +70,8 @@ class SdlBackend : public Backend {
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     bool fullscreen_ = false, repaint_ = true;
     uint64_t lastTick_ = 0, frameStart_ = 0;
+    uint64_t lastEvent_ = 0, lastPaint_ = 0;  // performance counters
+    double paintSpeed_ = 1e9;    // how fast the fastest edge moved at the last paint, pixels/s
     float longestFrame_ = 0.1f;  // the longest frame time the next frame may see
     const DrawList* lastList_ = nullptr;
     const Camera* lastCamera_ = nullptr;

@@ -269,51 +269,62 @@ Vec2 SdlPainter::MeasureText(const std::string& text, Font font, float pixelSize
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1,
-                      float y1, const Camera& camera, SDL_Color color, bool flipX, bool flipY) {
-    const float ppu = camera.pixelsPerUnit();
-    // Most things are drawn upright or only turned; blits are much faster than triangles
-    // (the software renderer especially), so triangles are kept for sheared pictures.
+bool SdlPainter::StraightPixels(const Prepared& p, const Camera& camera, SDL_Rect& out) const {
+    const Affine2& world = p.world;
     const float sx = world.ScaleX(), sy = world.ScaleY();
     const bool noShear =
         std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
-    if (noShear && sx > 0 && sy > 0) {
-        const float det = world.Determinant();
-        if (det < 0) flipY = !flipY;  // a mirrored axis: turn the picture over
+    if (!noShear || sx <= 0 || sy <= 0) return false;
+    if (std::fabs(std::atan2(world.b, world.a) * 180.f / 3.14159265f) >= 0.01f) return false;
+    const bool picture = p.tex || p.image;
+    const bool mirrored = p.flipX || (p.flipY != (world.Determinant() < 0));
+    if (picture && mirrored) return false;
+    const float ppu = camera.pixelsPerUnit();
+    const Vec2 c = camera.WorldToScreen(world.Apply({(p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2}));
+    float w = (p.x1 - p.x0) * sx * ppu, h = (p.y1 - p.y0) * sy * ppu;
+    const float left = c.x - w / 2, top = c.y - h / 2;
+    // A picture made at the box's size is copied at its own whole pixels: cutting the box
+    // to whole pixels would otherwise squeeze the picture by one, blurring it and costing a
+    // stretch instead of a copy.
+    int tw = p.texW, th = p.texH;
+    if (!p.image && p.tex) SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
+    if (picture && std::fabs(w - static_cast<float>(tw)) < 1.f &&
+        std::fabs(h - static_cast<float>(th)) < 1.f) {
+        w = static_cast<float>(tw);
+        h = static_cast<float>(th);
+    }
+    // Cut as the software renderer cuts a box: each number to the whole pixel towards zero.
+    out = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
+void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0, float x1,
+                      float y1, const Camera& camera, SDL_Color color, bool flipX, bool flipY) {
+    const float ppu = camera.pixelsPerUnit();
+    // A turned or mirrored picture is still a blit, much faster than triangles (the software
+    // renderer especially), so triangles are kept for sheared pictures.
+    const float sx = world.ScaleX(), sy = world.ScaleY();
+    const bool noShear =
+        std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
+    if (tex && noShear && sx > 0 && sy > 0) {
+        if (world.Determinant() < 0) flipY = !flipY;  // a mirrored axis: turn the picture over
         const float angle = std::atan2(world.b, world.a) * 180.f / 3.14159265f;
-        // The box centre in world space, and its size in pixels.
-        const Vec2 centre = world.Apply({(x0 + x1) / 2, (y0 + y1) / 2});
-        const Vec2 c = camera.WorldToScreen(centre);
+        const Vec2 c = camera.WorldToScreen(world.Apply({(x0 + x1) / 2, (y0 + y1) / 2}));
         const float w = (x1 - x0) * sx * ppu, h = (y1 - y0) * sy * ppu;
         SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-        // A picture made at the box's size is copied at its own whole pixels: the software
-        // renderer cuts a box to whole pixels and would otherwise squeeze the picture by
-        // one, blurring it and costing a stretch instead of a copy.
-        if (int tw = 0, th = 0; tex && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
+        if (int tw = 0, th = 0; SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
                                 std::fabs(w - static_cast<float>(tw)) < 1.f &&
                                 std::fabs(h - static_cast<float>(th)) < 1.f) {
             dst.w = static_cast<float>(tw);
             dst.h = static_cast<float>(th);
         }
-        if (!tex) {
-            if (std::fabs(angle) < 0.01f) {
-                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-                SDL_RenderFillRectF(renderer_, &dst);
-                return;
-            }
-        } else {
-            SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(tex, color.a);
-            const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-            if (std::fabs(angle) < 0.01f && flip == 0) {
-                SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-            } else {
-                // SDL turns clockwise on screen; our angles turn counter-clockwise with y up.
-                SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
-            }
-            return;
-        }
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        // SDL turns clockwise on screen; our angles turn counter-clockwise with y up.
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
     }
     const Vec2 corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};  // TL, TR, BR, BL
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -471,46 +482,53 @@ PixelRect QuadBounds(const Affine2& world, float x0, float y0, float x1, float y
             clampInt(std::ceil(hx + kMargin)), clampInt(std::ceil(hy + kMargin))};
 }
 
-uint64_t HashPrepared(const void* tex, uint64_t imageId, int texW, int texH, const Affine2& w,
-                      const float (&box)[4], SDL_Color color, bool flipX, bool flipY) {
+// Folds bytes into a 64-bit FNV-1a hash.
+struct Fnv {
     uint64_t h = 1469598103934665603ull;
-    auto bytes = [&](const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) {
+    template <class T>
+    void Add(const T& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof v; ++i) {
             h ^= b[i];
             h *= 1099511628211ull;
         }
-    };
-    bytes(&tex, sizeof tex);
-    bytes(&imageId, sizeof imageId);
-    bytes(&texW, sizeof texW);
-    bytes(&texH, sizeof texH);
-    bytes(&w, sizeof w);
-    bytes(box, sizeof box);
-    bytes(&color, sizeof color);
-    const unsigned char flips = static_cast<unsigned char>((flipX ? 1 : 0) | (flipY ? 2 : 0));
-    bytes(&flips, 1);
-    return h;
+    }
+};
+
+uint64_t HashPrepared(const void* tex, uint64_t imageId, int texW, int texH, const Affine2& w,
+                      const float (&box)[4], SDL_Color color, bool flipX, bool flipY) {
+    Fnv f;
+    f.Add(tex);
+    f.Add(imageId);
+    f.Add(texW);
+    f.Add(texH);
+    f.Add(w);
+    f.Add(box);
+    f.Add(color);
+    f.Add(static_cast<unsigned char>((flipX ? 1 : 0) | (flipY ? 2 : 0)));
+    return f.h;
+}
+
+uint64_t HashPrepared(const void* tex, uint64_t imageId, int texW, int texH, const SDL_Rect& pixels,
+                      SDL_Color color) {
+    Fnv f;
+    f.Add(tex);
+    f.Add(imageId);
+    f.Add(texW);
+    f.Add(texH);
+    f.Add(pixels);
+    f.Add(color);
+    return f.h;
 }
 }  // namespace
 
-bool SdlPainter::ClipSensitive(const Prepared& p, const Camera& camera) const {
-    if ((!p.tex && !p.image) || p.flipX || p.flipY) return false;
-    const Affine2& world = p.world;
-    const float sx = world.ScaleX(), sy = world.ScaleY();
-    const bool noShear =
-        std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
-    if (!noShear || sx <= 0 || sy <= 0 || world.Determinant() < 0) return false;
-    if (std::fabs(std::atan2(world.b, world.a) * 180.f / 3.14159265f) >= 0.01f) return false;
-    // An upright copy: the software renderer stretches it when the whole pixels of its box
-    // differ from the picture's, and a stretch that is cut by a clip samples differently.
-    const float ppu = camera.pixelsPerUnit();
-    const float w = (p.x1 - p.x0) * sx * ppu, h = (p.y1 - p.y0) * sy * ppu;
+bool SdlPainter::ClipSensitive(const Prepared& p) const {
+    // An upright copy whose whole pixels differ from its picture's is stretched by the
+    // software renderer, and a stretch that is cut by a clip samples differently.
+    if (!p.straight || (!p.tex && !p.image)) return false;
     int tw = p.texW, th = p.texH;
     if (!p.image) SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
-    if (std::fabs(w - static_cast<float>(tw)) < 1.f && std::fabs(h - static_cast<float>(th)) < 1.f)
-        return false;  // copied at its own size (see Quad)
-    return static_cast<int>(w) != tw || static_cast<int>(h) != th;
+    return p.pixels.w != tw || p.pixels.h != th;
 }
 
 void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
@@ -535,26 +553,35 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
         const bool ok = item.kind == DrawItem::Kind::SPRITE ? PrepareSprite(item, camera, p)
                                                             : PrepareText(item, camera, p);
         if (!ok) continue;
-        p.bounds = QuadBounds(p.world, p.x0, p.y0, p.x1, p.y1, camera);
-        const float box[4] = {p.x0, p.y0, p.x1, p.y1};
         const void* id = item.kind == DrawItem::Kind::SPRITE ? static_cast<const void*>(item.sprite)
                                                              : static_cast<const void*>(item.text);
-        painted_.push_back({id, p.bounds,
-                            HashPrepared(p.tex, p.imageId, p.texW, p.texH, p.world, box, p.color,
-                                         p.flipX, p.flipY)});
+        p.straight = StraightPixels(p, camera, p.pixels);
+        uint64_t hash = 0;
+        if (p.straight) {
+            // Its whole pixels decide what it paints, not where in them its box lies.
+            const SDL_Rect& r = p.pixels;
+            p.bounds = {r.x, r.y, r.x + r.w, r.y + r.h};
+            hash = HashPrepared(p.tex, p.imageId, p.texW, p.texH, r, p.color);
+        } else {
+            p.bounds = QuadBounds(p.world, p.x0, p.y0, p.x1, p.y1, camera);
+            const float box[4] = {p.x0, p.y0, p.x1, p.y1};
+            hash = HashPrepared(p.tex, p.imageId, p.texW, p.texH, p.world, box, p.color, p.flipX,
+                                p.flipY);
+        }
+        painted_.push_back({id, p.bounds, hash});
         prepared_.push_back(p);
     }
     lastW_ = camera.pixelWidth();
     lastH_ = camera.pixelHeight();
     invalidated_ = false;
     lastDamage_.clear();
+    lastMotion_ = 0;
     if (!whole) {
-        lastDamage_ = FindDamage(lastPainted_, painted_, lastW_, lastH_);
+        lastDamage_ = FindDamage(lastPainted_, painted_, lastW_, lastH_, 8, &lastMotion_);
         // A stretched picture that a damaged rectangle cuts is repainted whole, and with it
         // whatever lies over it there.
         std::vector<bool> sensitive(prepared_.size());
-        for (size_t i = 0; i < prepared_.size(); ++i)
-            sensitive[i] = ClipSensitive(prepared_[i], camera);
+        for (size_t i = 0; i < prepared_.size(); ++i) sensitive[i] = ClipSensitive(prepared_[i]);
         const PixelRect window{0, 0, lastW_, lastH_};
         for (bool grew = true; grew;) {
             grew = false;
@@ -617,6 +644,18 @@ bool SdlPainter::Resolve(Prepared& p) {
 
 void SdlPainter::Emit(Prepared& p, const Camera& camera) {
     if (!Resolve(p)) return;  // a picture that cannot be drawn
+    if (p.straight) {
+        const SDL_Color& c = p.color;
+        if (p.tex) {
+            SDL_SetTextureColorMod(p.tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(p.tex, c.a);
+            SDL_RenderCopy(renderer_, p.tex, nullptr, &p.pixels);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &p.pixels);
+        }
+        return;
+    }
     Quad(p.tex, p.world, p.x0, p.y0, p.x1, p.y1, camera, p.color, p.flipX, p.flipY);
 }
 

@@ -34,6 +34,9 @@ class SdlPainter : public Painter {
     void Invalidate() override { invalidated_ = true; }
     // The rectangles the last paint repainted (the whole window when it painted all).
     const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
+    // The most pixels an edge of anything moved by in the last paint (0 when it painted
+    // from nothing).
+    int lastMotion() const { return lastMotion_; }
     // Off to paint every frame whole, every picture (for comparing the two ways in tests).
     void SetPartialPaint(bool on) { partialAllowed_ = on; }
     bool SaveScreenshot(const std::string& pngPath) override;
@@ -80,11 +83,18 @@ class SdlPainter : public Painter {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         SDL_Color color{};
         bool flipX = false, flipY = false;
+        // An upright, unmirrored item is copied (or filled) into whole pixels, `pixels`; a
+        // move or a resize that keeps them changes nothing on screen.
+        bool straight = false;
+        SDL_Rect pixels{};
         PixelRect bounds;
     };
     bool PrepareSprite(const DrawItem& item, const Camera& camera, Prepared& p);
     bool PrepareText(const DrawItem& item, const Camera& camera, Prepared& p);
-    bool ClipSensitive(const Prepared& p, const Camera& camera) const;
+    // The whole pixels the software renderer fills for an upright, unmirrored item (false
+    // for a turned, mirrored or sheared one).
+    bool StraightPixels(const Prepared& p, const Camera& camera, SDL_Rect& out) const;
+    bool ClipSensitive(const Prepared& p) const;
     // Makes the item's picture (false when it cannot be drawn), and paints the item.
     bool Resolve(Prepared& p);
     void Emit(Prepared& p, const Camera& camera);
@@ -120,6 +130,7 @@ class SdlPainter : public Painter {
     std::vector<Prepared> prepared_;
     std::vector<PaintedItem> painted_, lastPainted_;
     std::vector<PixelRect> lastDamage_;
+    int lastMotion_ = 0;
     std::vector<uint32_t> still_;  // paints in a row each item looked the same
     SDL_Texture* base_ = nullptr;
     int baseW_ = 0, baseH_ = 0;
