@@ -96,7 +96,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const Resources& resources)
 }
 
 SdlPainter::~SdlPainter() {
-    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : textures_) Destroy(e);
     if (base_) SDL_DestroyTexture(base_);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     for (auto& [k, s] : resourceImages_) SDL_FreeSurface(s);
@@ -386,6 +386,7 @@ bool SdlPainter::PrepareSprite(const DrawItem& item, const Camera& camera, Prepa
             Entry* e = ImageTexture(*s.image, tw, th);
             if (!e) return false;
             p.tex = e->texture;
+            p.entry = e;
         } else {
             // Drawn at this size when it is first painted (a kept backdrop's pictures are
             // not painted again, and so can go).
@@ -638,6 +639,7 @@ bool SdlPainter::Resolve(Prepared& p) {
     if (p.image && !p.tex) {
         Entry* e = ImageTexture(*p.image, p.texW, p.texH);
         if (e) p.tex = e->texture;
+        p.entry = e;
     }
     return !p.image || p.tex;
 }
@@ -647,9 +649,18 @@ void SdlPainter::Emit(Prepared& p, const Camera& camera) {
     if (p.straight) {
         const SDL_Color& c = p.color;
         if (p.tex) {
-            SDL_SetTextureColorMod(p.tex, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(p.tex, c.a);
-            SDL_RenderCopy(renderer_, p.tex, nullptr, &p.pixels);
+            SDL_Texture* tex = p.tex;
+            SDL_Color mod = c;
+            // A tinted plain copy takes the picture tinted beforehand.
+            if ((c.r & c.g & c.b) != 255 && p.entry && p.pixels.w == p.entry->width &&
+                p.pixels.h == p.entry->height)
+                if (SDL_Texture* t = Tinted(*p.entry, c)) {
+                    tex = t;
+                    mod = {255, 255, 255, c.a};
+                }
+            SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(tex, mod.a);
+            SDL_RenderCopy(renderer_, tex, nullptr, &p.pixels);
         } else {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer_, &p.pixels);
@@ -703,6 +714,62 @@ bool SdlPainter::WantsRepaint() const {
     return settleTicks_ != 0 && SDL_GetTicks64() - settleTicks_ >= kSettleMs;
 }
 
+SDL_Texture* SdlPainter::Tinted(Entry& e, SDL_Color color) {
+    if (!keepsPixels_ || !e.texture) return nullptr;  // a graphics device tints for nothing
+    const uint32_t rgb =
+        static_cast<uint32_t>(color.r) << 16 | static_cast<uint32_t>(color.g) << 8 | color.b;
+    for (Entry::Tint& t : e.tints)
+        if (t.rgb == rgb) {
+            t.lastFrame = frame_;
+            return t.texture;
+        }
+    // A pulse steps through a few shades; beyond that the oldest goes.
+    constexpr size_t kMostTints = 8;
+    const size_t bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
+    if (e.tints.size() >= kMostTints) {
+        auto oldest = std::min_element(
+            e.tints.begin(), e.tints.end(),
+            [](const auto& a, const auto& b) { return a.lastFrame < b.lastFrame; });
+        SDL_DestroyTexture(oldest->texture);
+        e.tints.erase(oldest);
+        e.bytes -= bytes;
+        cachedBytes_ -= bytes;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, e.width, e.height);
+    if (!t) return nullptr;
+    // The renderer's own tinted copy, made once: the same pixels as tinting at each copy.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(e.texture, 255);
+    SDL_RenderCopy(renderer_, e.texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    e.tints.push_back({rgb, t, frame_});
+    e.bytes += bytes;
+    cachedBytes_ += bytes;
+    return t;
+}
+
+void SdlPainter::Destroy(Entry& e) {
+    SDL_DestroyTexture(e.texture);
+    for (const Entry::Tint& t : e.tints) SDL_DestroyTexture(t.texture);
+    e.tints.clear();
+}
+
 size_t SdlPainter::ReleaseUnused(bool everything) {
     const uint64_t now = SDL_GetTicks64();
     if (!everything && now - lastUnusedCheck_ < kUnusedCheckMs) return 0;
@@ -718,9 +785,22 @@ size_t SdlPainter::ReleaseUnused(bool everything) {
                                      now - e.lastTicks >= kUnusedMs)) {
             released += e.bytes;
             cachedBytes_ -= e.bytes;
-            SDL_DestroyTexture(e.texture);
+            Destroy(it->second);
             it = textures_.erase(it);
         } else {
+            // Shades a picture no longer shows go on their own.
+            Entry& kept = it->second;
+            const size_t bytes =
+                static_cast<size_t>(kept.width) * static_cast<size_t>(kept.height) * 4;
+            std::erase_if(kept.tints, [&](const Entry::Tint& t) {
+                if (t.lastFrame == frame_ || (!everything && t.lastFrame + kUnusedPaints >= frame_))
+                    return false;
+                SDL_DestroyTexture(t.texture);
+                kept.bytes -= bytes;
+                cachedBytes_ -= bytes;
+                released += bytes;
+                return true;
+            });
             ++it;
         }
     }
@@ -743,7 +823,7 @@ void SdlPainter::Trim() {
         if (cachedBytes_ <= kCacheBudget * 3 / 4) break;
         auto it = textures_.find(k);
         cachedBytes_ -= it->second.bytes;
-        SDL_DestroyTexture(it->second.texture);
+        Destroy(it->second);
         textures_.erase(it);
     }
 }

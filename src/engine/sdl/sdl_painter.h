@@ -65,18 +65,32 @@ class SdlPainter : public Painter {
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        size_t bytes = 0;
+        size_t bytes = 0;  // with its tints
         uint64_t lastFrame = 0;
         uint64_t lastTicks = 0;  // SDL_GetTicks64 of the paint that last used it
+        // The picture in the colours it was last painted with (see Tinted).
+        struct Tint {
+            uint32_t rgb = 0;
+            SDL_Texture* texture = nullptr;
+            uint64_t lastFrame = 0;
+        };
+        std::vector<Tint> tints;
     };
     Entry* ImageTexture(const Image& image, int width, int height);
     Entry* TextTexture(const Text& text, int pixelSize, int wrapPx);
+    // The entry's picture multiplied by a colour once, for plain copies: the software
+    // renderer tints pixel by pixel at every copy, which costs several times a plain copy
+    // (that skips clear pixels and copies opaque ones). Null when it cannot be made.
+    SDL_Texture* Tinted(Entry& e, SDL_Color color);
+    // Lets go of an entry's textures.
+    void Destroy(Entry& e);
     TTF_Font* FontFor(Font font, int pointSize);
     // What one item paints: its picture (null for a plain rectangle), box, colour and place.
     struct Prepared {
         SDL_Texture* tex = nullptr;
         // A picture drawn from SVG, made into `tex` (at texW x texH) when it is painted.
         const Image* image = nullptr;
+        Entry* entry = nullptr;  // the picture's cache entry, once it is made
         uint64_t imageId = 0;
         int texW = 0, texH = 0;
         Affine2 world;
