@@ -98,18 +98,23 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const Resources& resources)
 SdlPainter::~SdlPainter() {
     for (auto& [k, e] : textures_) Destroy(e);
     if (base_) SDL_DestroyTexture(base_);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, f] : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
     for (auto& [k, s] : resourceImages_) SDL_FreeSurface(s);
 }
 
 TTF_Font* SdlPainter::FontFor(Font font, int pointSize) {
     pointSize = std::clamp(pointSize, 4, 512);
     auto key = std::make_pair(static_cast<int>(font), pointSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastFrame = frame_;
+        it->second.lastTicks = SDL_GetTicks64();
+        return it->second.font;
+    }
     TTF_Font* f = TTF_OpenFont(FontPath(font), pointSize);
     if (!f && font != Font::SANS) f = TTF_OpenFont(FontPath(Font::SANS), pointSize);
     if (!f) Log(std::string("font: cannot open ") + FontPath(font));
-    fonts_[key] = f;
+    fonts_[key] = {f, frame_, SDL_GetTicks64()};
     return f;
 }
 
@@ -804,8 +809,20 @@ size_t SdlPainter::ReleaseUnused(bool everything) {
             ++it;
         }
     }
+    bool closed = false;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        const OpenFont& f = it->second;
+        if (f.lastFrame < frame_ && (everything || f.lastFrame + kUnusedPaints < frame_ ||
+                                     now - f.lastTicks >= kUnusedMs)) {
+            if (f.font) TTF_CloseFont(f.font);
+            it = fonts_.erase(it);
+            closed = true;
+        } else {
+            ++it;
+        }
+    }
     // The heap gives the pages of what went back to the system.
-    if (released > 0) malloc_trim(0);
+    if (released > 0 || closed) malloc_trim(0);
     return released;
 }
 

@@ -123,7 +123,13 @@ class SdlPainter : public Painter {
     const Resources& resources_;
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, TextFit> fits_;  // how each fitted text is drawn
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    // Each font and point size open, and when it was last used: a caption that grows opens
+    // a size at each step, and each holds its glyphs, so the unused ones are closed.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastFrame = 0, lastTicks = 0;
+    };
+    std::map<std::pair<int, int>, OpenFont> fonts_;
     std::unordered_map<std::string, SDL_Surface*> resourceImages_;
     // Drawn size of each sprite, to tell a resizing picture from a still one.
     struct Track {
