@@ -120,5 +120,37 @@ TEST(ReleasedPictures, ComeBackWhenTheBackdropChangesAndDrawTheSame) {
     }
 }
 
+// A caption that grows opens its font at each size it passes through; once it holds still,
+// the fonts are closed (what it shows is a picture already) and open again for a new text.
+TEST(ReleasedPictures, FontsOfAGrowingCaptionAreClosedOnceUnused) {
+    const Resources res(KS_BUILD_DATA_DIR);
+    auto off = OffscreenPainter::Create(W, H, res);
+    ASSERT_TRUE(off);
+    SdlPainter& painter = off->painter();
+    Camera camera;
+    camera.SetViewport(W, H);
+    Node root("root");
+    Node& caption = root.AddChild("caption");
+    caption.AddText("Level 20", 0.5f, Font::SERIF_BOLD);
+    auto paint = [&] {
+        DrawList list;
+        uint32_t order = 0;
+        CollectDrawItems(root, list, order);
+        painter.Paint(list, camera);
+    };
+    for (int step = 0; step < 12; ++step) {
+        const float grown = 1.f + 0.25f * static_cast<float>(step);
+        caption.transform.scale = {grown, grown};
+        paint();
+    }
+    EXPECT_GE(painter.openFontCount(), 10u) << "a size per step";
+    paint();
+    painter.ReleaseUnused(true);
+    EXPECT_EQ(painter.openFontCount(), 0u);
+    caption.text()->text = "Level 21";
+    paint();
+    EXPECT_EQ(painter.openFontCount(), 1u) << "the size the new text is drawn at";
+}
+
 }  // namespace
 }  // namespace ks

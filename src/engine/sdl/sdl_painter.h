@@ -60,6 +60,8 @@ class SdlPainter : public Painter {
     size_t ReleaseUnused(bool everything = false);
     // Textures held: pictures, texts and the kept backdrop.
     size_t textureCount() const { return textures_.size() + (base_ ? 1 : 0); }
+    // Fonts open (one per face and point size).
+    size_t openFontCount() const { return fonts_.size(); }
 
   private:
     struct Entry {
