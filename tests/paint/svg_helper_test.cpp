@@ -41,7 +41,9 @@ bool HasSeeThroughPixels(const RgbaImage& image) {
     return false;
 }
 
-bool Gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+bool Gone(pid_t pid) {
+    return kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 TEST(SvgHelper, DrawsTheSamePixelsAsTheGameThroughOneHelper) {
     SvgHelper helper(KS_GAME_PROGRAM);
@@ -105,21 +107,17 @@ TEST(SvgHelper, ABrokenHelperIsTriedTwiceThenNoMore) {
     // Answers for the 4x4 picture asked below, with all 64 bytes of pixels, each wrong in one
     // field: the magic (in memory order "AVSK"), the size, the status.
     const std::string pixels = "; head -c 64 /dev/zero; exec sleep 60";
-    const std::string wrongMagic =
-        R"(printf '\101\126\123\114\0\0\0\0\4\0\0\0\4\0\0\0')" + pixels;
-    const std::string wrongSize =
-        R"(printf '\101\126\123\113\0\0\0\0\4\0\0\0\3\0\0\0')" + pixels;
-    const std::string wrongStatus =
-        R"(printf '\101\126\123\113\2\0\0\0\4\0\0\0\4\0\0\0')" + pixels;
+    const std::string wrongMagic = R"(printf '\101\126\123\114\0\0\0\0\4\0\0\0\4\0\0\0')" + pixels;
+    const std::string wrongSize = R"(printf '\101\126\123\113\0\0\0\0\4\0\0\0\3\0\0\0')" + pixels;
+    const std::string wrongStatus = R"(printf '\101\126\123\113\2\0\0\0\4\0\0\0\4\0\0\0')" + pixels;
     struct Case {
         const char* name;
         std::string script;  // empty: a program that does not exist
         int startsExpected;
     };
-    for (const Case& c :
-         {Case{"missing", "", 0}, Case{"ends at once", "exit 0", 2},
-          Case{"crashes", "kill -SEGV $$", 2}, Case{"wrong magic", wrongMagic, 2},
-          Case{"wrong size", wrongSize, 2}, Case{"wrong status", wrongStatus, 2}}) {
+    for (const Case& c : {Case{"missing", "", 0}, Case{"ends at once", "exit 0", 2},
+                          Case{"crashes", "kill -SEGV $$", 2}, Case{"wrong magic", wrongMagic, 2},
+                          Case{"wrong size", wrongSize, 2}, Case{"wrong status", wrongStatus, 2}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(starts);
         std::string program = (dir.path / "missing").string();
