@@ -27,6 +27,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_painter.h"
+#include "engine/sdl/svg_helper.h"
 #include "mahjong/mahjong_settings.h"
 #include "mahjong/screen/mahjong_game.h"
 #include "maingame/main_game_bot.h"
@@ -345,6 +346,7 @@ int RunApp(int argc, char** argv) {
         w.fullscreen = o.fullscreen.value_or(false);
         w.softwareRenderer = o.softwareRenderer;
         w.artCacheFolder = ArtCache::DefaultFolder();
+        w.svgHelperProgram = OwnProgramPath();
         // The dark of the screen change, which the first screen fades in from.
         w.background[0] = 0x08;
         w.background[1] = 0x0b;

@@ -16,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/camera.h"
+#include "engine/draw_list.h"
+#include "engine/image.h"
+#include "engine/sdl/sdl_painter.h"
 #include "engine/sdl/svg_rasterizer.h"
 #include "engine_test_util.h"
 
@@ -335,6 +339,35 @@ TEST(SvgHelper, OwnProgramPathIsThisProgram) {
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front(), '/');
     EXPECT_TRUE(std::filesystem::equivalent(path, "/proc/self/exe"));
+}
+
+// The painter hands its pictures to the helper: the window shows what it would have drawn
+// itself, and the helper is the one that drew them.
+TEST(SvgHelper, ThePainterDrawsItsPicturesThroughTheHelper) {
+    const Resources res(KS_BUILD_DATA_DIR);
+    auto helped = OffscreenPainter::Create(80, 60, res);
+    auto alone = OffscreenPainter::Create(80, 60, res);
+    ASSERT_TRUE(helped && alone);
+    SvgHelper helper(KS_GAME_PROGRAM);
+    helped->painter().SetSvgHelper(&helper);
+    Camera camera;
+    camera.SetViewport(80, 60);
+    Sprite picture;
+    picture.image = Image::FromSvg("test-helped", kPicture);
+    picture.size = {8, 6};
+    DrawList list;
+    list.items.push_back({DrawItem::Kind::SPRITE, {}, 0, 0, 0, &picture, nullptr});
+    auto pixels = [](SdlPainter& p) {
+        std::vector<uint8_t> px(80 * 60 * 4);
+        EXPECT_EQ(SDL_RenderReadPixels(p.renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(),
+                                       80 * 4),
+                  0);
+        return px;
+    };
+    helped->Paint(list, camera);
+    alone->Paint(list, camera);
+    EXPECT_TRUE(helper.running()) << "the helper drew the picture";
+    EXPECT_EQ(pixels(helped->painter()), pixels(alone->painter()));
 }
 
 }  // namespace

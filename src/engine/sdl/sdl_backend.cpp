@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_painter.h"
+#include "engine/sdl/svg_helper.h"
 #include "engine/sdl/svg_rasterizer.h"
 #include "engine/sdl/window_fit.h"
 
@@ -193,6 +194,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
     if (!options.artCacheFolder.empty()) {
         b->artCache_ = std::make_unique<ArtCache>(options.artCacheFolder, RasterizerName());
         b->painter_->SetArtCache(b->artCache_.get());
+    }
+    if (!options.svgHelperProgram.empty()) {
+        b->svgHelper_ = std::make_unique<SvgHelper>(options.svgHelperProgram);
+        b->painter_->SetSvgHelper(b->svgHelper_.get());
     }
     // SDL turns text entry on by default; only name fields want it.
     SDL_StopTextInput();

@@ -15,6 +15,8 @@ struct SDL_Cursor;
 
 namespace ks {
 
+class SvgHelper;
+
 class ArtCache;
 class SdlPainter;
 
@@ -25,6 +27,9 @@ struct WindowOptions {
     std::string title = "Keepstone";
     // Where pictures that take long to draw are kept between runs (empty: not kept).
     std::filesystem::path artCacheFolder;
+    // A program that draws pictures in a process of its own (the game itself, with
+    // kSvgHelperArgument), so that librsvg never loads into the game (empty: drawn here).
+    std::string svgHelperProgram;
     // The colour the window shows as soon as it opens, while the game makes its first
     // screen (red, green, blue).
     uint8_t background[3] = {0, 0, 0};
@@ -65,7 +70,8 @@ class SdlBackend : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<ArtCache> artCache_;
-    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SvgHelper> svgHelper_;
+    std::unique_ptr<SdlPainter> painter_;  // uses the two above: goes first
     SDL_Cursor* cursor_ = nullptr;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     bool fullscreen_ = false, repaint_ = true;

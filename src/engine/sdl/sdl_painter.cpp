@@ -12,6 +12,7 @@
 #include "engine/draw_list.h"
 #include "engine/image.h"
 #include "engine/log.h"
+#include "engine/sdl/svg_helper.h"
 #include "engine/sdl/svg_rasterizer.h"
 #include "engine/text_fit.h"
 
@@ -118,13 +119,20 @@ TTF_Font* SdlPainter::FontFor(Font font, int pointSize) {
     return f;
 }
 
+RgbaImage SdlPainter::DrawSvg(std::string_view svg, int width, int height) {
+    RgbaImage img;
+    if (!svgHelper_ || !svgHelper_->Rasterize(svg, width, height, img))
+        img = RasterizeSvg(svg, width, height);
+    return img;
+}
+
 SDL_Surface* SdlPainter::RenderToSurface(const Image& image, int width, int height) {
     RgbaImage img;
     if (image.kind() == Image::Kind::SVG) {
-        img = RasterizeSvg(image.svg(), width, height);
+        img = DrawSvg(image.svg(), width, height);
     } else if (image.resourceName().ends_with(".svg")) {
         if (auto text = resources_.ReadText(image.resourceName()))
-            img = RasterizeSvg(*text, width, height);
+            img = DrawSvg(*text, width, height);
     } else if (auto path = resources_.Find(image.resourceName())) {
         img = ReadPng(path->string());
     }
@@ -176,7 +184,7 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
             img.height = height;
         } else {
             const uint64_t start = SDL_GetPerformanceCounter();
-            img = RasterizeSvg(svgText, width, height);
+            img = DrawSvg(svgText, width, height);
             const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                               static_cast<double>(SDL_GetPerformanceFrequency());
             // Quick pictures are drawn again next time; reading them back would cost as much.
@@ -776,6 +784,8 @@ void SdlPainter::Destroy(Entry& e) {
 }
 
 size_t SdlPainter::ReleaseUnused(bool everything) {
+    // The picture helper goes once nothing has been drawn for a while.
+    if (svgHelper_) svgHelper_->EndIfIdle();
     const uint64_t now = SDL_GetTicks64();
     if (!everything && now - lastUnusedCheck_ < kUnusedCheckMs) return 0;
     lastUnusedCheck_ = now;

@@ -23,6 +23,8 @@ namespace ks {
 
 class ArtCache;
 class Image;
+class SvgHelper;
+struct RgbaImage;
 
 class SdlPainter : public Painter {
   public:
@@ -54,6 +56,8 @@ class SdlPainter : public Painter {
     void SetClearColor(SDL_Color c) { clear_ = c; }
     // Pictures that take long to draw are kept there and taken from there (null: none).
     void SetArtCache(ArtCache* cache) { artCache_ = cache; }
+    // Pictures are drawn there, and here only when it cannot (null: always here).
+    void SetSvgHelper(SvgHelper* helper) { svgHelper_ = helper; }
     // Lets go of the pictures and texts that have not been painted for a while (checked at
     // most once a second); called by each paint and by the frame loop before it sleeps.
     // `everything`: at once, all that the last paint did not use. Returns the bytes let go.
@@ -87,6 +91,7 @@ class SdlPainter : public Painter {
     // Lets go of an entry's textures.
     void Destroy(Entry& e);
     TTF_Font* FontFor(Font font, int pointSize);
+    RgbaImage DrawSvg(std::string_view svg, int width, int height);
     // What one item paints: its picture (null for a plain rectangle), box, colour and place.
     struct Prepared {
         SDL_Texture* tex = nullptr;
@@ -146,6 +151,7 @@ class SdlPainter : public Painter {
     uint64_t lastUnusedCheck_ = 0;  // when ReleaseUnused last looked
     SDL_Color clear_{18, 24, 22, 255};
     ArtCache* artCache_ = nullptr;
+    SvgHelper* svgHelper_ = nullptr;
     // What the last paint left on the target, to find what the next one must change.
     bool keepsPixels_ = false, partialAllowed_ = true, invalidated_ = true;
     int lastW_ = 0, lastH_ = 0;
