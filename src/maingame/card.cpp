@@ -342,23 +342,28 @@ void Card::ApplyBrightness(float b) {
     if (cardImage && cardImage->sprite()) cardImage->sprite()->color = {b, b, b, 1};
 }
 
-void Card::UpdatePlayablePulse(float dt) {
+void Card::UpdatePlayablePulse(float /*dt*/) {
     if (!isStandardCard()) return;
     const GameLogic* g = GameLogic::instance;
+    // Every playable card pulses on one clock: a third of a second dimming, a third back. In
+    // step, their shades change on the same frames, so the window is painted once per step
+    // for all of them. A card that becomes playable joins at the next cycle; one that is no
+    // longer playable ends the cycle it is in.
+    constexpr double kCycle = 2.0 / 3.0;
+    const double t = Engine::Get().time.time / kCycle;
+    const auto cycle = static_cast<int64_t>(std::floor(t));
     if (isCovered && state != CardState::BOARD) {
         playableAlpha = dPlayableAlpha = 0;
+        pulseCycle = cycle;
     } else {
-        const float step = 3 * dt;
-        if (playableAlpha < dPlayableAlpha)
-            playableAlpha = std::min(dPlayableAlpha, playableAlpha + step);
-        else if (playableAlpha > dPlayableAlpha)
-            playableAlpha = std::max(dPlayableAlpha, playableAlpha - step);
-        if (playableAlpha == dPlayableAlpha) {
-            if (dPlayableAlpha == 1)
-                dPlayableAlpha = 0;
-            else if (state == CardState::BOARD && !isCovered && g && g->isSequenceOk(seq))
-                dPlayableAlpha = 1;
+        if (cycle != pulseCycle) {
+            pulseCycle = cycle;
+            const bool playable =
+                state == CardState::BOARD && !isCovered && g && g->isSequenceOk(seq);
+            dPlayableAlpha = playable ? 1.f : 0.f;
         }
+        const auto phase = static_cast<float>(t - static_cast<double>(cycle));
+        playableAlpha = dPlayableAlpha * (1 - std::abs(1 - 2 * phase));
     }
     // Eight shades from dim to full: the pulse looks as smooth, and the card is painted
     // again only when its shade steps, not at every frame.

@@ -60,6 +60,7 @@ class Card : public Behaviour {
     bool isFlyingStarted = false;
 
     float playableAlpha = 0, dPlayableAlpha = 0;
+    int64_t pulseCycle = -1;  // the pulse's cycle the card last looked at
 
     // Display parts.
     Node* gfxHandle = nullptr;
