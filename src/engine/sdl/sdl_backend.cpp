@@ -191,6 +191,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options,
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
     b->painter_ = std::make_unique<SdlPainter>(b->renderer_, resources);
+    if (b->painter_->keepsPixels())
+        if (SDL_Surface* surface = SDL_GetWindowSurface(b->window_))
+            b->painter_->SetTargetFormat(surface->format->format);
     if (!options.artCacheFolder.empty()) {
         b->artCache_ = std::make_unique<ArtCache>(options.artCacheFolder, RasterizerName());
         b->painter_->SetArtCache(b->artCache_.get());

@@ -54,6 +54,9 @@ class SdlPainter : public Painter {
     // True once pictures that were resizing have settled and can be drawn sharp again.
     bool WantsRepaint() const;
     void SetClearColor(SDL_Color c) { clear_ = c; }
+    // The pixel format of what the renderer paints into: the kept backdrop is made in it, so
+    // that copying it back is a plain copy of memory rather than a conversion.
+    void SetTargetFormat(Uint32 format) { targetFormat_ = format; }
     // Pictures that take long to draw are kept there and taken from there (null: none).
     void SetArtCache(ArtCache* cache) { artCache_ = cache; }
     // Pictures are drawn there, and here only when it cannot (null: always here).
