@@ -6,6 +6,8 @@
 #include "debug/cheats_panel.h"
 #include "engine/engine.h"
 #include "engine/sdl/jpeg_file.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/svg_helper.h"
 #include "engine/sdl/svg_rasterizer.h"
 #include "extras/ce_screen.h"
 #include "extras/ending_screen.h"
@@ -24,11 +26,17 @@
 
 namespace ks {
 
-// The collector's wallpapers are drawn and encoded by the picture backend.
+// The collector's wallpapers are drawn and encoded by the picture backend: in a window by
+// its picture helper, like every other picture.
 void ConnectWallpapers() {
     Wallpaper::Backend& b = Wallpaper::backend();
     b.rasterize = [](std::string_view svg, int width, int height) {
-        RgbaImage image = RasterizeSvg(svg, width, height);
+        Engine* engine = Engine::Current();
+        auto* window = engine ? dynamic_cast<SdlBackend*>(&engine->backend()) : nullptr;
+        SvgHelper* helper = window ? window->svgHelper() : nullptr;
+        RgbaImage image;
+        if (!helper || !helper->Rasterize(svg, width, height, image))
+            image = RasterizeSvg(svg, width, height);
         return WallpaperPixels{image.width, image.height, std::move(image.pixels)};
     };
     b.encodeJpeg = [](const WallpaperPixels& pixels, int quality) {

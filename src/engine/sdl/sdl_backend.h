@@ -59,6 +59,8 @@ class SdlBackend : public Backend {
     void StopTextInput() override;
     bool isHeadless() const override { return false; }
     const std::string& rendererName() const { return rendererName_; }
+    // The picture helper of this window (null when pictures are drawn in-process).
+    SvgHelper* svgHelper() { return svgHelper_.get(); }
 
   private:
     SdlBackend() = default;
