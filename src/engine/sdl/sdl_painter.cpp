@@ -197,7 +197,7 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
         e.height = height;
     }
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    e.bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
+    e.bytes = e.pictureBytes();
     cachedBytes_ += e.bytes;
     auto& slot = textures_[key] = e;
     return slot.texture ? &slot : nullptr;
@@ -256,7 +256,7 @@ SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int 
         }
     }
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    e.bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
+    e.bytes = e.pictureBytes();
     cachedBytes_ += e.bytes;
     auto& slot = textures_[key] = e;
     return slot.texture ? &slot : nullptr;
@@ -738,7 +738,7 @@ SDL_Texture* SdlPainter::Tinted(Entry& e, SDL_Color color) {
         }
     // A pulse steps through a few shades; beyond that the oldest goes.
     constexpr size_t kMostTints = 8;
-    const size_t bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
+    const size_t bytes = e.pictureBytes();
     if (e.tints.size() >= kMostTints) {
         auto oldest = std::min_element(
             e.tints.begin(), e.tints.end(),
@@ -751,7 +751,8 @@ SDL_Texture* SdlPainter::Tinted(Entry& e, SDL_Color color) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_TARGET, e.width, e.height);
     if (!t) return nullptr;
-    // The renderer's own tinted copy, made once: the same pixels as tinting at each copy.
+    // The renderer's own tinted copy of the picture, made once; copied with its blending
+    // afterwards, its soft edges round as an untinted picture's do.
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -805,8 +806,7 @@ size_t SdlPainter::ReleaseUnused(bool everything) {
         } else {
             // Shades a picture no longer shows go on their own.
             Entry& kept = it->second;
-            const size_t bytes =
-                static_cast<size_t>(kept.width) * static_cast<size_t>(kept.height) * 4;
+            const size_t bytes = kept.pictureBytes();
             std::erase_if(kept.tints, [&](const Entry::Tint& t) {
                 if (t.lastFrame == frame_ || (!everything && t.lastFrame + kUnusedPaints >= frame_))
                     return false;

@@ -84,6 +84,10 @@ class SdlPainter : public Painter {
             uint64_t lastFrame = 0;
         };
         std::vector<Tint> tints;
+        // The bytes of one texture of the picture, the picture's own or one of its tints.
+        size_t pictureBytes() const {
+            return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        }
     };
     Entry* ImageTexture(const Image& image, int width, int height);
     Entry* TextTexture(const Text& text, int pixelSize, int wrapPx);
