@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/word_lines.h"
 
 namespace ks {
 
@@ -195,15 +196,12 @@ bool AddPiles(Parser& p, BoSolVariant& v, const std::string& kind) {
 std::optional<std::vector<BoSolVariant>> BoSolVariants::Parse(std::string_view text,
                                                               std::string& error) {
     std::vector<BoSolVariant> out;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        Parser p{std::istringstream(line), {}};
+    for (const WordLine& line : WordLines(text)) {
+        std::string words;
+        for (const std::string& w : line.words) words += w + ' ';
+        Parser p{std::istringstream(words), {}};
         std::string key;
-        if (!p.Word(key)) continue;
+        p.Word(key);
         bool ok = true;
         if (key == "game") {
             BoSolVariant v;
@@ -227,8 +225,7 @@ std::optional<std::vector<BoSolVariant>> BoSolVariants::Parse(std::string_view t
             if (ok && p.Word(rest)) ok = false;
         }
         if (!ok) {
-            error = "line " + std::to_string(number) + ": " +
-                    (p.error.empty() ? "bad setting '" + key + "'" : p.error);
+            error = line.Error(p.error.empty() ? "bad setting '" + key + "'" : p.error);
             return std::nullopt;
         }
     }
