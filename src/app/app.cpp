@@ -60,6 +60,8 @@ struct TerminationWatch : Behaviour {
     void Update(float) override {
         if (terminateRequested) Engine::Get().Quit();
     }
+    // A signal is seen at the next frame, at most the quiet longest sleep later.
+    bool IsQuiet() const override { return true; }
 };
 
 // With KEEPSTONE_TIMING set, the first painted frame reports the monotonic clock and the

@@ -17,23 +17,46 @@ namespace {
 constexpr float kFrameHeight = 10;  // world units: the camera's design height
 
 // A drifting image (a cloud) sways slowly to and fro about its place, in whole screen
-// pixels: the picture then changes a few times a second rather than every frame, so a still
-// screen is not repainted all the time.
+// pixels: the picture then changes a few times a second rather than every frame, and the
+// frame loop is asked for the moment of the next step, so a still screen sleeps between.
 class CastleDrifting : public Behaviour {
   public:
     CastleDrifting(float amplitude, float period, float phase)
-        : amplitude_(amplitude), period_(period), time_(phase) {}
+        : amplitude_(amplitude), period_(period), time_(std::fmod(phase, period)) {}
     void Start() override { home_ = node().transform.localPosition.x; }
     void Update(float dt) override {
-        time_ += dt;
+        time_ = std::fmod(time_ + dt, period_);
         const Node* holder = node().parent();
         const float scale = holder ? holder->transform.scale.x : 1.f;
         const float pixel = 1.f / std::max(1.f, Engine::Get().camera().pixelsPerUnit() * scale);
-        const float offset = amplitude_ * std::sin(6.2831853f * time_ / period_);
-        node().transform.localPosition.x = home_ + std::round(offset / pixel) * pixel;
+        const int now = Pixels(time_, pixel);
+        node().transform.localPosition.x = home_ + static_cast<float>(now) * pixel;
+        Engine::Get().RequestFrameIn(UntilNextStep(now, pixel));
     }
+    bool IsQuiet() const override { return true; }
 
   private:
+    // The offset at a moment, in whole pixels.
+    int Pixels(float t, float pixel) const {
+        return static_cast<int>(
+            std::lround(amplitude_ * std::sin(6.2831853f * t / period_) / pixel));
+    }
+    // Seconds until the offset leaves `now` pixels: found on a coarse grid, then halved down
+    // to a tenth of a millisecond.
+    float UntilNextStep(int now, float pixel) const {
+        const float grid = period_ / 720;
+        for (float t = grid; t <= period_; t += grid) {
+            if (Pixels(time_ + t, pixel) == now) continue;
+            float lo = t - grid, hi = t;
+            while (hi - lo > 1e-4f) {
+                const float mid = (lo + hi) / 2;
+                (Pixels(time_ + mid, pixel) == now ? lo : hi) = mid;
+            }
+            return hi;
+        }
+        return period_;  // too small to move at all
+    }
+
     float amplitude_, period_, time_;
     float home_ = 0;
 };

@@ -50,6 +50,9 @@ class Backend {
     virtual bool Present(const DrawList& list, const Camera& camera) = 0;
     // True when the window must be repainted even if nothing changed (exposed, resized).
     virtual bool NeedsRepaint() { return false; }
+    // False while the backend will change the picture on its own (pictures that resized,
+    // drawn sharp once they settle).
+    virtual bool isSettled() const { return true; }
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
     virtual Painter* painter() { return nullptr; }
 

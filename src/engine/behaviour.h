@@ -22,10 +22,17 @@ class Behaviour {
     bool enabled = true;
 
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
+    // These two note that a behaviour has no update of its own (see IsQuiet).
+    virtual void Update(float /*dt*/) { emptyUpdates_ |= 1; }
+    virtual void LateUpdate(float /*dt*/) { emptyUpdates_ |= 2; }
     // Called when the node is destroyed (or the screen unloaded), before anything is freed.
     virtual void OnDestroy() {}
+    // True while Update and LateUpdate change nothing until an event arrives or a frame the
+    // behaviour asked for comes (Engine::RequestFrameIn). When every behaviour of the screen
+    // says so, the frame loop sleeps right after a frame, and long: nothing is polled.
+    // Anything that counts time or moves without announcing its next change says false, as
+    // does, until it says otherwise, any behaviour with an update of its own.
+    virtual bool IsQuiet() const { return emptyUpdates_ == 3; }
 
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
@@ -39,6 +46,7 @@ class Behaviour {
     friend class Engine;
     Node* node_ = nullptr;
     bool started_ = false;
+    unsigned char emptyUpdates_ = 0;
 };
 
 }  // namespace ks

@@ -54,6 +54,8 @@ struct BoxCollider {
     bool enabled = true;
 
     bool Contains(const Node& owner, Vec2 worldPoint) const;
+    // The same, with the owner's world transform at hand.
+    bool Contains(const Affine2& ownerWorld, Vec2 worldPoint) const;
 };
 
 }  // namespace ks

@@ -102,6 +102,20 @@ void Engine::UpdateBehaviours(bool late, float dt) {
     }
 }
 
+bool Engine::QuietTree(const Node& n) {
+    if (!n.isActiveSelf() || n.isDestroyed()) return true;
+    // One not yet started starts in the next frame.
+    for (const auto& b : n.behaviours())
+        if (b->enabled && (!b->started_ || !b->IsQuiet())) return false;
+    for (const auto& c : n.children())
+        if (!QuietTree(*c)) return false;
+    return true;
+}
+
+bool Engine::isQuiet() const {
+    return backend_.isSettled() && QuietTree(persistent_) && (!scene_ || QuietTree(scene_->root()));
+}
+
 void Engine::DoLoadScene() {
     hasPendingScene_ = false;
     const SceneFactory* factory = scenes().Find(pendingScene_);
@@ -140,7 +154,8 @@ bool Engine::Draw() {
 void Engine::Step() {
     const float dt = backend_.NextFrameTime();
     time.deltaTime = dt;
-    pacer_.BeginFrame(time.time);
+    frameTime_ = time.time + static_cast<double>(dt);
+    pacer_.BeginFrame(frameTime_);
 
     input.BeginFrame();
     bool quitRequested = false;
@@ -172,7 +187,7 @@ void Engine::Step() {
     // Nodes waiting to be removed are timers too.
     for (const auto& d : destroys_)
         if (d.node) RequestFrameIn(d.delay);
-    pacer_.EndFrame(painted, loaded || hasPendingScene_);
+    pacer_.EndFrame(painted, loaded || hasPendingScene_, isQuiet());
 
     time.time += dt;
     ++time.frameCount;

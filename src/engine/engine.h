@@ -87,11 +87,15 @@ class Engine {
     const DrawList& lastDrawList() const { return drawList_; }
     void ForceRepaint() { forceRepaint_ = true; }
     // A still screen lets the frame loop sleep; whatever changes without changing the
-    // picture (a sound fading, a timer about to fire) asks for a frame this way. 0 asks for
-    // the next frame at the display's rate. Frames after a sleep see the time that passed.
+    // picture (a sound fading, a timer about to fire) asks for a frame this way, counted from
+    // the moment the frame being run shows. 0 asks for the next frame at the display's rate.
+    // Frames after a sleep see the time that passed.
     void RequestFrameIn(float seconds) {
-        pacer_.RequestFrameAt(time.time + static_cast<double>(std::max(0.f, seconds)));
+        pacer_.RequestFrameAt(frameTime_ + static_cast<double>(std::max(0.f, seconds)));
     }
+    // True when every behaviour of the screen and of the run is quiet (Behaviour::IsQuiet)
+    // and the backend has nothing of its own to show.
+    bool isQuiet() const;
     const FramePacer& pacer() const { return pacer_; }
 
   private:
@@ -101,6 +105,7 @@ class Engine {
     // True when the frame was painted.
     bool Draw();
     void FreeNode(Node* node);
+    static bool QuietTree(const Node& n);
 
     Backend& backend_;
     Resources resources_;
@@ -125,6 +130,8 @@ class Engine {
     bool quitting_ = false, quitSignalled_ = false;
     uint64_t framesPainted_ = 0;
     FramePacer pacer_;
+    // The moment the frame being run shows (time.time once it has run).
+    double frameTime_ = 0;
     int lastWidth_ = 0, lastHeight_ = 0;
 };
 

@@ -2,8 +2,9 @@
 // When the frame loop runs the next frame. While the picture changes, frames follow each
 // other at the display's rate. Once a few frames in a row have painted nothing, the loop
 // sleeps until the next wake-up something asked for, an event, or a short longest wait,
-// whichever comes first, so a still screen costs next to nothing. Times are seconds of the
-// run's clock; the frames after a sleep see the real time that passed.
+// whichever comes first, so a still screen costs next to nothing. A quiet screen (nothing
+// on it changes unannounced) sleeps after every frame, until what it announced is due. Times are
+// seconds of the run's clock; the frames after a sleep see the real time that passed.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -17,6 +18,9 @@ class FramePacer {
     // The longest sleep: what an unannounced timer (a counter in a state machine) may be
     // late by, at most.
     static constexpr double kLongestSleep = 0.1;
+    // The longest sleep of a quiet screen: a safety net only, as everything on it announces
+    // its changes.
+    static constexpr double kQuietLongestSleep = 1.0;
 
     // A frame starts at `now`: wake-ups that are due are done with.
     void BeginFrame(double now) {
@@ -35,18 +39,22 @@ class FramePacer {
         std::push_heap(wakes_.begin(), wakes_.end(), std::greater<>());
     }
     // The frame ended; `painted` says whether it changed the picture, `busy` whether work
-    // is waiting that needs frames (a screen to load).
-    void EndFrame(bool painted, bool busy) {
+    // is waiting that needs frames (a screen to load), `quiet` whether nothing will change
+    // before an event or a frame asked for (every behaviour said so).
+    void EndFrame(bool painted, bool busy, bool quiet = false) {
         stillFrames_ = painted || busy ? 0 : stillFrames_ + 1;
+        quiet_ = quiet && !busy;
     }
     // Seconds the loop may sleep before the next frame (an event wakes it sooner), or 0 for
-    // the next frame at the display's rate.
+    // the next frame at the display's rate. A quiet screen sleeps at once, painted or not,
+    // and up to the quiet longest sleep: nothing on it needs polling.
     double SleepBefore(double now) const {
-        if (stillFrames_ < kStillFramesBeforeSleep) return 0;
-        if (wakes_.empty()) return kLongestSleep;
+        if (!quiet_ && stillFrames_ < kStillFramesBeforeSleep) return 0;
+        const double longest = quiet_ ? kQuietLongestSleep : kLongestSleep;
+        if (wakes_.empty()) return longest;
         const double until = wakes_.front() - now;
         if (until <= 0) return 0;
-        return until < kLongestSleep ? until : kLongestSleep;
+        return until < longest ? until : longest;
     }
     int stillFrames() const { return stillFrames_; }
 
@@ -74,6 +82,7 @@ class FramePacer {
     static constexpr size_t kMostWakes = 256;
     std::vector<double> wakes_;  // a min-heap of the moments asked for
     int stillFrames_ = 0;
+    bool quiet_ = false;
 };
 
 }  // namespace ks

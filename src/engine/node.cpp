@@ -172,8 +172,12 @@ void Node::SetWorldPosition(Vec3 world) {
 }
 
 bool BoxCollider::Contains(const Node& owner, Vec2 worldPoint) const {
+    return Contains(owner.WorldMatrix(), worldPoint);
+}
+
+bool BoxCollider::Contains(const Affine2& ownerWorld, Vec2 worldPoint) const {
     Affine2 inv;
-    if (!owner.WorldMatrix().Inverse(inv)) return false;
+    if (!ownerWorld.Inverse(inv)) return false;
     const Vec2 p = inv.Apply(worldPoint) - center;
     return p.x >= -size.x / 2 && p.x <= size.x / 2 && p.y >= -size.y / 2 && p.y <= size.y / 2;
 }

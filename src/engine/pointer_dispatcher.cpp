@@ -13,18 +13,21 @@ struct Best {
     uint32_t order = 0;
 };
 
-void Search(const Node& node, int parentLayer, uint32_t& order, Vec2 world, Best& best) {
+// Walks the tree once, carrying each node's world transform down as drawing does.
+void Search(const Node& node, const Affine2& parentWorld, int parentLayer, uint32_t& order,
+            Vec2 world, Best& best) {
     if (!node.isActiveSelf() || node.isDestroyed()) return;
+    const Affine2 nodeWorld = parentWorld * node.transform.LocalMatrix();
     const int layer = node.ownLayer() >= 0 ? node.ownLayer() : parentLayer;
     const uint32_t mine = order++;
-    if (const BoxCollider* c = node.collider(); c && c->enabled && c->Contains(node, world)) {
+    if (const BoxCollider* c = node.collider(); c && c->enabled && c->Contains(nodeWorld, world)) {
         const float depth = node.WorldDepth();
         const bool better = !best.node || layer > best.layer ||
                             (layer == best.layer &&
                              (depth < best.depth || (depth == best.depth && mine > best.order)));
         if (better) best = {const_cast<Node*>(&node), layer, depth, mine};
     }
-    for (const auto& child : node.children()) Search(*child, layer, order, world, best);
+    for (const auto& child : node.children()) Search(*child, nodeWorld, layer, order, world, best);
 }
 
 template <class F>
@@ -45,7 +48,8 @@ Node* PointerDispatcher::HitTest(const std::vector<const Node*>& roots, Vec2 wor
     for (const Node* root : roots) {
         if (!root || !root->isActive()) continue;
         const Node* p = root->parent();
-        Search(*root, p ? p->layerIndex() : root->layerIndex(), order, world, best);
+        Search(*root, p ? p->WorldMatrix() : Affine2{}, p ? p->layerIndex() : root->layerIndex(),
+               order, world, best);
     }
     return best.node;
 }

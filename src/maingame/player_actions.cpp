@@ -52,6 +52,9 @@ void RunDue() {
         }
         if (!PlayerActions::Perform(s.action)) PlayerActions::refused(s.action, now);
     }
+    // The actions still to come are counted in frames: the loop may not sleep on a quiet
+    // screen meanwhile.
+    if (!queue.empty()) Engine::Get().RequestFrameIn(0);
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ class GlobalObject : public Behaviour, public SingleInstance<GlobalObject> {
     std::vector<int> mahjongGatesPrice;
 
     void Update(float dt) override;
+    // Quiet but while a save failure waits for a moment to be told: the sound's fades ask
+    // for their frames, and the play time counts the time a sleep took.
+    bool IsQuiet() const override { return !pendingSaveFailure_; }
     void OnDestroy() override;
 
   private:

@@ -128,6 +128,10 @@ void DisconnectAfterInput(int token) {
     Engine::Get().onInputDispatched.Disconnect(token);
 }
 
+void KeepFramesComing() {
+    Engine::Get().RequestFrameIn(0);
+}
+
 }  // namespace recording_detail
 
 }  // namespace ks

@@ -107,6 +107,8 @@ namespace recording_detail {
 uint64_t EngineFrame();
 int ConnectAfterInput(std::function<void()> f);
 void DisconnectAfterInput(int token);
+// Actions still to come are counted in frames: the loop may not sleep on a quiet screen.
+void KeepFramesComing();
 }  // namespace recording_detail
 
 template <class Action>
@@ -149,6 +151,7 @@ void ScreenActions<Action>::RunDue() {
     }
     for (const Scheduled& s : due)
         if (!perform_ || !perform_(s.action)) refused(s.action, now);
+    if (!queue_.empty()) recording_detail::KeepFramesComing();
 }
 
 }  // namespace ks

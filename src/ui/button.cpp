@@ -110,16 +110,30 @@ void Button::Start() {
     pressed_.SetValue(0);
 }
 
+namespace {
+// A locked button is shown slightly dimmed.
+float Shade(bool interactable) {
+    return interactable ? 1.f : 0.82f;
+}
+}  // namespace
+
 void Button::Update(float dt) {
     hover_.SetTargetValue(interactable && hovered_ ? 1.f : 0.f);
     pressed_.SetTargetValue(interactable && down_ && hovered_ ? 1.f : 0.f);
     if (hover_.Update(dt) && hoverLook_) hoverLook_->sprite()->alpha = hover_.value;
     if (pressed_.Update(dt) && pressedLook_) pressedLook_->sprite()->alpha = pressed_.value;
-    // A locked button is shown slightly dimmed.
     if (Sprite* s = node().sprite()) {
-        const float shade = interactable ? 1.f : 0.82f;
+        const float shade = Shade(interactable);
         s->color = {shade, shade, shade, 1};
     }
+}
+
+bool Button::IsQuiet() const {
+    const Sprite* s = node().sprite();
+    return hover_.isAtRest() && hover_.value == (interactable && hovered_ ? 1.f : 0.f) &&
+           pressed_.isAtRest() &&
+           pressed_.value == (interactable && down_ && hovered_ ? 1.f : 0.f) &&
+           (!s || s->color.r == Shade(interactable));
 }
 
 void Button::OnPointerEnter(const PointerEvent&) {

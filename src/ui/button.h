@@ -37,6 +37,8 @@ class Button : public Behaviour, public Focusable {
 
     void Start() override;
     void Update(float dt) override;
+    // Quiet when an update would change nothing: its looks at rest where its state wants them.
+    bool IsQuiet() const override;
     void OnPointerEnter(const PointerEvent&) override;
     void OnPointerExit(const PointerEvent&) override;
     void OnPointerPress(const PointerEvent&) override;

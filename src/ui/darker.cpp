@@ -24,6 +24,15 @@ void Darker::PlaceBehind(float popUpDepth) {
     node().SetWorldPosition(p);
 }
 
+bool Darker::IsQuiet() const {
+    const Camera& cam = Engine::Get().camera();
+    const Node& n = node();
+    const Vec3 at = n.WorldPosition();
+    const Sprite* s = n.sprite();
+    return show.isAtRest() && at.x == cam.position.x && at.y == cam.position.y && s &&
+           s->size.x == cam.width() + 2 && s->size.y == cam.height + 2;
+}
+
 void Darker::Update(float dt) {
     show.Update(dt);
     const Camera& cam = Engine::Get().camera();

@@ -28,6 +28,8 @@ class Darker : public Behaviour, public SingleInstance<Darker> {
     static constexpr float kGap = 0.0005f;
 
     void Update(float dt) override;
+    // Quiet when at rest and still covering the window where the camera is.
+    bool IsQuiet() const override;
 };
 
 }  // namespace ks

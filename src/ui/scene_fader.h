@@ -40,6 +40,10 @@ class SceneFader : public Behaviour, public SingleInstance<SceneFader> {
     void Start() override;
     void Update(float dt) override;
     void LateUpdate(float dt) override;
+    // Quiet once the dark layer has cleared (the window's size comes with an event).
+    bool IsQuiet() const override {
+        return loadPer.isAtRest() && loadPer.value < 1 && !isNewSceneJustLoaded;
+    }
 
   private:
     void SceneLoaded(Scene& scene);

@@ -49,6 +49,7 @@ class UIContainer : public Behaviour {
 
     void Start() override;
     void Update(float dt) override;
+    bool IsQuiet() const override { return !isHiding; }
     void OnDestroy() override;
 
   private:

@@ -25,6 +25,8 @@ class ValueVar {
     float GetTargetValue() const { return dValue; }
     // Moves by speed x frame time; true when the value differs from the previous update's.
     bool Update(float dt);
+    // At its target, and reported so: updates change nothing until a new target.
+    bool isAtRest() const { return value == dValue && value == lastValue; }
 
   protected:
     void Step(float dt);

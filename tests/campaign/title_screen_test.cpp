@@ -83,6 +83,44 @@ struct TitleRun : ::testing::Test {
     EnterNamePopUp& names() { return *EnterNamePopUp::instance; }
 };
 
+// The clouds of a picture, found by their names.
+void FindClouds(Node& n, std::vector<Node*>& out) {
+    if (n.name.starts_with("cloud")) out.push_back(&n);
+    for (auto& c : n.children()) FindClouds(*c, out);
+}
+
+TEST_F(TitleRun, AtRestTheTitleIsQuietAndSleepsUntilItsCloudsNextStep) {
+    Engine& e = *s.engine;
+    std::vector<Node*> clouds;
+    FindClouds(e.scene()->root(), clouds);
+    ASSERT_FALSE(clouds.empty());
+    EXPECT_TRUE(e.isQuiet());
+    for (int step = 0; step < 3; ++step) {
+        const double sleep = e.pacer().SleepBefore(e.time.time);
+        ASSERT_GT(sleep, 0.01) << "the loop sleeps between the cloud's steps";
+        ASSERT_LE(sleep, FramePacer::kQuietLongestSleep);
+        std::vector<float> before;
+        for (Node* c : clouds) before.push_back(c->transform.localPosition.x);
+        // Just before the moment asked for, nothing has moved; at it, a cloud has.
+        s.backend.SetFrameTime(static_cast<float>(sleep) - 0.002f);
+        s.Frames(1);
+        for (size_t i = 0; i < clouds.size(); ++i)
+            EXPECT_EQ(clouds[i]->transform.localPosition.x, before[i]) << "step " << step;
+        s.backend.SetFrameTime(0.004f);
+        s.Frames(1);
+        int moved = 0;
+        for (size_t i = 0; i < clouds.size(); ++i)
+            moved += clouds[i]->transform.localPosition.x != before[i];
+        EXPECT_EQ(moved, 1) << "step " << step;
+    }
+    s.backend.SetFrameTime(1.f / 60);
+    // A hovered button fades its look in: frames come until it is done, then quiet again.
+    s.Hover(s.Must("Canvas/Play"));
+    EXPECT_FALSE(e.isQuiet());
+    s.Frames(60);
+    EXPECT_TRUE(e.isQuiet());
+}
+
 TEST_F(TitleRun, ThePlayerLineNamesTheCurrentPlayer) {
     EXPECT_EQ(s.Must("Canvas/PlayerTitle").text()->text, "Player: Player");
     EXPECT_FALSE(s.Must("Canvas/DebugMode").isActive());

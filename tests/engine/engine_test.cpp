@@ -187,6 +187,69 @@ TEST_F(EngineTest, RunStopsAfterMaxFramesThroughQuit) {
     EXPECT_NEAR(h.engine.time.time, 5.0 / 60.0, 1e-6);
 }
 
+// Counts time in its update and so is never quiet, unless it says so while it waits.
+struct Ticker : Behaviour {
+    bool waiting = false;
+    float requestIn = -1;
+    void Update(float) override {
+        if (requestIn >= 0) Engine::Get().RequestFrameIn(requestIn);
+    }
+    bool IsQuiet() const override { return waiting; }
+};
+struct Silent : Behaviour {
+    int presses = 0;
+    void OnPointerPress(const PointerEvent&) override { ++presses; }
+};
+
+TEST_F(EngineTest, AScreenIsQuietOnlyWhenEveryRunningBehaviourIs) {
+    h.engine.LoadScene("A");
+    h.Frames(1);
+    Node& root = h.engine.scene()->root();
+    root.Find("thing")->SetActive(false);  // the probe updates: it is not quiet
+    Node& silent = root.AddChild("silent");
+    silent.Add<Silent>();
+    EXPECT_FALSE(h.engine.isQuiet()) << "a behaviour not yet started starts in the next frame";
+    h.Frames(1);
+    EXPECT_TRUE(h.engine.isQuiet()) << "no update of its own: quiet";
+    Ticker& ticker = root.AddChild("ticker").Add<Ticker>();
+    h.Frames(1);
+    EXPECT_FALSE(h.engine.isQuiet()) << "an update of its own: not quiet by default";
+    ticker.waiting = true;
+    EXPECT_TRUE(h.engine.isQuiet());
+    ticker.waiting = false;
+    ticker.enabled = false;
+    EXPECT_TRUE(h.engine.isQuiet()) << "a disabled behaviour does not run";
+    ticker.enabled = true;
+    ticker.node().SetActive(false);
+    EXPECT_TRUE(h.engine.isQuiet()) << "nor does one on an inactive node";
+    h.engine.persistent().AddChild("run-wide").Add<Ticker>();
+    h.Frames(1);
+    EXPECT_FALSE(h.engine.isQuiet()) << "the run-wide objects count too";
+}
+
+TEST_F(EngineTest, AFrameAskedForCountsFromTheMomentOfTheFrameBeingRun) {
+    h.engine.LoadScene("A");
+    h.Frames(1);
+    Node& root = h.engine.scene()->root();
+    root.Find("thing")->SetActive(false);
+    Ticker& ticker = root.AddChild("ticker").Add<Ticker>();
+    ticker.waiting = true;
+    ticker.requestIn = 0.25f;
+    // A long frame (after a sleep): the request is 0.25 s after its end, not after its start.
+    h.backend.SetFrameTime(0.5f);
+    h.Frames(1);
+    EXPECT_NEAR(h.engine.pacer().SleepBefore(h.engine.time.time), 0.25, 1e-6);
+    // Quiet, the loop sleeps at once even after a painted frame, and long without requests.
+    ticker.requestIn = -1;
+    root.AddChild("moved").AddSprite();
+    h.backend.SetFrameTime(0.25f);
+    h.Frames(1);
+    EXPECT_EQ(h.engine.pacer().SleepBefore(h.engine.time.time), FramePacer::kQuietLongestSleep);
+    ticker.waiting = false;
+    h.Frames(1);
+    EXPECT_EQ(h.engine.pacer().SleepBefore(h.engine.time.time), 0) << "not quiet: the old rule";
+}
+
 TEST_F(EngineTest, StillScreenIsNotRepainted) {
     h.engine.LoadScene("A");
     h.Frames(1);

@@ -10,9 +10,9 @@ struct Loop {
     FramePacer pacer;
     double now = 0;
     // Runs one frame; returns how long the loop then sleeps.
-    double Frame(bool painted, bool busy = false) {
+    double Frame(bool painted, bool busy = false, bool quiet = false) {
         pacer.BeginFrame(now);
-        pacer.EndFrame(painted, busy);
+        pacer.EndFrame(painted, busy, quiet);
         now += 1.0 / 60;
         const double sleep = pacer.SleepBefore(now);
         now += sleep;
@@ -30,6 +30,18 @@ TEST(FramePacer, SleepsOnlyAfterSeveralStillFramesAndNeverPastTheLongestSleep) {
     EXPECT_EQ(l.Frame(false), 0);
     // Work waiting (a screen to load) keeps the rate even with nothing painted.
     for (int i = 0; i < 10; ++i) EXPECT_EQ(l.Frame(false, true), 0);
+}
+
+TEST(FramePacer, AQuietScreenSleepsAfterEveryFrameUntilWhatItAskedFor) {
+    Loop l;
+    EXPECT_DOUBLE_EQ(l.Frame(true, false, true), FramePacer::kQuietLongestSleep)
+        << "painted, but nothing more will change unannounced: no still frames to wait for";
+    l.pacer.RequestFrameAt(l.now + 0.3);
+    EXPECT_NEAR(l.Frame(true, false, true), 0.3 - 1.0 / 60, 1e-9) << "until the step asked for";
+    EXPECT_EQ(l.Frame(true, true, true), 0) << "work waiting is never quiet";
+    EXPECT_EQ(l.Frame(false, false, false), 0) << "not quiet: still frames first";
+    l.pacer.RequestFrameAt(l.now + 1.0 / 60);
+    EXPECT_EQ(l.Frame(true, false, true), 0) << "a frame asked for at once comes at once";
 }
 
 TEST(FramePacer, WakesForTheEarliestRequestAndForgetsItOnceServed) {

@@ -168,10 +168,17 @@ class Device {
                 c.done = true;
                 continue;
             }
-            for (size_t i = 0; i < n; ++i) {
-                sum_[i] += src[c.pos] * c.volume / kMaxVolume;
-                ++c.played;
-                if (++c.pos == src.size()) {
+            // In runs up to the clip's end, which the compiler turns into vector code.
+            for (size_t i = 0; i < n;) {
+                const size_t run = std::min(n - i, src.size() - c.pos);
+                const int16_t* from = src.data() + c.pos;
+                int32_t* to = sum_.data() + i;
+                const int volume = c.volume;
+                for (size_t k = 0; k < run; ++k) to[k] += from[k] * volume / kMaxVolume;
+                i += run;
+                c.pos += run;
+                c.played += run;
+                if (c.pos == src.size()) {
                     c.pos = 0;
                     if (!c.loop) {
                         c.done = true;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -381,8 +382,9 @@ void SdlBackend::WaitForEventOrTimeout(double seconds) {
     longestFrame_ = static_cast<float>(std::max(seconds, 0.0)) + kLongestFrame;
     // A still screen may not paint again for long; what it no longer shows goes meanwhile.
     if (painter_) painter_->ReleaseUnused();
-    // Waits without taking the event; the next frame reads it.
-    if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+    // Waits without taking the event; the next frame reads it. Whole milliseconds, rounded
+    // up: a frame that wakes before what it was asked for would find it not yet due.
+    if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
 }
 
 bool SdlBackend::Present(const DrawList& list, const Camera& camera) {
@@ -425,6 +427,10 @@ bool SdlBackend::Present(const DrawList& list, const Camera& camera) {
 
 bool SdlBackend::NeedsRepaint() {
     return repaint_ || painter_->WantsRepaint();
+}
+
+bool SdlBackend::isSettled() const {
+    return !repaint_ && !(painter_ && painter_->isSettling());
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& pngPath) {

@@ -50,6 +50,7 @@ class SdlBackend : public Backend {
     void WaitForEventOrTimeout(double seconds) override;
     bool Present(const DrawList& list, const Camera& camera) override;
     bool NeedsRepaint() override;
+    bool isSettled() const override;
     bool SaveScreenshot(const std::string& pngPath) override;
     Painter* painter() override;
     void SetFullscreen(bool on) override;

@@ -53,6 +53,8 @@ class SdlPainter : public Painter {
     size_t cachedBytes() const { return cachedBytes_; }
     // True once pictures that were resizing have settled and can be drawn sharp again.
     bool WantsRepaint() const;
+    // True while pictures that were resizing wait to settle.
+    bool isSettling() const { return settleTicks_ != 0; }
     void SetClearColor(SDL_Color c) { clear_ = c; }
     // The pixel format of what the renderer paints into: the kept backdrop is made in it, so
     // that copying it back is a plain copy of memory rather than a conversion.

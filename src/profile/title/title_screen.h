@@ -56,6 +56,9 @@ class TitleScreenManager : public GameController, public SingleInstance<TitleScr
 
     void Start() override;
     void Update(float dt) override;
+    // What the update follows (the player, the language, the window, the keys) changes
+    // with an event, or while the screen fades, which keeps the frames coming.
+    bool IsQuiet() const override { return true; }
 
   private:
     void LayOutMenu();
