@@ -1,6 +1,6 @@
 // Painting only what changed must leave exactly the pixels that painting everything would:
-// a level in play (its playable cards pulse) with a card flying and turning over the board,
-// painted both ways frame after frame and compared pixel for pixel.
+// a level in play (its playable cards pulse) with a card flying, turning or upright, over
+// the board, painted both ways frame after frame and compared pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,7 +75,8 @@ TEST(PartialPaint, LeavesTheSamePixelsAsPaintingEverything) {
     for (int f = 0; f < 90; ++f) {
         const float t = static_cast<float>(f) / 30.f;
         flyer.transform.localPosition = {std::sin(t) * 6.f, std::cos(t * 0.7f) * 3.f, 0};
-        flyer.transform.rotation = t * 50.f;
+        // Turning for a second, then upright (copied as it is, what it hides not painted).
+        flyer.transform.rotation = (f / 30) % 2 ? 0.f : t * 50.f;
         flyer.SetActive(f % 40 < 35);  // it also leaves the screen now and then
         if (!step()) continue;
         const auto& damage = partial->painter().lastDamage();

@@ -82,6 +82,41 @@ SDL_Texture* TextureFromRgba(SDL_Renderer* r, const RgbaImage& img) {
     return t;
 }
 
+// The largest upright box of wholly opaque pixels found about the picture's middle, grown
+// from its middle row outwards or from its middle column, whichever gives more (a card
+// with round corners: all but the corner rows). Empty when the middle is not opaque.
+SDL_Rect OpaqueBox(const RgbaImage& img) {
+    const int w = img.width, h = img.height;
+    if (w < 8 || h < 8) return {};
+    auto opaque = [&](int x, int y) {
+        return img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) +
+                           static_cast<size_t>(x)) *
+                              4 +
+                          3] == 255;
+    };
+    // `across` false: grows along rows first; true: along columns (x and y swapped).
+    auto grow = [&](bool across) -> SDL_Rect {
+        const int n = across ? h : w, m = across ? w : h;
+        auto at = [&](int i, int j) { return across ? opaque(j, i) : opaque(i, j); };
+        const int ci = n / 2, cj = m / 2;
+        if (!at(ci, cj)) return {};
+        int i0 = ci, i1 = ci + 1;
+        while (i0 > 0 && at(i0 - 1, cj)) --i0;
+        while (i1 < n && at(i1, cj)) ++i1;
+        auto line = [&](int j) {
+            for (int i = i0; i < i1; ++i)
+                if (!at(i, j)) return false;
+            return true;
+        };
+        int j0 = cj, j1 = cj + 1;
+        while (j0 > 0 && line(j0 - 1)) --j0;
+        while (j1 < m && line(j1)) ++j1;
+        return across ? SDL_Rect{j0, i0, j1 - j0, i1 - i0} : SDL_Rect{i0, j0, i1 - i0, j1 - j0};
+    };
+    const SDL_Rect a = grow(false), b = grow(true);
+    return a.w * a.h >= b.w * b.h ? a : b;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const Resources& resources)
@@ -193,6 +228,7 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
         }
         if (img.empty()) Log("image: cannot draw " + image.key());
         e.texture = img.empty() ? nullptr : TextureFromRgba(renderer_, img);
+        if (e.texture) e.opaque = OpaqueBox(img);
         e.width = width;
         e.height = height;
     }
@@ -590,11 +626,12 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
     invalidated_ = false;
     lastDamage_.clear();
     lastMotion_ = 0;
+    std::vector<bool> sensitive;
     if (!whole) {
         lastDamage_ = FindDamage(lastPainted_, painted_, lastW_, lastH_, 8, &lastMotion_);
         // A stretched picture that a damaged rectangle cuts is repainted whole, and with it
         // whatever lies over it there.
-        std::vector<bool> sensitive(prepared_.size());
+        sensitive.resize(prepared_.size());
         for (size_t i = 0; i < prepared_.size(); ++i) sensitive[i] = ClipSensitive(prepared_[i]);
         const PixelRect window{0, 0, lastW_, lastH_};
         for (bool grew = true; grew;) {
@@ -631,21 +668,67 @@ void SdlPainter::Paint(const DrawList& list, const Camera& camera) {
             SDL_RenderClear(renderer_);
         for (size_t i = base; i < prepared_.size(); ++i) Emit(prepared_[i], camera);
     } else {
-        for (const PixelRect& r : lastDamage_) {
-            const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-            SDL_RenderSetClipRect(renderer_, &clip);
-            if (base) {
-                SDL_RenderCopy(renderer_, base_, &clip, &clip);
-            } else {
-                SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-                SDL_RenderFillRect(renderer_, &clip);
-            }
-            for (size_t i = base; i < prepared_.size(); ++i)
-                if (prepared_[i].bounds.Intersects(r)) Emit(prepared_[i], camera);
-        }
+        for (const PixelRect& r : lastDamage_) Repaint(r, base, camera, sensitive);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     Trim();
+}
+
+PixelRect SdlPainter::OpaqueCover(Prepared& p) {
+    // Copied as it is: upright, at its picture's own size, neither faded nor tinted other
+    // than through a tinted copy of its own.
+    const Entry* e = p.entry;
+    if (!p.straight || !p.tex || !e || e->opaque.w <= 0 || p.pixels.w != e->width ||
+        p.pixels.h != e->height || p.color.a != 255)
+        return {};
+    if ((p.color.r & p.color.g & p.color.b) != 255 && !Tinted(*p.entry, p.color)) return {};
+    const int x = p.pixels.x + e->opaque.x, y = p.pixels.y + e->opaque.y;
+    return {x, y, x + e->opaque.w, y + e->opaque.h};
+}
+
+void SdlPainter::RepaintAll(const PixelRect& r, size_t base, const Camera& camera) {
+    const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (base) {
+        SDL_RenderCopy(renderer_, base_, &clip, &clip);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
+    for (size_t i = base; i < prepared_.size(); ++i)
+        if (prepared_[i].bounds.Intersects(r)) Emit(prepared_[i], camera);
+}
+
+void SdlPainter::Repaint(const PixelRect& r, size_t base, const Camera& camera,
+                         const std::vector<bool>& sensitive) {
+    // The item whose opaque box hides most of the rectangle (a card's face: all but its
+    // corners). A stretched picture is never cut, so a rectangle with one is painted whole.
+    size_t cover = prepared_.size();
+    PixelRect inside;
+    for (size_t i = base; i < prepared_.size(); ++i) {
+        if (!prepared_[i].bounds.Intersects(r)) continue;
+        if (i < sensitive.size() && sensitive[i]) return RepaintAll(r, base, camera);
+        const PixelRect o = OpaqueCover(prepared_[i]).Intersection(r);
+        if (o.area() > inside.area()) {
+            inside = o;
+            cover = i;
+        }
+    }
+    // A small box is not worth the cut.
+    if (cover == prepared_.size() || inside.area() * 4 < r.area())
+        return RepaintAll(r, base, camera);
+    // Around the box as usual; inside it, the item's own pixels and what lies over them.
+    const PixelRect around[] = {{r.x0, r.y0, r.x1, inside.y0},
+                                {r.x0, inside.y1, r.x1, r.y1},
+                                {r.x0, inside.y0, inside.x0, inside.y1},
+                                {inside.x1, inside.y0, r.x1, inside.y1}};
+    for (const PixelRect& a : around)
+        if (!a.empty()) RepaintAll(a, base, camera);
+    const SDL_Rect clip{inside.x0, inside.y0, inside.x1 - inside.x0, inside.y1 - inside.y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    Emit(prepared_[cover], camera, true);
+    for (size_t i = cover + 1; i < prepared_.size(); ++i)
+        if (prepared_[i].bounds.Intersects(inside)) Emit(prepared_[i], camera);
 }
 
 bool SdlPainter::Resolve(Prepared& p) {
@@ -657,7 +740,7 @@ bool SdlPainter::Resolve(Prepared& p) {
     return !p.image || p.tex;
 }
 
-void SdlPainter::Emit(Prepared& p, const Camera& camera) {
+void SdlPainter::Emit(Prepared& p, const Camera& camera, bool copy) {
     if (!Resolve(p)) return;  // a picture that cannot be drawn
     if (p.straight) {
         const SDL_Color& c = p.color;
@@ -673,7 +756,10 @@ void SdlPainter::Emit(Prepared& p, const Camera& camera) {
                 }
             SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
             SDL_SetTextureAlphaMod(tex, mod.a);
+            // Opaque pixels blend to exactly their own colour; copying them is cheaper.
+            if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer_, tex, nullptr, &p.pixels);
+            if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         } else {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer_, &p.pixels);

@@ -86,6 +86,9 @@ class SdlPainter : public Painter {
             uint64_t lastFrame = 0;
         };
         std::vector<Tint> tints;
+        // An upright box of wholly opaque pixels in the picture (empty when none): where it
+        // is copied as it is, nothing under it shows.
+        SDL_Rect opaque{};
         // The bytes of one texture of the picture, the picture's own or one of its tints.
         size_t pictureBytes() const {
             return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
@@ -127,7 +130,16 @@ class SdlPainter : public Painter {
     bool ClipSensitive(const Prepared& p) const;
     // Makes the item's picture (false when it cannot be drawn), and paints the item.
     bool Resolve(Prepared& p);
-    void Emit(Prepared& p, const Camera& camera);
+    // `copy`: the picture's pixels replace what is under them (for its opaque box).
+    void Emit(Prepared& p, const Camera& camera, bool copy = false);
+    // The window pixels an item covers with opaque pixels of its own (empty when none).
+    PixelRect OpaqueCover(Prepared& p);
+    // Repaints one damaged rectangle: the kept backdrop and every item above it, except
+    // where an item's opaque box hides what lies under it.
+    void Repaint(const PixelRect& r, size_t base, const Camera& camera,
+                 const std::vector<bool>& sensitive);
+    // The same without looking for an opaque box.
+    void RepaintAll(const PixelRect& r, size_t base, const Camera& camera);
     // Keeps the still pictures at the bottom of the list painted in base_; returns how many
     // of the first prepared items it holds (0: none, paint them all).
     size_t UpdateBase(const Camera& camera);
