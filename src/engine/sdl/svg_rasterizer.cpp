@@ -25,6 +25,7 @@ struct Rsvg {
 };
 
 constexpr const char* kRsvgLibrary = "librsvg-2.so.2";
+constexpr const char* kCairoLibrary = "libcairo.so.2";
 
 template <class F>
 void Find(void* library, const char* name, F& f) {
@@ -54,6 +55,61 @@ const Rsvg& Library() {
         return r;
     }();
     return lib;
+}
+
+// cairo, opened the first time a picture is drawn or a PNG read or written, for the same
+// reason: with pixman and fontconfig behind it, it is not needed to start.
+struct Cairo {
+    decltype(&cairo_image_surface_create) imageSurfaceCreate = nullptr;
+    decltype(&cairo_image_surface_create_from_png) imageSurfaceCreateFromPng = nullptr;
+    decltype(&cairo_image_surface_get_width) getWidth = nullptr;
+    decltype(&cairo_image_surface_get_height) getHeight = nullptr;
+    decltype(&cairo_image_surface_get_data) getData = nullptr;
+    decltype(&cairo_image_surface_get_stride) getStride = nullptr;
+    decltype(&cairo_image_surface_get_format) getFormat = nullptr;
+    decltype(&cairo_surface_flush) flush = nullptr;
+    decltype(&cairo_surface_mark_dirty) markDirty = nullptr;
+    decltype(&cairo_surface_status) status = nullptr;
+    decltype(&cairo_surface_write_to_png) writeToPng = nullptr;
+    decltype(&cairo_surface_destroy) surfaceDestroy = nullptr;
+    decltype(&cairo_create) create = nullptr;
+    decltype(&cairo_scale) scale = nullptr;
+    decltype(&cairo_destroy) destroy = nullptr;
+    bool ok = false;
+};
+
+const Cairo* CairoLibrary() {
+    static const Cairo lib = [] {
+        Cairo c;
+        void* h = dlopen(kCairoLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            const char* why = dlerror();
+            Log(std::string("pictures: cannot open ") + kCairoLibrary + " (" +
+                (why ? why : "unknown") + ")");
+            return c;
+        }
+        Find(h, "cairo_image_surface_create", c.imageSurfaceCreate);
+        Find(h, "cairo_image_surface_create_from_png", c.imageSurfaceCreateFromPng);
+        Find(h, "cairo_image_surface_get_width", c.getWidth);
+        Find(h, "cairo_image_surface_get_height", c.getHeight);
+        Find(h, "cairo_image_surface_get_data", c.getData);
+        Find(h, "cairo_image_surface_get_stride", c.getStride);
+        Find(h, "cairo_image_surface_get_format", c.getFormat);
+        Find(h, "cairo_surface_flush", c.flush);
+        Find(h, "cairo_surface_mark_dirty", c.markDirty);
+        Find(h, "cairo_surface_status", c.status);
+        Find(h, "cairo_surface_write_to_png", c.writeToPng);
+        Find(h, "cairo_surface_destroy", c.surfaceDestroy);
+        Find(h, "cairo_create", c.create);
+        Find(h, "cairo_scale", c.scale);
+        Find(h, "cairo_destroy", c.destroy);
+        c.ok = c.imageSurfaceCreate && c.imageSurfaceCreateFromPng && c.getWidth && c.getHeight &&
+               c.getData && c.getStride && c.getFormat && c.flush && c.markDirty && c.status &&
+               c.writeToPng && c.surfaceDestroy && c.create && c.scale && c.destroy;
+        if (!c.ok) Log(std::string("pictures: ") + kCairoLibrary + " lacks a function we use");
+        return c;
+    }();
+    return lib.ok ? &lib : nullptr;
 }
 
 RsvgHandle* Load(const Rsvg& lib, std::string_view svg) {
@@ -91,18 +147,18 @@ bool SvgIntrinsicSize(std::string_view svg, double& width, double& height) {
 namespace {
 
 // cairo's premultiplied native-order ARGB to straight RGBA.
-RgbaImage FromCairo(cairo_surface_t* surface) {
+RgbaImage FromCairo(const Cairo& cairo, cairo_surface_t* surface) {
     RgbaImage out;
-    cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    cairo.flush(surface);
+    const int width = cairo.getWidth(surface);
+    const int height = cairo.getHeight(surface);
+    const unsigned char* data = cairo.getData(surface);
     if (!data || width <= 0 || height <= 0) return out;
-    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    const bool opaque = cairo.getFormat(surface) == CAIRO_FORMAT_RGB24;
     out.width = width;
     out.height = height;
     out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    const int stride = cairo_image_surface_get_stride(surface);
+    const int stride = cairo.getStride(surface);
     for (int y = 0; y < height; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
@@ -131,43 +187,46 @@ RgbaImage RasterizeSvg(std::string_view svg, int width, int height) {
     RgbaImage out;
     if (width <= 0 || height <= 0) return out;
     const Rsvg& lib = Library();
+    const Cairo* cairo = CairoLibrary();
+    if (!cairo) return out;
     RsvgHandle* handle = Load(lib, svg);
     if (!handle) return out;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* surface = cairo->imageSurfaceCreate(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo->create(surface);
     RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     // Stretch to the viewport so a picture fills exactly the box it is drawn in.
     double w = 0, h = 0;
     if (SvgIntrinsicSize(svg, w, h)) {
-        cairo_scale(cr, width / w, height / h);
+        cairo->scale(cr, width / w, height / h);
         viewport = RsvgRectangle{0, 0, w, h};
     }
     GError* error = nullptr;
     const bool ok = lib.render(handle, cr, &viewport, &error);
     if (error) lib.freeError(error);
-    cairo_destroy(cr);
+    cairo->destroy(cr);
     lib.unref(handle);
     if (!ok) {
-        cairo_surface_destroy(surface);
+        cairo->surfaceDestroy(surface);
         return out;
     }
-    out = FromCairo(surface);
-    cairo_surface_destroy(surface);
+    out = FromCairo(*cairo, surface);
+    cairo->surfaceDestroy(surface);
     return out;
 }
 
 std::string RasterizerName() {
     return "librsvg " + std::to_string(LIBRSVG_MAJOR_VERSION) + "." +
            std::to_string(LIBRSVG_MINOR_VERSION) + "." + std::to_string(LIBRSVG_MICRO_VERSION) +
-           ", cairo " + cairo_version_string();
+           ", cairo " + CAIRO_VERSION_STRING;
 }
 
 bool WritePng(const RgbaImage& image, const std::string& path) {
-    if (image.empty()) return false;
+    const Cairo* cairo = CairoLibrary();
+    if (image.empty() || !cairo) return false;
     cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+        cairo->imageSurfaceCreate(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    unsigned char* data = cairo->getData(surface);
+    const int stride = cairo->getStride(surface);
     for (int y = 0; y < image.height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         const uint8_t* src =
@@ -180,17 +239,19 @@ bool WritePng(const RgbaImage& image, const std::string& path) {
             row[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    cairo_surface_mark_dirty(surface);
-    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
+    cairo->markDirty(surface);
+    const bool ok = cairo->writeToPng(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo->surfaceDestroy(surface);
     return ok;
 }
 
 RgbaImage ReadPng(const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
     RgbaImage out;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) out = FromCairo(surface);
-    cairo_surface_destroy(surface);
+    const Cairo* cairo = CairoLibrary();
+    if (!cairo) return out;
+    cairo_surface_t* surface = cairo->imageSurfaceCreateFromPng(path.c_str());
+    if (cairo->status(surface) == CAIRO_STATUS_SUCCESS) out = FromCairo(*cairo, surface);
+    cairo->surfaceDestroy(surface);
     return out;
 }
 

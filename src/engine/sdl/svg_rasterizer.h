@@ -1,7 +1,7 @@
 #pragma once
 // SVG documents to pixels (librsvg and cairo), and PNG files read and written (cairo). Used
-// by the renderer for every picture and by the content tools for contact sheets. librsvg is
-// opened when the first document is drawn or measured; without it those calls give nothing.
+// by the renderer for every picture and by the content tools for contact sheets. librsvg and
+// cairo are opened when first needed; without them those calls give nothing.
 #include <cstdint>
 #include <string>
 #include <string_view>
