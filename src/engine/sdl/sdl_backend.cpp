@@ -263,7 +263,12 @@ bool SdlBackend::PollEvents(Input& input, AppEvents& events, bool& quitRequested
     // Window points to drawable pixels (they differ on high-DPI screens).
     const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1.f;
     const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.f;
-    while (SDL_PollEvent(&e)) {
+    // A wait that ended by its timeout has just read the window system's queue and found it
+    // empty: this frame takes only what SDL already holds instead of reading it again.
+    const bool pumped = waitedOut_;
+    waitedOut_ = false;
+    while (pumped ? SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0
+                  : SDL_PollEvent(&e)) {
         // Any event (the pointer, a key, the window) keeps the frame loop at full rate.
         lastEvent_ = SDL_GetPerformanceCounter();
         switch (e.type) {
@@ -370,7 +375,7 @@ void SdlBackend::WaitForNextFrame() {
     if (left <= 0.0005) return;
     // A resting loop wakes at once for an event; at full rate the next frame is near anyway.
     if (interval > FramePacer::kFrameInterval)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+        waitedOut_ = SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0)) == 0;
     else
         SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
@@ -384,7 +389,8 @@ void SdlBackend::WaitForEventOrTimeout(double seconds) {
     if (painter_) painter_->ReleaseUnused();
     // Waits without taking the event; the next frame reads it. Whole milliseconds, rounded
     // up: a frame that wakes before what it was asked for would find it not yet due.
-    if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+    if (left > 0.0005)
+        waitedOut_ = SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0))) == 0;
 }
 
 bool SdlBackend::Present(const DrawList& list, const Camera& camera) {

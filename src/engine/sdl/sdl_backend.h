@@ -80,6 +80,7 @@ class SdlBackend : public Backend {
     bool fullscreen_ = false, repaint_ = true;
     uint64_t lastTick_ = 0, frameStart_ = 0;
     uint64_t lastEvent_ = 0, lastPaint_ = 0;  // performance counters
+    bool waitedOut_ = false;                  // the last wait ended by its timeout
     double paintSpeed_ = 1e9;    // how fast the fastest edge moved at the last paint, pixels/s
     float longestFrame_ = 0.1f;  // the longest frame time the next frame may see
     const DrawList* lastList_ = nullptr;
