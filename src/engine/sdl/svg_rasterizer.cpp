@@ -32,16 +32,29 @@ void Find(void* library, const char* name, F& f) {
     f = reinterpret_cast<F>(dlsym(library, name));
 }
 
+// Opens a library of ours at run time; null, said in the log with what that costs, when it
+// cannot be.
+void* Open(const char* library, const char* without) {
+    void* h = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* why = dlerror();
+        Log(std::string("pictures: cannot open ") + library + " (" + (why ? why : "unknown") + ")" +
+            without);
+    }
+    return h;
+}
+
+// True when every function was found; said in the log when one was not.
+bool Complete(bool allFound, const char* library) {
+    if (!allFound) Log(std::string("pictures: ") + library + " lacks a function we use");
+    return allFound;
+}
+
 const Rsvg& Library() {
     static const Rsvg lib = [] {
         Rsvg r;
-        void* h = dlopen(kRsvgLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            const char* why = dlerror();
-            Log(std::string("pictures: cannot open ") + kRsvgLibrary + " (" +
-                (why ? why : "unknown") + "); pictures not in the cache stay blank");
-            return r;
-        }
+        void* h = Open(kRsvgLibrary, "; pictures not in the cache stay blank");
+        if (!h) return r;
         // The symbols of glib and gobject come with it, as its own dependencies.
         Find(h, "rsvg_handle_new_from_data", r.newFromData);
         Find(h, "rsvg_handle_get_intrinsic_size_in_pixels", r.sizeInPixels);
@@ -49,9 +62,9 @@ const Rsvg& Library() {
         Find(h, "rsvg_handle_render_document", r.render);
         Find(h, "g_object_unref", r.unref);
         Find(h, "g_error_free", r.freeError);
-        r.ok =
-            r.newFromData && r.sizeInPixels && r.dimensions && r.render && r.unref && r.freeError;
-        if (!r.ok) Log(std::string("pictures: ") + kRsvgLibrary + " lacks a function we use");
+        r.ok = Complete(
+            r.newFromData && r.sizeInPixels && r.dimensions && r.render && r.unref && r.freeError,
+            kRsvgLibrary);
         return r;
     }();
     return lib;
@@ -81,13 +94,8 @@ struct Cairo {
 const Cairo* CairoLibrary() {
     static const Cairo lib = [] {
         Cairo c;
-        void* h = dlopen(kCairoLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            const char* why = dlerror();
-            Log(std::string("pictures: cannot open ") + kCairoLibrary + " (" +
-                (why ? why : "unknown") + ")");
-            return c;
-        }
+        void* h = Open(kCairoLibrary, "");
+        if (!h) return c;
         Find(h, "cairo_image_surface_create", c.imageSurfaceCreate);
         Find(h, "cairo_image_surface_create_from_png", c.imageSurfaceCreateFromPng);
         Find(h, "cairo_image_surface_get_width", c.getWidth);
@@ -103,10 +111,11 @@ const Cairo* CairoLibrary() {
         Find(h, "cairo_create", c.create);
         Find(h, "cairo_scale", c.scale);
         Find(h, "cairo_destroy", c.destroy);
-        c.ok = c.imageSurfaceCreate && c.imageSurfaceCreateFromPng && c.getWidth && c.getHeight &&
-               c.getData && c.getStride && c.getFormat && c.flush && c.markDirty && c.status &&
-               c.writeToPng && c.surfaceDestroy && c.create && c.scale && c.destroy;
-        if (!c.ok) Log(std::string("pictures: ") + kCairoLibrary + " lacks a function we use");
+        c.ok = Complete(c.imageSurfaceCreate && c.imageSurfaceCreateFromPng && c.getWidth &&
+                            c.getHeight && c.getData && c.getStride && c.getFormat && c.flush &&
+                            c.markDirty && c.status && c.writeToPng && c.surfaceDestroy &&
+                            c.create && c.scale && c.destroy,
+                        kCairoLibrary);
         return c;
     }();
     return lib.ok ? &lib : nullptr;
