@@ -54,6 +54,9 @@ class Audio {
     virtual std::unique_ptr<Voice> CreateVoice() = 0;
     // Called once per frame by the engine.
     virtual void Update(float dt) = 0;
+    // False while a voice waits to start (the device opening, its clip being decoded): the
+    // frame that starts it must come, even on a screen that is otherwise quiet.
+    virtual bool isSettled() const { return true; }
 };
 
 // Silent audio: voices keep time by the frames the engine runs, so everything that reads

@@ -113,7 +113,8 @@ bool Engine::QuietTree(const Node& n) {
 }
 
 bool Engine::isQuiet() const {
-    return backend_.isSettled() && QuietTree(persistent_) && (!scene_ || QuietTree(scene_->root()));
+    return backend_.isSettled() && audio_->isSettled() && QuietTree(persistent_) &&
+           (!scene_ || QuietTree(scene_->root()));
 }
 
 void Engine::DoLoadScene() {

@@ -94,7 +94,7 @@ class Engine {
         pacer_.RequestFrameAt(frameTime_ + static_cast<double>(std::max(0.f, seconds)));
     }
     // True when every behaviour of the screen and of the run is quiet (Behaviour::IsQuiet)
-    // and the backend has nothing of its own to show.
+    // and neither the backend nor the sound has anything of its own to do.
     bool isQuiet() const;
     const FramePacer& pacer() const { return pacer_; }
 

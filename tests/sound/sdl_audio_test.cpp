@@ -100,6 +100,21 @@ TEST_F(SdlAudioTest, AVoiceToldWhatToDoWhileItsClipDecodesDoesIt) {
     EXPECT_GT(paused->position(), 0.15f);
 }
 
+// The frame loop may sleep long on a quiet screen: the sound is unsettled while the device
+// opens and while a voice waits for its clip, so the frames that start it come.
+TEST_F(SdlAudioTest, TheSoundIsUnsettledWhileAVoiceWaitsToStart) {
+    auto voice = audio->CreateVoice();
+    for (int i = 0; i < 100 && !audio->isSettled(); ++i) Wait(0.05);
+    ASSERT_TRUE(audio->isSettled()) << "the device is open and nothing waits";
+    const ClipRef music = audio->LoadClip("Music/level4");
+    ASSERT_NE(music, nullptr);
+    voice->Play(music, 1.f, true);
+    EXPECT_FALSE(audio->isSettled()) << "its clip is being decoded; no frame has started it";
+    for (int i = 0; i < 100 && !audio->isSettled(); ++i) Wait(0.05);
+    EXPECT_TRUE(audio->isSettled());
+    EXPECT_TRUE(voice->isPlaying());
+}
+
 TEST_F(SdlAudioTest, AShortClipEndsByItselfAndVoicesPlayTogether) {
     const ClipRef click = audio->LoadClip("Sounds/click");
     const ClipRef music = audio->LoadClip("Music/titleMusic");

@@ -599,6 +599,8 @@ class SdlVoice : public Voice {
     }
 
     // Starts a waiting voice once its clip is decoded, or gives up when it cannot be.
+    // Told to play, and waiting for the device or its clip.
+    bool isWaiting() const { return waiting_; }
     void Poll() {
         if (!waiting_ || channel_ < 0) return;
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
@@ -676,6 +678,12 @@ class SdlAudio : public Audio {
         return clip;
     }
     std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<SdlVoice>(core_); }
+    bool isSettled() const override {
+        if (!core_->settled) return false;
+        for (const SdlVoice* v : core_->voices)
+            if (v->isWaiting()) return false;
+        return true;
+    }
     void Update(float dt) override {
         Settle(false);
         if (core_->silent) core_->silent->Update(dt);
