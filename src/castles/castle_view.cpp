@@ -31,7 +31,15 @@ class CastleDrifting : public Behaviour {
         const float pixel = 1.f / std::max(1.f, Engine::Get().camera().pixelsPerUnit() * scale);
         const int now = Pixels(time_, pixel);
         node().transform.localPosition.x = home_ + static_cast<float>(now) * pixel;
-        Engine::Get().RequestFrameIn(UntilNextStep(now, pixel));
+        // The moment of the next step is looked for once per step, not at every frame.
+        if (now == shown_ && pixel == pixel_ && untilStep_ > dt) {
+            untilStep_ -= dt;
+        } else {
+            untilStep_ = UntilNextStep(now, pixel);
+            shown_ = now;
+            pixel_ = pixel;
+        }
+        Engine::Get().RequestFrameIn(untilStep_);
     }
     bool IsQuiet() const override { return true; }
 
@@ -59,6 +67,9 @@ class CastleDrifting : public Behaviour {
 
     float amplitude_, period_, time_;
     float home_ = 0;
+    // The step shown, at which pixel size, and the seconds until the next one.
+    int shown_ = 0;
+    float pixel_ = 0, untilStep_ = 0;
 };
 }  // namespace
 
