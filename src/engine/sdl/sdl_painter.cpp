@@ -82,6 +82,24 @@ SDL_Texture* TextureFromRgba(SDL_Renderer* r, const RgbaImage& img) {
     return t;
 }
 
+// Neither sheared nor flattened: a turn and a scale at most, so it is a blit.
+bool Unsheared(const Affine2& world) {
+    const float sx = world.ScaleX(), sy = world.ScaleY();
+    return sx > 0 && sy > 0 &&
+           std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
+}
+
+// A picture made at the box's size is copied at its own whole pixels: cutting the box to
+// whole pixels would otherwise squeeze the picture by one, blurring it and costing a
+// stretch instead of a copy.
+void SnapToPicture(float& w, float& h, int pictureW, int pictureH) {
+    if (std::fabs(w - static_cast<float>(pictureW)) < 1.f &&
+        std::fabs(h - static_cast<float>(pictureH)) < 1.f) {
+        w = static_cast<float>(pictureW);
+        h = static_cast<float>(pictureH);
+    }
+}
+
 // The largest upright box of wholly opaque pixels found about the picture's middle, grown
 // from its middle row outwards or from its middle column, whichever gives more (a card
 // with round corners: all but the corner rows). Empty when the middle is not opaque.
@@ -320,11 +338,9 @@ Vec2 SdlPainter::MeasureText(const std::string& text, Font font, float pixelSize
 
 bool SdlPainter::StraightPixels(const Prepared& p, const Camera& camera, SDL_Rect& out) const {
     const Affine2& world = p.world;
-    const float sx = world.ScaleX(), sy = world.ScaleY();
-    const bool noShear =
-        std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
-    if (!noShear || sx <= 0 || sy <= 0) return false;
+    if (!Unsheared(world)) return false;
     if (std::fabs(std::atan2(world.b, world.a) * 180.f / 3.14159265f) >= 0.01f) return false;
+    const float sx = world.ScaleX(), sy = world.ScaleY();
     const bool picture = p.tex || p.image;
     const bool mirrored = p.flipX || (p.flipY != (world.Determinant() < 0));
     if (picture && mirrored) return false;
@@ -332,16 +348,9 @@ bool SdlPainter::StraightPixels(const Prepared& p, const Camera& camera, SDL_Rec
     const Vec2 c = camera.WorldToScreen(world.Apply({(p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2}));
     float w = (p.x1 - p.x0) * sx * ppu, h = (p.y1 - p.y0) * sy * ppu;
     const float left = c.x - w / 2, top = c.y - h / 2;
-    // A picture made at the box's size is copied at its own whole pixels: cutting the box
-    // to whole pixels would otherwise squeeze the picture by one, blurring it and costing a
-    // stretch instead of a copy.
     int tw = p.texW, th = p.texH;
     if (!p.image && p.tex) SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
-    if (picture && std::fabs(w - static_cast<float>(tw)) < 1.f &&
-        std::fabs(h - static_cast<float>(th)) < 1.f) {
-        w = static_cast<float>(tw);
-        h = static_cast<float>(th);
-    }
+    if (picture) SnapToPicture(w, h, tw, th);
     // Cut as the software renderer cuts a box: each number to the whole pixel towards zero.
     out = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
     return true;
@@ -352,21 +361,14 @@ void SdlPainter::Quad(SDL_Texture* tex, const Affine2& world, float x0, float y0
     const float ppu = camera.pixelsPerUnit();
     // A turned or mirrored picture is still a blit, much faster than triangles (the software
     // renderer especially), so triangles are kept for sheared pictures.
-    const float sx = world.ScaleX(), sy = world.ScaleY();
-    const bool noShear =
-        std::fabs(world.a * world.c + world.b * world.d) < 1e-4f * (sx * sy + 1e-6f);
-    if (tex && noShear && sx > 0 && sy > 0) {
+    if (tex && Unsheared(world)) {
         if (world.Determinant() < 0) flipY = !flipY;  // a mirrored axis: turn the picture over
         const float angle = std::atan2(world.b, world.a) * 180.f / 3.14159265f;
         const Vec2 c = camera.WorldToScreen(world.Apply({(x0 + x1) / 2, (y0 + y1) / 2}));
-        const float w = (x1 - x0) * sx * ppu, h = (y1 - y0) * sy * ppu;
+        const float w = (x1 - x0) * world.ScaleX() * ppu, h = (y1 - y0) * world.ScaleY() * ppu;
         SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-        if (int tw = 0, th = 0; SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
-                                std::fabs(w - static_cast<float>(tw)) < 1.f &&
-                                std::fabs(h - static_cast<float>(th)) < 1.f) {
-            dst.w = static_cast<float>(tw);
-            dst.h = static_cast<float>(th);
-        }
+        if (int tw = 0, th = 0; SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0)
+            SnapToPicture(dst.w, dst.h, tw, th);
         SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(tex, color.a);
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -681,7 +683,9 @@ PixelRect SdlPainter::OpaqueCover(Prepared& p) {
     if (!p.straight || !p.tex || !e || e->opaque.w <= 0 || p.pixels.w != e->width ||
         p.pixels.h != e->height || p.color.a != 255)
         return {};
-    if ((p.color.r & p.color.g & p.color.b) != 255 && !Tinted(*p.entry, p.color)) return {};
+    SDL_Color mod;
+    CopySource(p, mod);
+    if ((mod.r & mod.g & mod.b) != 255) return {};  // no tinted copy to be had
     const int x = p.pixels.x + e->opaque.x, y = p.pixels.y + e->opaque.y;
     return {x, y, x + e->opaque.w, y + e->opaque.h};
 }
@@ -731,6 +735,18 @@ void SdlPainter::Repaint(const PixelRect& r, size_t base, const Camera& camera,
         if (prepared_[i].bounds.Intersects(inside)) Emit(prepared_[i], camera);
 }
 
+SDL_Texture* SdlPainter::CopySource(Prepared& p, SDL_Color& mod) {
+    mod = p.color;
+    // A tinted plain copy takes the picture tinted beforehand.
+    if ((mod.r & mod.g & mod.b) != 255 && p.entry && p.pixels.w == p.entry->width &&
+        p.pixels.h == p.entry->height)
+        if (SDL_Texture* t = Tinted(*p.entry, mod)) {
+            mod = {255, 255, 255, mod.a};
+            return t;
+        }
+    return p.tex;
+}
+
 bool SdlPainter::Resolve(Prepared& p) {
     if (p.image && !p.tex) {
         Entry* e = ImageTexture(*p.image, p.texW, p.texH);
@@ -745,15 +761,8 @@ void SdlPainter::Emit(Prepared& p, const Camera& camera, bool copy) {
     if (p.straight) {
         const SDL_Color& c = p.color;
         if (p.tex) {
-            SDL_Texture* tex = p.tex;
-            SDL_Color mod = c;
-            // A tinted plain copy takes the picture tinted beforehand.
-            if ((c.r & c.g & c.b) != 255 && p.entry && p.pixels.w == p.entry->width &&
-                p.pixels.h == p.entry->height)
-                if (SDL_Texture* t = Tinted(*p.entry, c)) {
-                    tex = t;
-                    mod = {255, 255, 255, c.a};
-                }
+            SDL_Color mod;
+            SDL_Texture* tex = CopySource(p, mod);
             SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
             SDL_SetTextureAlphaMod(tex, mod.a);
             // Opaque pixels blend to exactly their own colour; copying them is cheaper.

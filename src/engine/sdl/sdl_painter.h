@@ -132,6 +132,9 @@ class SdlPainter : public Painter {
     bool Resolve(Prepared& p);
     // `copy`: the picture's pixels replace what is under them (for its opaque box).
     void Emit(Prepared& p, const Camera& camera, bool copy = false);
+    // What an upright picture is copied from (its picture, or the tinted copy of it when it
+    // is tinted and copied at its own size), and the colour the copy still applies.
+    SDL_Texture* CopySource(Prepared& p, SDL_Color& mod);
     // The window pixels an item covers with opaque pixels of its own (empty when none).
     PixelRect OpaqueCover(Prepared& p);
     // Repaints one damaged rectangle: the kept backdrop and every item above it, except
