@@ -135,40 +135,59 @@ TEST(PartialPaint, AMoveWithinTheSameWholePixelsRepaintsNothing) {
     EXPECT_EQ(painter.lastMotion(), 0);
 }
 
-// A tinted picture is tinted once per colour, not at each copy: a pulse through many shades
-// keeps a few of them, the pixels are the tinted picture's, and the shades go once unused.
-TEST(PartialPaint, ATintedPictureKeepsAFewShadesAndLetsThemGo) {
+// A tinted picture is tinted once per colour, not at each copy. A pulse through many shades
+// keeps one texture, tinted again at each step; a picture painted in two colours at once keeps
+// one for each; the pixels are the tinted picture's, and the shades go once unused.
+TEST(PartialPaint, ATintedPictureKeepsOneShadePerColourInUse) {
     const Resources res(KS_BUILD_DATA_DIR);
     auto off = OffscreenPainter::Create(100, 100, res);
     ASSERT_TRUE(off);
     SdlPainter& painter = off->painter();
     Camera camera;
     camera.SetViewport(100, 100);
-    Sprite picture;
+    Sprite picture, twin;
     picture.image = Image::FromSvg("test-tinted",
                                    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                                    "<rect width='10' height='10' fill='#2040c0'/></svg>");
-    picture.size = {4, 4};
-    auto paint = [&](Color tint) {
+    picture.size = twin.size = {4, 4};
+    twin.image = picture.image;
+    auto paint = [&](Color tint, const Color* twinTint = nullptr) {
         picture.color = tint;
         DrawList list;
         list.items.push_back({DrawItem::Kind::SPRITE, {}, 0, 0, 0, &picture, nullptr});
+        if (twinTint) {
+            twin.color = *twinTint;
+            list.items.push_back(
+                {DrawItem::Kind::SPRITE, Affine2::Translate(-4, 0), 0, 0, 1, &twin, nullptr});
+        }
         painter.Paint(list, camera);
+    };
+    auto pixel = [&](int x, int y) {
+        uint8_t px[4] = {};
+        const SDL_Rect at{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(painter.renderer(), &at, SDL_PIXELFORMAT_ABGR8888, px, 4),
+                  0);
+        return std::vector<int>{px[0], px[1], px[2]};
     };
     paint(Color::White());
     const size_t plain = painter.cachedBytes();
     ASSERT_GT(plain, 0u);
-    for (int shade = 0; shade < 20; ++shade) paint({1 - shade / 40.f, 1, 1, 1});
-    EXPECT_LE(painter.cachedBytes(), plain * 9) << "at most eight shades beside the picture";
-    EXPECT_GT(painter.cachedBytes(), plain);
+    for (int shade = 1; shade < 20; ++shade) {
+        paint({1 - shade / 40.f, 1, 1, 1});
+        EXPECT_EQ(painter.cachedBytes(), plain * 2) << "one shade beside the picture";
+    }
     paint({128 / 255.f, 1, 1, 1});
-    uint8_t px[4] = {};
-    const SDL_Rect middle{50, 50, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(painter.renderer(), &middle, SDL_PIXELFORMAT_ABGR8888, px, 4),
-              0);
-    EXPECT_EQ(px[0], 0x20 * 128 / 255);
-    EXPECT_EQ(px[1], 0x40);
-    EXPECT_EQ(px[2], 0xc0);
+    EXPECT_EQ(pixel(50, 50), (std::vector<int>{0x20 * 128 / 255, 0x40, 0xc0}));
+    // Two colours in one paint, again and again (the whole window each time): one texture
+    // each, neither tinted at every paint into the other's colour.
+    const Color green{1, 64 / 255.f, 1, 1};
+    for (int i = 0; i < 3; ++i) {
+        painter.Invalidate();
+        paint({128 / 255.f, 1, 1, 1}, &green);
+    }
+    EXPECT_EQ(painter.cachedBytes(), plain * 3);
+    EXPECT_EQ(pixel(50, 50), (std::vector<int>{0x20 * 128 / 255, 0x40, 0xc0}));
+    EXPECT_EQ(pixel(10, 50), (std::vector<int>{0x20, 0x40 * 64 / 255, 0xc0}));
     for (int i = 0; i < 200; ++i) paint(Color::White());
     painter.ReleaseUnused(true);
     EXPECT_EQ(painter.cachedBytes(), plain) << "the shades are gone, the picture stays";

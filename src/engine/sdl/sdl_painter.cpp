@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/sdl/svg_helper.h"
 #include "engine/sdl/svg_rasterizer.h"
+#include "engine/sdl/texture_tint.h"
 #include "engine/text_fit.h"
 
 namespace ks {
@@ -71,12 +72,12 @@ SDL_Color ToSdl(const Color& c, float alpha) {
     return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
 }
 
-SDL_Texture* TextureFromRgba(SDL_Renderer* r, const RgbaImage& img) {
+SDL_Texture* TextureFromRgba(SDL_Renderer* r, const RgbaImage& img, bool readable) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(img.pixels.data()), img.width, img.height, 32, img.width * 4,
         SDL_PIXELFORMAT_ABGR8888);  // bytes R, G, B, A on little-endian machines
     if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_Texture* t = TextureFromSurface(r, s, readable);
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
@@ -217,7 +218,7 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
     if (raster) {
         SDL_Surface* s = RenderToSurface(image, 0, 0);
         if (s) {
-            e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            e.texture = TextureFromSurface(renderer_, s, keepsPixels_);
             e.width = s->w;
             e.height = s->h;
             SDL_FreeSurface(s);
@@ -245,7 +246,7 @@ SdlPainter::Entry* SdlPainter::ImageTexture(const Image& image, int width, int h
                 artCache_->Store(svgText, width, height, img.pixels);
         }
         if (img.empty()) Log("image: cannot draw " + image.key());
-        e.texture = img.empty() ? nullptr : TextureFromRgba(renderer_, img);
+        e.texture = img.empty() ? nullptr : TextureFromRgba(renderer_, img, keepsPixels_);
         if (e.texture) e.opaque = OpaqueBox(img);
         e.width = width;
         e.height = height;
@@ -303,7 +304,7 @@ SdlPainter::Entry* SdlPainter::TextTexture(const Text& text, int pixelSize, int 
             }
         }
         if (fill) {
-            e.texture = SDL_CreateTextureFromSurface(renderer_, fill);
+            e.texture = TextureFromSurface(renderer_, fill, keepsPixels_);
             e.width = fill->w;
             e.height = fill->h;
             SDL_FreeSurface(fill);
@@ -831,46 +832,35 @@ SDL_Texture* SdlPainter::Tinted(Entry& e, SDL_Color color) {
             t.lastFrame = frame_;
             return t.texture;
         }
-    // A pulse steps through a few shades; beyond that the oldest goes.
+    // A shade this paint has not used is tinted again: a pulse keeps one texture, stepping
+    // it from shade to shade. One picture painted in several colours at once keeps a texture
+    // for each, up to a few; beyond that the one used longest ago is tinted again.
     constexpr size_t kMostTints = 8;
-    const size_t bytes = e.pictureBytes();
-    if (e.tints.size() >= kMostTints) {
-        auto oldest = std::min_element(
-            e.tints.begin(), e.tints.end(),
-            [](const auto& a, const auto& b) { return a.lastFrame < b.lastFrame; });
-        SDL_DestroyTexture(oldest->texture);
-        e.tints.erase(oldest);
-        e.bytes -= bytes;
-        cachedBytes_ -= bytes;
+    Entry::Tint* slot = nullptr;
+    for (Entry::Tint& t : e.tints)
+        if (t.lastFrame != frame_ && (!slot || t.lastFrame < slot->lastFrame)) slot = &t;
+    if (!slot && e.tints.size() >= kMostTints)
+        slot = &*std::min_element(e.tints.begin(), e.tints.end(), [](const auto& a, const auto& b) {
+            return a.lastFrame < b.lastFrame;
+        });
+    if (!slot) {
+        SDL_Texture* t = TintTexture(renderer_, e.width, e.height);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        e.tints.push_back({rgb, t, frame_});
+        const size_t bytes = e.pictureBytes();
+        e.bytes += bytes;
+        cachedBytes_ += bytes;
+        slot = &e.tints.back();
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, e.width, e.height);
-    if (!t) return nullptr;
-    // The renderer's own tinted copy of the picture, made once; copied with its blending
-    // afterwards, its soft edges round as an untinted picture's do.
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
+    // Copied with its blending afterwards, its soft edges round as an untinted picture's do.
+    slot->rgb = rgb;
+    slot->lastFrame = frame_;
+    if (!TintInto(e.texture, slot->texture, color)) {
+        slot->rgb = ~0u;  // holds no shade now
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(e.texture, 255);
-    SDL_RenderCopy(renderer_, e.texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    e.tints.push_back({rgb, t, frame_});
-    e.bytes += bytes;
-    cachedBytes_ += bytes;
-    return t;
+    return slot->texture;
 }
 
 void SdlPainter::Destroy(Entry& e) {
