@@ -22,8 +22,8 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bo
 }
 
 SDL_Texture* TintTexture(SDL_Renderer* renderer, int width, int height) {
-    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                             width, height);
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                             height);
 }
 
 namespace {
@@ -68,8 +68,8 @@ void TintPixels(const uint32_t* from, uint32_t* to, int count, SDL_Color color, 
     for (; i + 4 <= count; i += 4) {
         __m128i p;
         std::memcpy(&p, from + i, sizeof p);
-        const __m128i out = _mm_packus_epi16(scale(_mm_unpacklo_epi8(p, zero)),
-                                             scale(_mm_unpackhi_epi8(p, zero)));
+        const __m128i out =
+            _mm_packus_epi16(scale(_mm_unpacklo_epi8(p, zero)), scale(_mm_unpackhi_epi8(p, zero)));
         std::memcpy(to + i, &out, sizeof out);
     }
 #endif
