@@ -209,6 +209,25 @@ TEST_F(SdlAudioTest, ASeekMovesWithinTheClipPlayingPausedOrStillDecoding) {
     EXPECT_FLOAT_EQ(voice->position(), 0.f);
 }
 
+// Music is played as it is decoded; a looped piece goes round from its end to its start and
+// plays on.
+TEST_F(SdlAudioTest, LoopedMusicGoesRoundItsEnd) {
+    const ClipRef music = audio->LoadClip("Music/ambientMainMenu");
+    ASSERT_NE(music, nullptr);
+    auto voice = audio->CreateVoice();
+    voice->Play(music, 1.f, true);
+    voice->Seek(music->duration() - 0.2f);
+    Wait(0.6);
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_GT(voice->position(), 0.1f);
+    EXPECT_LT(voice->position(), 0.6f);
+    auto once = audio->CreateVoice();
+    once->Play(music, 1.f, false);
+    once->Seek(music->duration() - 0.2f);
+    Wait(0.6);
+    EXPECT_FALSE(once->isPlaying()) << "played once, it ends";
+}
+
 // The device opens on a thread of its own; a machine where it cannot be opened at all gets
 // voices that keep time silently, including those told to play before that was known.
 TEST(SdlAudioWithoutDevice, VoicesKeepTimeSilently) {

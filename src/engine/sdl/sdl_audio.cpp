@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/sdl/audio_stream.h"
 
 namespace ks {
 
@@ -28,10 +30,11 @@ struct Pcm {
     std::vector<int16_t> samples;
 };
 using PcmRef = std::shared_ptr<const Pcm>;
+using StreamRef = std::shared_ptr<AudioStream>;
 
-// The open device and its mixer: each channel plays one decoded clip at a volume, once or
-// looped, and counts the samples it has played. The device's thread mixes in the callback;
-// every other access holds the device's lock.
+// The open device and its mixer: each channel plays one decoded clip, or one stream, at a
+// volume, once or looped, and counts the samples it has played. The device's thread mixes in the
+// callback; every other access holds the device's lock.
 class Device {
   public:
     static constexpr int kMaxVolume = 128;
@@ -81,21 +84,42 @@ class Device {
 
     void Play(int ch, PcmRef pcm, bool loop) {
         PcmRef old;
+        StreamRef oldStream;
         Lock lock(id_);
         Channel& c = channels_[static_cast<size_t>(ch)];
         old = std::move(c.pcm);  // freed outside the device's thread
+        oldStream = std::move(c.stream);
+        c.stream = nullptr;
         c.pcm = std::move(pcm);
         c.pos = 0;
         c.played = 0;
         c.loop = loop;
         c.paused = c.done = false;
     }
-    void Halt(int ch) {
+    // A stream plays from where it was opened (`start`, its first sample counted as played).
+    void PlayStream(int ch, StreamRef stream, bool loop) {
         PcmRef old;
+        StreamRef oldStream;
         Lock lock(id_);
         Channel& c = channels_[static_cast<size_t>(ch)];
         old = std::move(c.pcm);
+        oldStream = std::move(c.stream);
         c.pcm = nullptr;
+        c.pos = 0;
+        c.played = stream->start();
+        c.stream = std::move(stream);
+        c.loop = loop;
+        c.paused = c.done = false;
+    }
+    void Halt(int ch) {
+        PcmRef old;
+        StreamRef oldStream;  // closed outside the device's thread too
+        Lock lock(id_);
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        old = std::move(c.pcm);
+        oldStream = std::move(c.stream);
+        c.pcm = nullptr;
+        c.stream = nullptr;
         c.pos = c.played = 0;
         c.paused = c.done = false;
     }
@@ -110,7 +134,7 @@ class Device {
     void SetPaused(int ch, bool paused) {
         Lock lock(id_);
         Channel& c = channels_[static_cast<size_t>(ch)];
-        if (c.pcm || !paused) c.paused = paused;
+        if (c.pcm || c.stream || !paused) c.paused = paused;
     }
     void SetVolume(int ch, int volume) {
         Lock lock(id_);
@@ -120,18 +144,18 @@ class Device {
     bool isActive(int ch) {
         Lock lock(id_);
         const Channel& c = channels_[static_cast<size_t>(ch)];
-        return c.pcm && !c.done;
+        return (c.pcm || c.stream) && !c.done;
     }
     bool isPaused(int ch) {
         Lock lock(id_);
         const Channel& c = channels_[static_cast<size_t>(ch)];
-        return c.pcm && !c.done && c.paused;
+        return (c.pcm || c.stream) && !c.done && c.paused;
     }
     // Samples played since the clip started, and the clip's length in samples.
     std::pair<uint64_t, uint64_t> Progress(int ch) {
         Lock lock(id_);
         const Channel& c = channels_[static_cast<size_t>(ch)];
-        return {c.played, c.pcm ? c.pcm->samples.size() : 0};
+        return {c.played, c.pcm ? c.pcm->samples.size() : c.stream ? c.stream->length() : 0};
     }
 
     const double bytesPerSecond;
@@ -147,6 +171,7 @@ class Device {
     };
     struct Channel {
         PcmRef pcm;
+        StreamRef stream;  // instead of pcm, for a long clip
         size_t pos = 0;
         uint64_t played = 0;
         int volume = 0;
@@ -162,6 +187,19 @@ class Device {
         if (sum_.size() < n) sum_.resize(n);
         std::fill(sum_.begin(), sum_.begin() + static_cast<std::ptrdiff_t>(n), 0);
         for (Channel& c : channels_) {
+            if (c.stream && !c.paused && !c.done) {
+                // What the decoder has not made yet is silence; the stream goes on after it.
+                const int volume = c.volume;
+                size_t i = 0;
+                const size_t got = c.stream->Take(n, [&](const int16_t* from, size_t run) {
+                    int32_t* to = sum_.data() + i;
+                    for (size_t k = 0; k < run; ++k) to[k] += from[k] * volume / kMaxVolume;
+                    i += run;
+                });
+                c.played += got;
+                if (got < n && c.stream->finished()) c.done = true;
+                continue;
+            }
             if (!c.pcm || c.paused || c.done) continue;
             const auto& src = c.pcm->samples;
             if (src.empty()) {
@@ -274,24 +312,30 @@ std::shared_ptr<Pcm> DecodeFile(const std::filesystem::path& path, std::string& 
     return pcm;
 }
 
-// Reads the length of an Ogg Vorbis file from its headers without decoding it: the sample
-// rate from the identification packet, the sample count from the granule position of the
-// last page. Zero when the file is not a plain single-stream Ogg Vorbis file.
-float OggSeconds(const std::filesystem::path& path) {
+// What the headers of an Ogg Vorbis file tell without decoding it: the sample rate and the
+// channels from the identification packet, the length from the granule position of the last
+// page. All zero when the file is not a plain single-stream Ogg Vorbis file.
+struct OggInfo {
+    float seconds = 0;
+    uint32_t rate = 0;
+    int channels = 0;
+};
+OggInfo ReadOggInfo(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return 0;
+    if (!in) return {};
     unsigned char head[64] = {};
     in.read(reinterpret_cast<char*>(head), sizeof head);
-    if (in.gcount() < 58 || std::memcmp(head, "OggS", 4) != 0) return 0;
+    if (in.gcount() < 58 || std::memcmp(head, "OggS", 4) != 0) return {};
     const size_t packet = 27 + size_t{head[26]};
     if (packet + 16 > sizeof head || head[packet] != 1 ||
         std::memcmp(head + packet + 1, "vorbis", 6) != 0) {
-        return 0;
+        return {};
     }
+    const int channels = head[packet + 11];
     const unsigned char* r = head + packet + 12;
     const uint32_t rate =
         uint32_t{r[0]} | uint32_t{r[1]} << 8 | uint32_t{r[2]} << 16 | uint32_t{r[3]} << 24;
-    if (rate == 0) return 0;
+    if (rate == 0) return {};
     in.clear();
     in.seekg(0, std::ios::end);
     const auto size = static_cast<long long>(in.tellg());
@@ -299,25 +343,36 @@ float OggSeconds(const std::filesystem::path& path) {
     std::vector<unsigned char> buf(static_cast<size_t>(tail));
     in.seekg(size - tail);
     in.read(reinterpret_cast<char*>(buf.data()), tail);
-    if (in.gcount() != tail) return 0;
+    if (in.gcount() != tail) return {};
     for (long long i = tail - 27; i >= 0; --i) {
         const unsigned char* page = buf.data() + i;
         if (std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) continue;
         uint64_t granule = 0;
         for (int b = 7; b >= 0; --b) granule = granule << 8 | page[6 + b];
         if (granule == ~uint64_t{0}) continue;  // a page on which no packet ends
-        return static_cast<float>(static_cast<double>(granule) / rate);
+        return {static_cast<float>(static_cast<double>(granule) / rate), rate, channels};
     }
-    return 0;
+    return {};
 }
 
-// A clip is decoded into memory the first time it is played, on the decoder's thread, so
-// starting the game never waits for the music; until then only its length is known.
+// A short clip is decoded into memory the first time it is played, on the decoder's thread,
+// so starting the game never waits for it; until then only its length is known. A long one
+// (music) is streamed: each voice playing it decodes it as it plays.
 class SdlClip : public AudioClip {
   public:
+    // Clips longer than this are streamed when they are in the device's rate and layout.
+    static constexpr size_t kKeepBytes = 1u << 20;
+
     // `decoded`, when given, is the clip already decoded.
-    SdlClip(std::string name, float duration, std::filesystem::path path, PcmRef decoded = nullptr)
-        : AudioClip(std::move(name), duration), path_(std::move(path)), pcm_(std::move(decoded)) {}
+    SdlClip(std::string name, float duration, std::filesystem::path path, bool streamed,
+            PcmRef decoded = nullptr)
+        : AudioClip(std::move(name), duration),
+          streamed_(streamed),
+          path_(std::move(path)),
+          pcm_(std::move(decoded)) {}
+
+    bool streamed() const { return streamed_; }
+    const std::filesystem::path& path() const { return path_; }
 
     // Null until decoded.
     PcmRef pcm() const {
@@ -350,11 +405,11 @@ class SdlClip : public AudioClip {
             failed_.store(true, std::memory_order_release);
         }
     }
-    mutable bool queued = false;                    // guarded by the decoder's lock
-    mutable double lastUsed = 0;                    // main thread: when a voice last held it
-    static constexpr size_t kKeepBytes = 1u << 20;  // shorter clips stay decoded
+    mutable bool queued = false;  // guarded by the decoder's lock
+    mutable double lastUsed = 0;  // main thread: when a voice last held it
 
   private:
+    const bool streamed_;
     std::filesystem::path path_;
     mutable std::mutex mutex_;
     mutable PcmRef pcm_;
@@ -362,7 +417,8 @@ class SdlClip : public AudioClip {
 };
 using SdlClipRef = std::shared_ptr<const SdlClip>;
 
-// One thread that decodes clips in the order they are first played.
+// One thread that decodes clips in the order they are first played, and keeps every stream
+// playing topped up, each when it has half its ring left.
 class Decoder {
   public:
     Decoder() : thread_([this] { Run(); }) {}
@@ -387,6 +443,16 @@ class Decoder {
         wake_.notify_one();
     }
 
+    // Fills the stream's ring at once, then whenever it runs low, until it ends or no one
+    // holds it any more.
+    void Stream(const StreamRef& stream) {
+        {
+            std::lock_guard lock(mutex_);
+            streams_.push_back({stream, Clock::now()});
+        }
+        wake_.notify_one();
+    }
+
     // A released clip is decoded again the next time it is asked for.
     void Forget(const SdlClip& clip) {
         std::lock_guard lock(mutex_);
@@ -394,23 +460,68 @@ class Decoder {
     }
 
   private:
+    using Clock = std::chrono::steady_clock;
+    struct Streaming {
+        std::weak_ptr<AudioStream> stream;
+        Clock::time_point due;
+    };
+
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            auto due = Clock::time_point::max();
+            for (const Streaming& s : streams_) due = std::min(due, s.due);
+            const auto woken = [this] {
+                if (stop_ || !queue_.empty()) return true;
+                const auto now = Clock::now();
+                for (const Streaming& s : streams_)
+                    if (s.due <= now) return true;
+                return false;
+            };
+            if (due == Clock::time_point::max())
+                wake_.wait(lock, woken);
+            else
+                wake_.wait_until(lock, due, woken);
             if (stop_) return;
-            SdlClipRef clip = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            clip->Decode();
-            clip.reset();
-            lock.lock();
+            if (!queue_.empty()) {
+                SdlClipRef clip = std::move(queue_.front());
+                queue_.pop_front();
+                lock.unlock();
+                clip->Decode();
+                clip.reset();
+                lock.lock();
+            }
+            TopUp(lock);
         }
+    }
+    // Fills the streams that are due, outside the lock; drops those ended or let go of.
+    void TopUp(std::unique_lock<std::mutex>& lock) {
+        const auto now = Clock::now();
+        std::vector<StreamRef> due;
+        for (Streaming& s : streams_)
+            if (s.due <= now)
+                if (StreamRef held = s.stream.lock()) due.push_back(std::move(held));
+        if (due.empty() && streams_.empty()) return;
+        lock.unlock();
+        std::vector<std::pair<AudioStream*, double>> next;
+        for (const StreamRef& stream : due) next.emplace_back(stream.get(), stream->Fill());
+        lock.lock();
+        for (Streaming& s : streams_)
+            if (auto held = s.stream.lock())
+                for (const auto& [stream, seconds] : next)
+                    if (stream == held.get())
+                        s.due = seconds > 0 ? now + std::chrono::duration_cast<Clock::duration>(
+                                                        std::chrono::duration<double>(seconds))
+                                            : Clock::time_point::max();
+        std::erase_if(streams_, [](const Streaming& s) {
+            return s.stream.expired() || s.due == Clock::time_point::max();
+        });
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<SdlClipRef> queue_;
+    std::vector<Streaming> streams_;
     bool stop_ = false;
     std::thread thread_;
 };
@@ -499,7 +610,10 @@ class SdlVoice : public Voice {
             clip_ = nullptr;
             return;
         }
-        if (channel_ >= 0 && sdlClip->pcm()) {
+        if (sdlClip->streamed()) {
+            waiting_ = true;  // for its stream's first samples
+            Poll();
+        } else if (channel_ >= 0 && sdlClip->pcm()) {
             Start();
         } else {
             waiting_ = true;
@@ -537,10 +651,21 @@ class SdlVoice : public Voice {
         const double s =
             std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip_->duration()));
         const auto sample = static_cast<uint64_t>(s * kSdlAudioRate) * kSdlAudioChannels;
-        if (waiting_)
+        if (waiting_) {
             startAt_ = sample;
-        else if (channel_ >= 0)
+            pending_.reset();  // a stream is opened again from there
+        } else if (channel_ >= 0 && static_cast<const SdlClip*>(clip_.get())->streamed()) {
+            // A stream is not moved: one is opened from there, and plays as this one did.
+            if (!core_->device->isActive(channel_)) return;
+            const bool paused = core_->device->isPaused(channel_);
+            Halt();
+            waiting_ = true;
+            waitPaused_ = paused;
+            startAt_ = sample;
+            Poll();
+        } else if (channel_ >= 0) {
             core_->device->Seek(channel_, sample);
+        }
     }
     bool isPlaying() const override {
         if (silent_) return silent_->isPlaying();
@@ -580,8 +705,12 @@ class SdlVoice : public Voice {
             channel_ = core_->device->TakeChannel();
             SetVolume(volume_);
             if (waiting_) {
-                if (auto c = std::dynamic_pointer_cast<const SdlClip>(clip_))
-                    core_->decoder.Request(c);
+                if (auto c = std::dynamic_pointer_cast<const SdlClip>(clip_)) {
+                    if (c->streamed())
+                        Poll();
+                    else
+                        core_->decoder.Request(c);
+                }
             }
             return;
         }
@@ -598,16 +727,26 @@ class SdlVoice : public Voice {
         clip_ = nullptr;
     }
 
-    // Starts a waiting voice once its clip is decoded, or gives up when it cannot be.
-    // Told to play, and waiting for the device or its clip.
+    // Told to play, and waiting for the device, its clip or its stream's first samples.
     bool isWaiting() const { return waiting_; }
+    // Starts a waiting voice once its clip is decoded (or its stream has its first samples),
+    // or gives up when it cannot be.
     void Poll() {
         if (!waiting_ || channel_ < 0) return;
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
-        if (sdlClip->failed()) {
+        if (sdlClip->streamed() && !pending_) {
+            pending_ = std::make_shared<AudioStream>(sdlClip->path(), startAt_, loop_);
+            core_->decoder.Stream(pending_);
+        }
+        if (pending_ && pending_->failed()) {
+            Log("audio: cannot play " + sdlClip->path().string() + ": " + pending_->error());
+            pending_.reset();
             waiting_ = waitPaused_ = false;
             clip_ = nullptr;
-        } else if (sdlClip->pcm()) {
+        } else if (sdlClip->failed()) {
+            waiting_ = waitPaused_ = false;
+            clip_ = nullptr;
+        } else if (pending_ ? pending_->ready() : sdlClip->pcm() != nullptr) {
             const bool paused = waitPaused_;
             Start();
             if (paused && clip_) core_->device->SetPaused(channel_, true);
@@ -622,10 +761,17 @@ class SdlVoice : public Voice {
     void Halt() {
         waiting_ = waitPaused_ = false;
         startAt_ = 0;
+        pending_.reset();
         if (channel_ >= 0) core_->device->Halt(channel_);
     }
     void Start() {
         waiting_ = waitPaused_ = false;
+        if (pending_) {
+            core_->device->PlayStream(channel_, std::move(pending_), loop_);
+            pending_.reset();
+            startAt_ = 0;
+            return;
+        }
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
         if (PcmRef pcm = sdlClip->pcm()) {
             core_->device->Play(channel_, std::move(pcm), loop_);
@@ -644,6 +790,7 @@ class SdlVoice : public Voice {
     bool loop_ = false;
     bool waiting_ = false, waitPaused_ = false;
     uint64_t startAt_ = 0;  // the sample a waiting voice starts from
+    StreamRef pending_;     // a long clip's stream, until it has its first samples
 };
 
 class SdlAudio : public Audio {
@@ -658,8 +805,13 @@ class SdlAudio : public Audio {
         auto path = resources_.Find(key + ".ogg");
         if (!path) path = resources_.Find(key);
         if (path) {
-            if (const float seconds = OggSeconds(*path); seconds > 0) {
-                clip = std::make_shared<SdlClip>(key, seconds, *path);
+            if (const OggInfo info = ReadOggInfo(*path); info.seconds > 0) {
+                const double bytes = static_cast<double>(info.seconds) * info.rate * info.channels *
+                                     static_cast<double>(sizeof(int16_t));
+                const bool streamed = info.rate == kSdlAudioRate &&
+                                      info.channels == kSdlAudioChannels &&
+                                      bytes > static_cast<double>(SdlClip::kKeepBytes);
+                clip = std::make_shared<SdlClip>(key, info.seconds, *path, streamed);
             } else {
                 // Not a file whose length its headers give: decode it now to learn it.
                 std::string error;
@@ -667,7 +819,7 @@ class SdlAudio : public Audio {
                     const auto length = static_cast<float>(
                         static_cast<double>(pcm->samples.size() / kSdlAudioChannels) /
                         kSdlAudioRate);
-                    clip = std::make_shared<SdlClip>(key, length, *path, std::move(pcm));
+                    clip = std::make_shared<SdlClip>(key, length, *path, false, std::move(pcm));
                 } else {
                     Log("audio: cannot decode " + path->string() + ": " + error);
                 }

@@ -1,10 +1,10 @@
 #pragma once
-// Sound on SDL's audio device with a mixer of our own: each voice owns one mixer channel, and
-// a clip (Ogg Vorbis through libvorbisfile, or WAV) is decoded into memory when first played,
-// so looping, pausing and exact positions need no streaming; music no voice has held for a
-// few seconds lets go of its samples. Decoding happens on a
-// thread of its own the first time a clip is played; the voice starts at the next update.
-// The device itself is opened on another thread, so nothing waits for it either.
+// Sound on SDL's audio device with a mixer of our own: each voice owns one mixer channel. A
+// short clip (Ogg Vorbis through libvorbisfile, or WAV) is decoded into memory when first
+// played, on a thread of its own, and the voice starts at the next update; a long one (music)
+// is streamed, decoded on that thread a few seconds ahead of the mixer, so a piece of music
+// playing holds a few hundred kilobytes rather than a couple of megabytes. The device itself
+// is opened on another thread, so nothing waits for it either.
 #include <memory>
 
 #include "engine/audio.h"
@@ -13,7 +13,7 @@
 namespace ks {
 
 // Sample rate and layout the device is opened with; the packaged clips are made to match so
-// decoding needs no resampling and a minute of music takes about 2.6 MB.
+// decoding needs no resampling (only clips in this rate and layout are streamed).
 inline constexpr int kSdlAudioRate = 22050;
 inline constexpr int kSdlAudioChannels = 1;
 
