@@ -364,7 +364,8 @@ int RunApp(int argc, char** argv) {
     {
         // Headless runs have no sound device to open; a window falls back to silence when
         // its device cannot be opened.
-        std::unique_ptr<Audio> audio = o.headless ? nullptr : MakeSdlAudio(resources);
+        std::unique_ptr<Audio> audio =
+            o.headless ? nullptr : MakeSdlAudio(resources, ArtCache::DefaultFolder());
         Engine engine(*backend, resources, std::move(storage), std::move(audio));
         engine.events.versionText = KS_VERSION;
         engine.events.systemLanguage = SystemLanguageName();

@@ -1,5 +1,7 @@
 #include "engine/art_cache.h"
 
+#include "engine/cache_folder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -24,54 +26,21 @@ struct Header {
 };
 static_assert(sizeof(Header) == 32);
 
-uint64_t Fnv(std::string_view s, uint64_t h = 1469598103934665603ull) {
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-// A quick checksum of the pixels, a word at a time.
-uint64_t Checksum(const uint8_t* p, size_t n) {
-    uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        h = (h ^ w) * 0x100000001b3ull;
-        h ^= h >> 29;
-    }
-    for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
-    return h;
-}
-
-std::string Hex(uint64_t v) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s(16, '0');
-    for (int i = 15; i >= 0; --i, v >>= 4) s[static_cast<size_t>(i)] = digits[v & 15];
-    return s;
-}
-
 }  // namespace
 
 ArtCache::ArtCache(fs::path folder, std::string renderer, uint64_t maxBytes)
     : folder_(std::move(folder)), renderer_(std::move(renderer)), maxBytes_(maxBytes) {}
 
 fs::path ArtCache::DefaultFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        return fs::path(xdg) / "keepstone";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".cache" / "keepstone";
-    return fs::temp_directory_path() / "keepstone-cache";
+    return cache_folder::Default();
 }
 
 uint64_t ArtCache::KeyOf(std::string_view document) const {
-    return Fnv(document, Fnv(renderer_) ^ 0x5bd1e995ull);
+    return cache_folder::Fnv(document, cache_folder::Fnv(renderer_) ^ 0x5bd1e995ull);
 }
 
 fs::path ArtCache::PathOf(std::string_view document, int width, int height) const {
-    return folder_ / (Hex(KeyOf(document)) + "-" + std::to_string(width) + "x" +
+    return folder_ / (cache_folder::Hex(KeyOf(document)) + "-" + std::to_string(width) + "x" +
                       std::to_string(height) + ".px");
 }
 
@@ -91,7 +60,7 @@ bool ArtCache::Load(std::string_view document, int width, int height,
         return false;
     rgba.resize(bytes);
     in.read(reinterpret_cast<char*>(rgba.data()), static_cast<std::streamsize>(bytes));
-    if (!in || Checksum(rgba.data(), bytes) != h.checksum) {
+    if (!in || cache_folder::ChecksumOf(rgba.data(), bytes) != h.checksum) {
         rgba.clear();
         return false;
     }
@@ -120,7 +89,7 @@ bool ArtCache::Store(std::string_view document, int width, int height,
         h.key = KeyOf(document);
         h.width = static_cast<uint32_t>(width);
         h.height = static_cast<uint32_t>(height);
-        h.checksum = Checksum(rgba.data(), bytes);
+        h.checksum = cache_folder::ChecksumOf(rgba.data(), bytes);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
         out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(bytes));
         if (!out) {
@@ -140,31 +109,8 @@ bool ArtCache::Store(std::string_view document, int width, int height,
 }
 
 void ArtCache::Trim() const {
-    struct Entry {
-        fs::path path;
-        fs::file_time_type used;
-        uint64_t size;
-    };
-    std::vector<Entry> entries;
-    uint64_t total = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() != ".px" || !it->is_regular_file(ec)) continue;
-        const uint64_t size = it->file_size(ec);
-        if (ec) continue;
-        entries.push_back({it->path(), it->last_write_time(ec), size});
-        total += size;
-    }
+    knownBytes_ = cache_folder::Trim(folder_, ".px", maxBytes_);
     looked_ = true;
-    knownBytes_ = total;
-    if (total <= maxBytes_) return;
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.used < b.used; });
-    for (const Entry& e : entries) {
-        if (total <= maxBytes_) break;
-        if (fs::remove(e.path, ec)) total -= e.size;
-    }
-    knownBytes_ = total;
 }
 
 }  // namespace ks

@@ -2,15 +2,17 @@
 // its loop without a gap, in whatever pieces the mixer takes them, however small its ring.
 #include "engine/sdl/audio_stream.h"
 
+#include "engine/sample_cache.h"
+
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
-
 
 namespace ks {
 namespace {
@@ -36,10 +38,9 @@ std::vector<int16_t> DecodeWhole(const std::filesystem::path& path) {
 std::vector<int16_t> Play(AudioStream& stream, size_t count, size_t piece) {
     std::vector<int16_t> out;
     while (out.size() < count && !stream.failed() && !stream.finished()) {
-        const size_t got = stream.Take(std::min(piece, count - out.size()),
-                                       [&](const int16_t* from, size_t run) {
-                                           out.insert(out.end(), from, from + run);
-                                       });
+        const size_t got = stream.Take(
+            std::min(piece, count - out.size()),
+            [&](const int16_t* from, size_t run) { out.insert(out.end(), from, from + run); });
         if (got == 0) stream.Fill();
     }
     return out;
@@ -53,23 +54,24 @@ TEST(AudioStream, PlaysTheClipDecodedWholeFromAnyStartAndRoundItsLoop) {
         bool loop;
         size_t ring, piece;
     } cases[] = {
-        {0, true, 1000, 1024},                 // pieces larger than the ring
+        {0, true, 1000, 1024},  // pieces larger than the ring
         {12345, true, AudioStream::kRingSamples, 1024},
         {whole.size() - 500, true, 4096, 333},  // round the loop at once
         {22050 * 20, false, 7919, 1024},        // to the end, then finished
     };
     for (const Case& c : cases) {
-        AudioStream stream(kMusic, c.start, c.loop, c.ring);
+        AudioStream stream(kMusic, c.start, c.loop, nullptr, c.ring);
         EXPECT_GT(stream.Fill(), 0) << "a stream at its start is topped up again later";
         ASSERT_TRUE(stream.ready());
         EXPECT_EQ(stream.length(), whole.size());
         EXPECT_EQ(stream.start(), c.start);
-        std::vector<int16_t> want(whole.begin() + static_cast<std::ptrdiff_t>(c.start), whole.end());
+        std::vector<int16_t> want(whole.begin() + static_cast<std::ptrdiff_t>(c.start),
+                                  whole.end());
         if (c.loop) {
             want.insert(want.end(), whole.begin(), whole.begin() + 30000);
         }
-        const std::vector<int16_t> got = Play(stream, c.loop ? want.size() : want.size() + 5000,
-                                              c.piece);
+        const std::vector<int16_t> got =
+            Play(stream, c.loop ? want.size() : want.size() + 5000, c.piece);
         ASSERT_EQ(got.size(), want.size()) << "start " << c.start;
         size_t at = 0;
         while (at < got.size() && got[at] == want[at]) ++at;
@@ -78,8 +80,55 @@ TEST(AudioStream, PlaysTheClipDecodedWholeFromAnyStartAndRoundItsLoop) {
     }
 }
 
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Played through from its start, a piece is kept in the sample cache as it is decoded; later
+// streams read it from there, from any start, with the same samples. An entry that is damaged
+// is not used, and one cut off before the piece's end is not kept.
+TEST(AudioStream, APiecePlayedThroughIsKeptAndReadBackFromTheCache) {
+    const std::vector<int16_t> whole = DecodeWhole(kMusic);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ks-sample-cache-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    SampleCache cache(folder, "test decoder");
+    const std::string clip = FileBytes(kMusic);
+    auto expect = [&](uint64_t start, bool cached) {
+        AudioStream stream(kMusic, start, true, &cache, 5000);
+        stream.Fill();
+        ASSERT_TRUE(stream.ready());
+        EXPECT_EQ(stream.fromCache(), cached) << "start " << start;
+        std::vector<int16_t> want(whole.begin() + static_cast<std::ptrdiff_t>(start), whole.end());
+        want.insert(want.end(), whole.begin(), whole.begin() + 20000);
+        EXPECT_TRUE(Play(stream, want.size(), 1024) == want) << "start " << start;
+    };
+
+    {  // stopped halfway: nothing kept
+        AudioStream half(kMusic, 0, true, &cache, 5000);
+        Play(half, whole.size() / 2, 1024);
+    }
+    EXPECT_EQ(cache.Open(clip), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no half-written file is left";
+
+    expect(0, false);  // decoded, and kept on the way
+    ASSERT_NE(cache.Open(clip), nullptr);
+    expect(12345, true);
+    expect(0, true);
+
+    {  // a sample changed on disk
+        std::fstream f(cache.PathOf(clip), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40000);
+        f.put('\x55');
+    }
+    EXPECT_EQ(cache.Open(clip), nullptr);
+    expect(777, false);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(AudioStream, AStartPastTheEndPlaysTheLastSample) {
-    AudioStream stream(kMusic, ~uint64_t{0} / 2, false, 1000);
+    AudioStream stream(kMusic, ~uint64_t{0} / 2, false, nullptr, 1000);
     stream.Fill();
     ASSERT_TRUE(stream.ready());
     EXPECT_EQ(stream.start(), stream.length() - 1);
@@ -92,7 +141,7 @@ TEST(AudioStream, FailsOnWhatItCannotPlay) {
     const auto junk = dir / ("ks-stream-junk-" + std::to_string(::getpid()) + ".ogg");
     std::ofstream(junk) << "OggS but nothing that decodes";
     for (const auto& path : {dir / "ks-no-such-stream.ogg", junk}) {
-        AudioStream stream(path, 0, true, 1000);
+        AudioStream stream(path, 0, true, nullptr, 1000);
         EXPECT_EQ(stream.Fill(), 0);
         EXPECT_TRUE(stream.failed()) << path;
         EXPECT_FALSE(stream.error().empty());

@@ -3,6 +3,8 @@
 // mixer, on the decoder's thread, into a ring the mixer's thread takes its samples from.
 // A looped stream goes round to the start without a gap, sample for sample as the clip
 // decoded whole would. One thread fills, one takes; neither waits for the other.
+// With a sample cache, a clip played through once from its start is kept there as it is
+// decoded, and streams of it are read from there afterwards instead of decoded.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -13,14 +15,16 @@
 
 namespace ks {
 
+class SampleCache;
+
 class AudioStream {
   public:
     // Samples the ring holds: four seconds at the device's rate, topped up when half is left.
     static constexpr size_t kRingSamples = 4 * 22050;
 
     // Opens nothing yet: the first Fill does. `start`: the sample it plays from (clamped to
-    // the clip's last one).
-    AudioStream(std::filesystem::path path, uint64_t start, bool loop,
+    // the clip's last one). `cache` (may be null) must outlive the stream.
+    AudioStream(std::filesystem::path path, uint64_t start, bool loop, SampleCache* cache = nullptr,
                 size_t ringSamples = kRingSamples);
     ~AudioStream();
     AudioStream(const AudioStream&) = delete;
@@ -38,6 +42,8 @@ class AudioStream {
     // Once ready: the clip's length and the sample the stream started from.
     uint64_t length() const { return length_; }
     uint64_t start() const { return start_; }
+    // Once ready: its samples come from the sample cache.
+    bool fromCache() const { return fromCache_; }
 
     // The mixer's thread: hands up to n samples to `take(const int16_t*, size_t)`, in at most
     // two runs; returns how many. Fewer than asked when the decoder is behind or at the end.
@@ -71,6 +77,8 @@ class AudioStream {
     std::filesystem::path path_;
     uint64_t start_;
     const bool loop_;
+    SampleCache* cache_;
+    bool fromCache_ = false;
     uint64_t length_ = 0;
     std::vector<int16_t> ring_;
     std::string error_;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/sample_cache.h"
 #include "engine/sdl/audio_stream.h"
 
 namespace ks {
@@ -572,7 +573,10 @@ class DeviceOpener {
 // What the voices share: the device (once open), the decoder, the voices, and the silent
 // audio that stands in when no device could be opened.
 struct AudioCore {
-    // Declared first, so it goes last: the decoder and the voices still use the device.
+    // Declared first, so it goes last: the streams read and write it until they go.
+    std::unique_ptr<SampleCache> samples;  // null: no cache
+    // Declared before the rest, so it goes after them: the decoder and the voices still use
+    // the device.
     DeviceOpener opener;
     std::shared_ptr<Device> device;  // null until the opener is done and succeeded
     bool settled = false;            // the opener's outcome has been handed to the voices
@@ -735,7 +739,8 @@ class SdlVoice : public Voice {
         if (!waiting_ || channel_ < 0) return;
         const auto* sdlClip = static_cast<const SdlClip*>(clip_.get());
         if (sdlClip->streamed() && !pending_) {
-            pending_ = std::make_shared<AudioStream>(sdlClip->path(), startAt_, loop_);
+            pending_ = std::make_shared<AudioStream>(sdlClip->path(), startAt_, loop_,
+                                                     core_->samples.get());
             core_->decoder.Stream(pending_);
         }
         if (pending_ && pending_->failed()) {
@@ -795,8 +800,14 @@ class SdlVoice : public Voice {
 
 class SdlAudio : public Audio {
   public:
-    explicit SdlAudio(Resources resources)
-        : resources_(std::move(resources)), core_(std::make_shared<AudioCore>()) {}
+    SdlAudio(Resources resources, const std::filesystem::path& cacheFolder)
+        : resources_(std::move(resources)), core_(std::make_shared<AudioCore>()) {
+        if (!cacheFolder.empty())
+            core_->samples = std::make_unique<SampleCache>(
+                cacheFolder, std::string("vorbis ") + vorbis_version_string() + " " +
+                                 std::to_string(kSdlAudioRate) + "/" +
+                                 std::to_string(kSdlAudioChannels));
+    }
 
     ClipRef LoadClip(std::string_view name) override {
         const std::string key(name);
@@ -883,8 +894,9 @@ class SdlAudio : public Audio {
 }  // namespace
 
 // Only one SDL audio may be alive at a time: its voices share the mixer's channel numbers.
-std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources) {
-    return std::make_unique<SdlAudio>(resources);
+std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources,
+                                    const std::filesystem::path& cacheFolder) {
+    return std::make_unique<SdlAudio>(resources, cacheFolder);
 }
 
 }  // namespace ks

@@ -3,8 +3,10 @@
 // short clip (Ogg Vorbis through libvorbisfile, or WAV) is decoded into memory when first
 // played, on a thread of its own, and the voice starts at the next update; a long one (music)
 // is streamed, decoded on that thread a few seconds ahead of the mixer, so a piece of music
-// playing holds a few hundred kilobytes rather than a couple of megabytes. The device itself
+// playing holds a few hundred kilobytes rather than a couple of megabytes; played through once,
+// it is kept decoded in the cache folder and read from there. The device itself
 // is opened on another thread, so nothing waits for it either.
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio.h"
@@ -20,6 +22,9 @@ inline constexpr int kSdlAudioChannels = 1;
 // Returns at once and opens the device meanwhile; voices told to play before it is open
 // start once it is. When no device can be opened, the voices keep time silently, as the
 // silent audio's do.
-std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources);
+// `cacheFolder`: where music decoded once is kept, to be read rather than decoded when played
+// again (none when empty).
+std::unique_ptr<Audio> MakeSdlAudio(const Resources& resources,
+                                    const std::filesystem::path& cacheFolder = {});
 
 }  // namespace ks
