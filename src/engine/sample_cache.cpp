@@ -54,7 +54,8 @@ std::unique_ptr<SampleCache::Reader> SampleCache::Open(std::string_view clip) co
     // Read through once to check it; the samples are read again as they play.
     cache_folder::Checksum sum(h.length * sizeof(int16_t));
     std::vector<char> buf(1 << 16);
-    for (size_t got; (got = std::fread(buf.data(), 1, buf.size(), f)) > 0;) sum.Add(buf.data(), got);
+    for (size_t got; (got = std::fread(buf.data(), 1, buf.size(), f)) > 0;)
+        sum.Add(buf.data(), got);
     if (std::ferror(f) || sum.value() != h.checksum ||
         std::fseek(f, static_cast<long>(sizeof(Header)), SEEK_SET) != 0)
         return fail();
@@ -63,12 +64,14 @@ std::unique_ptr<SampleCache::Reader> SampleCache::Open(std::string_view clip) co
     return std::unique_ptr<Reader>(new Reader(f, h.length));
 }
 
-SampleCache::Reader::~Reader() { std::fclose(file_); }
+SampleCache::Reader::~Reader() {
+    std::fclose(file_);
+}
 
 bool SampleCache::Reader::Seek(uint64_t sample) {
     if (sample > length_) return false;
-    if (std::fseek(file_, static_cast<long>(sizeof(Header) + sample * sizeof(int16_t)),
-                   SEEK_SET) != 0)
+    if (std::fseek(file_, static_cast<long>(sizeof(Header) + sample * sizeof(int16_t)), SEEK_SET) !=
+        0)
         return false;
     at_ = sample;
     return true;
@@ -99,7 +102,8 @@ std::unique_ptr<SampleCache::Writer> SampleCache::Create(std::string_view clip, 
         fs::remove(temp, ec);
         return nullptr;
     }
-    return std::unique_ptr<Writer>(new Writer(*this, f, std::move(temp), path, KeyOf(clip), length));
+    return std::unique_ptr<Writer>(
+        new Writer(*this, f, std::move(temp), path, KeyOf(clip), length));
 }
 
 SampleCache::Writer::Writer(SampleCache& cache, std::FILE* file, fs::path temp, fs::path path,

@@ -4,7 +4,7 @@
 // again: reading costs next to nothing, decoding about half a millisecond for each second of
 // music. An entry is found by the hash of the clip's file and the decoder's name; one that is
 // damaged, cut short or made from another file is ignored, and made again the next time the
-// piece is played through. The folder's entries are kept under a size bound, those used
+// piece is played. The folder's entries are kept under a size bound, those used
 // longest ago going first.
 #include <cstdint>
 #include <cstdio>

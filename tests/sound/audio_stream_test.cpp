@@ -85,17 +85,16 @@ std::string FileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Played through from its start, a piece is kept in the sample cache as it is decoded; later
-// streams read it from there, from any start, with the same samples. An entry that is damaged
-// is not used, and one cut off before the piece's end is not kept.
-TEST(AudioStream, APiecePlayedThroughIsKeptAndReadBackFromTheCache) {
+// The first stream of a piece decodes it whole into the sample cache; every stream reads it
+// from there, from any start, with the samples the piece decodes to. An entry that is damaged
+// is made again; where no entry can be written, the stream decodes the file as it plays.
+TEST(AudioStream, APieceIsDecodedIntoTheCacheOnceAndReadFromThere) {
     const std::vector<int16_t> whole = DecodeWhole(kMusic);
     const auto folder =
         std::filesystem::temp_directory_path() / ("ks-sample-cache-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    SampleCache cache(folder, "test decoder");
     const std::string clip = FileBytes(kMusic);
-    auto expect = [&](uint64_t start, bool cached) {
+    auto expect = [&](SampleCache& cache, uint64_t start, bool cached) {
         AudioStream stream(kMusic, start, true, &cache, 5000);
         stream.Fill();
         ASSERT_TRUE(stream.ready());
@@ -105,17 +104,14 @@ TEST(AudioStream, APiecePlayedThroughIsKeptAndReadBackFromTheCache) {
         EXPECT_TRUE(Play(stream, want.size(), 1024) == want) << "start " << start;
     };
 
-    {  // stopped halfway: nothing kept
-        AudioStream half(kMusic, 0, true, &cache, 5000);
-        Play(half, whole.size() / 2, 1024);
-    }
+    SampleCache cache(folder, "test decoder");
     EXPECT_EQ(cache.Open(clip), nullptr);
-    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no half-written file is left";
-
-    expect(0, false);  // decoded, and kept on the way
+    expect(cache, 12345, true);  // the first: decoded into the cache, then read from it
     ASSERT_NE(cache.Open(clip), nullptr);
-    expect(12345, true);
-    expect(0, true);
+    expect(cache, 0, true);
+    size_t files = 0;
+    for (const auto& f : std::filesystem::directory_iterator(folder)) files += f.exists();
+    EXPECT_EQ(files, 1u) << "one entry, no temporary file left";
 
     {  // a sample changed on disk
         std::fstream f(cache.PathOf(clip), std::ios::in | std::ios::out | std::ios::binary);
@@ -123,7 +119,16 @@ TEST(AudioStream, APiecePlayedThroughIsKeptAndReadBackFromTheCache) {
         f.put('\x55');
     }
     EXPECT_EQ(cache.Open(clip), nullptr);
-    expect(777, false);
+    expect(cache, 777, true);
+    EXPECT_NE(cache.Open(clip), nullptr) << "made again";
+
+    SampleCache other(folder, "another decoder");
+    EXPECT_EQ(other.Open(clip), nullptr) << "another decoder's entry is not used";
+    // A folder that cannot be made (a file is in its way): decoded as it plays.
+    const auto blocked = folder / "blocked";
+    std::ofstream(blocked) << "a file";
+    SampleCache nowhere(blocked / "cache", "test decoder");
+    expect(nowhere, 4321, false);
     std::filesystem::remove_all(folder);
 }
 

@@ -11,13 +11,11 @@
 
 namespace ks {
 
-// Where the samples come from: the sample cache's entry, or the Ogg Vorbis file decoded
-// (and, played through from its start, written to the cache as it goes).
+// Where the samples come from: the sample cache's entry, or the Ogg Vorbis file decoded.
 struct AudioStream::File {
     std::unique_ptr<SampleCache::Reader> cached;
     OggVorbis_File vf{};
     bool open = false;
-    std::unique_ptr<SampleCache::Writer> keep;
     ~File() {
         if (open) ov_clear(&vf);
     }
@@ -31,13 +29,9 @@ struct AudioStream::File {
             got = ov_read(&vf, reinterpret_cast<char*>(out), static_cast<int>(n * sizeof(int16_t)),
                           bigEndian, 2, 1, &section);
         } while (got == OV_HOLE);
-        if (got < 0) return got;
-        got /= static_cast<long>(sizeof(int16_t));
-        if (keep) keep->Add(out, static_cast<size_t>(got));
-        return got;
+        return got < 0 ? got : got / static_cast<long>(sizeof(int16_t));
     }
     bool Seek(uint64_t sample) {
-        keep.reset();  // what it held would not start at the clip's start
         if (cached) return cached->Seek(sample);
         return ov_pcm_seek(&vf, static_cast<ogg_int64_t>(sample / kSdlAudioChannels)) == 0;
     }
@@ -58,13 +52,45 @@ void AudioStream::Fail(std::string why) {
     failed_.store(true, std::memory_order_release);
 }
 
+namespace {
+
+// Decodes the whole clip into a new entry of the cache, a piece at a time.
+bool Keep(const std::filesystem::path& path, std::string_view clip, SampleCache& cache) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.string().c_str(), &vf) != 0) return false;
+    const vorbis_info* info = ov_info(&vf, -1);
+    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+    std::unique_ptr<SampleCache::Writer> entry;
+    if (info && info->rate == kSdlAudioRate && info->channels == kSdlAudioChannels && frames > 0)
+        entry = cache.Create(clip, static_cast<uint64_t>(frames) * kSdlAudioChannels);
+    bool whole = false;
+    if (entry) {
+        const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+        int16_t buf[4096];
+        int section = 0;
+        long got;
+        while ((got = ov_read(&vf, reinterpret_cast<char*>(buf), sizeof buf, bigEndian, 2, 1,
+                              &section)) > 0 ||
+               got == OV_HOLE)
+            if (got > 0) entry->Add(buf, static_cast<size_t>(got) / sizeof(int16_t));
+        whole = got == 0 && entry->Finish();
+    }
+    ov_clear(&vf);
+    return whole;
+}
+
+}  // namespace
+
 bool AudioStream::Open() {
     file_ = std::make_unique<File>();
-    std::string bytes;  // the file itself, which names its cache entry
     if (cache_) {
+        // The file itself names its entry. A piece not kept yet is decoded into the cache
+        // once, and read from there like the others.
         std::ifstream in(path_, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        file_->cached = cache_->Open(bytes);
+        const std::string clip{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        file_->cached = cache_->Open(clip);
+        if (!file_->cached && Keep(path_, clip, *cache_)) file_->cached = cache_->Open(clip);
     }
     if (file_->cached) {
         fromCache_ = true;
@@ -86,7 +112,6 @@ bool AudioStream::Open() {
             return false;
         }
         length_ = static_cast<uint64_t>(frames) * kSdlAudioChannels;
-        if (cache_ && start_ == 0) file_->keep = cache_->Create(bytes, length_);
     }
     start_ = std::min(start_, length_ - kSdlAudioChannels) / kSdlAudioChannels * kSdlAudioChannels;
     if (start_ > 0 && !file_->Seek(start_)) {
@@ -113,11 +138,6 @@ double AudioStream::Fill() {
             return 0;
         }
         if (got == 0) {
-            // Played through from the start: what it wrote on the way is kept.
-            if (file_->keep) {
-                file_->keep->Finish();
-                file_->keep.reset();
-            }
             if (!loop_) {
                 ended_.store(true, std::memory_order_release);
                 break;

@@ -3,8 +3,8 @@
 // mixer, on the decoder's thread, into a ring the mixer's thread takes its samples from.
 // A looped stream goes round to the start without a gap, sample for sample as the clip
 // decoded whole would. One thread fills, one takes; neither waits for the other.
-// With a sample cache, a clip played through once from its start is kept there as it is
-// decoded, and streams of it are read from there afterwards instead of decoded.
+// With a sample cache, the first stream of a clip decodes it whole into the cache (a piece
+// at a time, on the decoder's thread), and every stream of it reads it from there.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>

@@ -3,8 +3,9 @@
 // short clip (Ogg Vorbis through libvorbisfile, or WAV) is decoded into memory when first
 // played, on a thread of its own, and the voice starts at the next update; a long one (music)
 // is streamed, decoded on that thread a few seconds ahead of the mixer, so a piece of music
-// playing holds a few hundred kilobytes rather than a couple of megabytes; played through once,
-// it is kept decoded in the cache folder and read from there. The device itself
+// playing holds a few hundred kilobytes rather than a couple of megabytes. The first time a
+// piece is played it is decoded into the cache folder, and read from there as it plays. The
+// device itself
 // is opened on another thread, so nothing waits for it either.
 #include <filesystem>
 #include <memory>
