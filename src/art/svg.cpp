@@ -162,10 +162,15 @@ std::string RadialGradient(std::string_view id, double cx, double cy, double r,
 }
 
 std::string Document::str() const {
-    std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Num(width_) + " " +
-                    Num(height_) + "\" width=\"" + Num(width_) + "\" height=\"" + Num(height_) +
-                    "\">";
-    if (!defs_.empty()) s += "<defs>" + defs_ + "</defs>";
+    const std::string head = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                             Num(width_) + " " + Num(height_) + "\" width=\"" + Num(width_) +
+                             "\" height=\"" + Num(height_) + "\">";
+    // Made at its exact size: documents are kept as long as their pictures (a map's tiles for
+    // the run), and growing by appending would leave up to half of each unused.
+    std::string s;
+    s.reserve(head.size() + (defs_.empty() ? 0 : defs_.size() + 13) + body_.size() + 6);
+    s += head;
+    if (!defs_.empty()) s.append("<defs>").append(defs_).append("</defs>");
     s += body_;
     s += "</svg>";
     return s;
