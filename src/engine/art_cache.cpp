@@ -1,14 +1,12 @@
 #include "engine/art_cache.h"
 
-#include "engine/cache_folder.h"
+#include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
-#include <unistd.h>
+#include "engine/cache_folder.h"
 
 namespace ks {
 

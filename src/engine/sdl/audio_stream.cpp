@@ -19,6 +19,22 @@ struct AudioStream::File {
     ~File() {
         if (open) ov_clear(&vf);
     }
+    // Opens the Ogg Vorbis file to decode; its length in samples, or 0 with the reason.
+    uint64_t OpenOgg(const std::filesystem::path& path, std::string& why) {
+        if (ov_fopen(path.string().c_str(), &vf) != 0) {
+            why = "not Ogg Vorbis data";
+            return 0;
+        }
+        open = true;
+        const vorbis_info* info = ov_info(&vf, -1);
+        if (!info || info->rate != kSdlAudioRate || info->channels != kSdlAudioChannels) {
+            why = "not at the device's sample rate and layout";
+            return 0;
+        }
+        const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+        if (frames <= 0) why = "no samples";
+        return frames > 0 ? static_cast<uint64_t>(frames) * kSdlAudioChannels : 0;
+    }
     // Up to n samples; 0 at the end, below 0 when the data is damaged.
     long Read(int16_t* out, size_t n) {
         if (cached) return static_cast<long>(cached->Read(out, n));
@@ -52,34 +68,18 @@ void AudioStream::Fail(std::string why) {
     failed_.store(true, std::memory_order_release);
 }
 
-namespace {
-
 // Decodes the whole clip into a new entry of the cache, a piece at a time.
-bool Keep(const std::filesystem::path& path, std::string_view clip, SampleCache& cache) {
-    OggVorbis_File vf;
-    if (ov_fopen(path.string().c_str(), &vf) != 0) return false;
-    const vorbis_info* info = ov_info(&vf, -1);
-    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
-    std::unique_ptr<SampleCache::Writer> entry;
-    if (info && info->rate == kSdlAudioRate && info->channels == kSdlAudioChannels && frames > 0)
-        entry = cache.Create(clip, static_cast<uint64_t>(frames) * kSdlAudioChannels);
-    bool whole = false;
-    if (entry) {
-        const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-        int16_t buf[4096];
-        int section = 0;
-        long got;
-        while ((got = ov_read(&vf, reinterpret_cast<char*>(buf), sizeof buf, bigEndian, 2, 1,
-                              &section)) > 0 ||
-               got == OV_HOLE)
-            if (got > 0) entry->Add(buf, static_cast<size_t>(got) / sizeof(int16_t));
-        whole = got == 0 && entry->Finish();
-    }
-    ov_clear(&vf);
-    return whole;
+bool AudioStream::Keep(std::string_view clip) const {
+    File ogg;
+    std::string why;
+    const uint64_t length = ogg.OpenOgg(path_, why);
+    std::unique_ptr<SampleCache::Writer> entry = length ? cache_->Create(clip, length) : nullptr;
+    if (!entry) return false;
+    int16_t buf[4096];
+    long got;
+    while ((got = ogg.Read(buf, std::size(buf))) > 0) entry->Add(buf, static_cast<size_t>(got));
+    return got == 0 && entry->Finish();
 }
-
-}  // namespace
 
 bool AudioStream::Open() {
     file_ = std::make_unique<File>();
@@ -90,28 +90,18 @@ bool AudioStream::Open() {
         const std::string clip{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
         file_->cached = cache_->Open(clip);
-        if (!file_->cached && Keep(path_, clip, *cache_)) file_->cached = cache_->Open(clip);
+        if (!file_->cached && Keep(clip)) file_->cached = cache_->Open(clip);
     }
     if (file_->cached) {
         fromCache_ = true;
         length_ = file_->cached->length();
     } else {
-        if (ov_fopen(path_.string().c_str(), &file_->vf) != 0) {
-            Fail("not Ogg Vorbis data");
+        std::string why;
+        length_ = file_->OpenOgg(path_, why);
+        if (length_ == 0) {
+            Fail(why);
             return false;
         }
-        file_->open = true;
-        const vorbis_info* info = ov_info(&file_->vf, -1);
-        if (!info || info->rate != kSdlAudioRate || info->channels != kSdlAudioChannels) {
-            Fail("not at the device's sample rate and layout");
-            return false;
-        }
-        const ogg_int64_t frames = ov_pcm_total(&file_->vf, -1);
-        if (frames <= 0) {
-            Fail("no samples");
-            return false;
-        }
-        length_ = static_cast<uint64_t>(frames) * kSdlAudioChannels;
     }
     start_ = std::min(start_, length_ - kSdlAudioChannels) / kSdlAudioChannels * kSdlAudioChannels;
     if (start_ > 0 && !file_->Seek(start_)) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ks {
@@ -70,6 +71,7 @@ class AudioStream {
 
   private:
     bool Open();
+    bool Keep(std::string_view clip) const;
     void Fail(std::string why);
 
     struct File;

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -83,47 +84,12 @@ class Device {
         freeChannels_.push_back(ch);
     }
 
-    void Play(int ch, PcmRef pcm, bool loop) {
-        PcmRef old;
-        StreamRef oldStream;
-        Lock lock(id_);
-        Channel& c = channels_[static_cast<size_t>(ch)];
-        old = std::move(c.pcm);  // freed outside the device's thread
-        oldStream = std::move(c.stream);
-        c.stream = nullptr;
-        c.pcm = std::move(pcm);
-        c.pos = 0;
-        c.played = 0;
-        c.loop = loop;
-        c.paused = c.done = false;
-    }
-    // A stream plays from where it was opened (`start`, its first sample counted as played).
+    void Play(int ch, PcmRef pcm, bool loop) { Set(ch, std::move(pcm), nullptr, loop); }
+    // A stream plays from where it was opened (its first sample counted as played).
     void PlayStream(int ch, StreamRef stream, bool loop) {
-        PcmRef old;
-        StreamRef oldStream;
-        Lock lock(id_);
-        Channel& c = channels_[static_cast<size_t>(ch)];
-        old = std::move(c.pcm);
-        oldStream = std::move(c.stream);
-        c.pcm = nullptr;
-        c.pos = 0;
-        c.played = stream->start();
-        c.stream = std::move(stream);
-        c.loop = loop;
-        c.paused = c.done = false;
+        Set(ch, nullptr, std::move(stream), loop);
     }
-    void Halt(int ch) {
-        PcmRef old;
-        StreamRef oldStream;  // closed outside the device's thread too
-        Lock lock(id_);
-        Channel& c = channels_[static_cast<size_t>(ch)];
-        old = std::move(c.pcm);
-        oldStream = std::move(c.stream);
-        c.pcm = nullptr;
-        c.stream = nullptr;
-        c.pos = c.played = 0;
-        c.paused = c.done = false;
-    }
+    void Halt(int ch) { Set(ch, nullptr, nullptr, false); }
     // Moves a channel to a sample of its clip; the next buffer mixed plays from there.
     void Seek(int ch, uint64_t sample) {
         Lock lock(id_);
@@ -163,6 +129,21 @@ class Device {
     const int frameBytes;
 
   private:
+    // What a channel plays, from its start. What it played before is let go of after the
+    // lock: never in the device's thread.
+    void Set(int ch, PcmRef pcm, StreamRef stream, bool loop) {
+        PcmRef oldPcm;
+        StreamRef oldStream;
+        Lock lock(id_);
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        oldPcm = std::exchange(c.pcm, std::move(pcm));
+        oldStream = std::exchange(c.stream, std::move(stream));
+        c.pos = 0;
+        c.played = c.stream ? c.stream->start() : 0;
+        c.loop = loop;
+        c.paused = c.done = false;
+    }
+
     struct Lock {
         SDL_AudioDeviceID id;
         explicit Lock(SDL_AudioDeviceID d) : id(d) { SDL_LockAudioDevice(id); }
@@ -496,24 +477,24 @@ class Decoder {
         }
     }
     // Fills the streams that are due, outside the lock; drops those ended or let go of.
+    // Only this thread removes streams, so their places stay while the lock is let go.
     void TopUp(std::unique_lock<std::mutex>& lock) {
         const auto now = Clock::now();
-        std::vector<StreamRef> due;
-        for (Streaming& s : streams_)
-            if (s.due <= now)
-                if (StreamRef held = s.stream.lock()) due.push_back(std::move(held));
+        std::vector<std::pair<size_t, StreamRef>> due;
+        for (size_t i = 0; i < streams_.size(); ++i)
+            if (streams_[i].due <= now)
+                if (StreamRef held = streams_[i].stream.lock())
+                    due.emplace_back(i, std::move(held));
         if (due.empty() && streams_.empty()) return;
         lock.unlock();
-        std::vector<std::pair<AudioStream*, double>> next;
-        for (const StreamRef& stream : due) next.emplace_back(stream.get(), stream->Fill());
+        std::vector<double> next;
+        for (const auto& [i, stream] : due) next.push_back(stream->Fill());
         lock.lock();
-        for (Streaming& s : streams_)
-            if (auto held = s.stream.lock())
-                for (const auto& [stream, seconds] : next)
-                    if (stream == held.get())
-                        s.due = seconds > 0 ? now + std::chrono::duration_cast<Clock::duration>(
-                                                        std::chrono::duration<double>(seconds))
-                                            : Clock::time_point::max();
+        for (size_t k = 0; k < due.size(); ++k)
+            streams_[due[k].first].due = next[k] > 0
+                                             ? now + std::chrono::duration_cast<Clock::duration>(
+                                                         std::chrono::duration<double>(next[k]))
+                                             : Clock::time_point::max();
         std::erase_if(streams_, [](const Streaming& s) {
             return s.stream.expired() || s.due == Clock::time_point::max();
         });
